@@ -1,0 +1,9 @@
+// fo_e: reads the dependency section and decides whether the decomposition preserves it.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+// Reads the dependencies from f, echoing them on ki, then sets orzo to whether the decomposition
+// in tabla preserves them. Returns false, with the reason in hiba, when the section cannot be read.
+bool fo_e(std::ostream& ki, bool& orzo, std::string& hiba);

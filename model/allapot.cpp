@@ -1,0 +1,27 @@
+// The run-wide globals and their reset.
+
+#include "model/allapot.h"
+
+std::string input;
+std::string output;
+olvaso f;
+std::string str;
+tablazat tabla;
+int xmax = 0;
+int ymax = 0;
+std::vector<lista> baltomb;
+std::vector<lista> jobbtomb;
+int fuggszam = 0;
+
+void torol() {
+    input.clear();
+    output.clear();
+    f = olvaso{};
+    str.clear();
+    tabla = tablazat{};
+    xmax = 0;
+    ymax = 0;
+    baltomb.clear();
+    jobbtomb.clear();
+    fuggszam = 0;
+}

@@ -1,0 +1,87 @@
+// The dependency list: parsing its lines and echoing them.
+
+#include "model/fuggoseg.h"
+
+#include <charconv>
+
+#include "model/olvaso.h"
+#include "model/tabla.h"
+
+bool bont(const std::string& sor, lista& bal, lista& jobb) {
+    bal.clear();
+    jobb.clear();
+    std::string cur;
+    std::size_t hossz = sor.size();
+    std::size_t q = 0;
+    bool nyil = false;
+    // The last byte is never examined here: a line that ends in "-" has no arrow.
+    for (std::size_t p = 0; p + 1 < hossz; ++p) {
+        char b = sor[p];
+        if (b == ',' || b == '-') {
+            bal.push_back(keres(0, cur));
+            cur.clear();
+            if (b == '-') {
+                q = p + 2;  // the arrow's second byte is skipped unseen, whatever it is
+                nyil = true;
+                break;
+            }
+        } else {
+            cur += b;
+        }
+    }
+    if (!nyil) return false;
+    cur.clear();
+    while (q < hossz) {
+        if (sor[q] == ',') {
+            jobb.push_back(keres(0, cur));
+            cur.clear();
+            ++q;
+        }
+        // The byte after a comma joins the next name unexamined; after a final comma that is the
+        // byte 0 just past the line.
+        cur += q < hossz ? sor[q] : '\0';
+        ++q;
+    }
+    jobb.push_back(keres(0, cur));
+    return true;
+}
+
+void visszhang(const lista& bal, const lista& jobb, std::string& ki) {
+    char szam[16];
+    auto oldal = [&](const lista& l) {
+        for (int x : l) {
+            auto [veg, ok] = std::to_chars(szam, szam + sizeof szam, x);
+            (void)ok;
+            ki.append(szam, veg);
+            ki += "  ";
+        }
+    };
+    oldal(bal);
+    ki += " => ";
+    oldal(jobb);
+    ki += '\n';
+}
+
+bool beolvas(std::ostream& ki, std::string& hiba) {
+    baltomb.clear();
+    jobbtomb.clear();
+    fuggszam = 0;
+    std::string sor;
+    lista bal, jobb;
+    while (!f.vege) {
+        olvas(f, str);
+        if (str.empty()) break;
+        if (!bont(str, bal, jobb)) {
+            hiba = "dependency has no \"->\": '" + input + "' line " + std::to_string(f.sorszam);
+            return false;
+        }
+        sor.clear();
+        visszhang(bal, jobb, sor);
+        ki.write(sor.data(), (std::streamsize)sor.size());
+        ki.flush();
+        baltomb.push_back(bal);
+        jobbtomb.push_back(jobb);
+        ++fuggszam;
+    }
+    return true;
+}

@@ -1,0 +1,21 @@
+// The input reader: the input file read once, whole, then split into lines on demand.
+// A line ends at a line feed; a carriage return right before it belongs to the line ending.
+#pragma once
+
+#include <string>
+
+#include "model/allapot.h"
+
+// Opens r on bytes already in memory.
+void megnyit(olvaso& r, std::string adat);
+
+// Opens r on the file named nev, reading all of it. Returns false, with the reason in hiba, when
+// the file cannot be opened or read.
+bool betolt(olvaso& r, const std::string& nev, std::string& hiba);
+
+// Reads the line that starts at hely in adat into ki and moves hely past it. Returns true when the
+// read ran into the end of adat: no line feed ended it (also when no byte was left).
+bool sort_olvas(const std::string& adat, std::size_t& hely, std::string& ki);
+
+// Reads r's next line into ki, noting in r when the read runs into the end of the input.
+void olvas(olvaso& r, std::string& ki);

@@ -1,0 +1,137 @@
+// The dependency list: splitting lines, the echo and the reading of the section.
+
+#include "model/fuggoseg.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/tolt.h"
+
+namespace {
+
+TEST(Bont, SplitsLinesByTheReadingRules) {
+    // A = 1, B = 2, C = 3, the empty name = 4, the name of one byte 0 = 5.
+    tolt(std::string("A,B\nB,C\n,\n\0\n\n", 13));
+    struct eset {
+        std::string sor;
+        lista bal, jobb;
+    } esetek[] = {
+        {"A->B", {1}, {2}},
+        {"A,B->C", {1, 2}, {3}},
+        {"A->B,C", {1}, {2, 3}},
+        {"A,A->B,B", {1, 1}, {2, 2}},
+        {"->A", {4}, {1}},
+        {"A->", {1}, {4}},
+        {"A,,B->C", {1, 4, 2}, {3}},
+        // The byte after a comma on the right joins the next name unexamined.
+        {"A->B,,C", {1}, {2, -1}},
+        {"A->,", {1}, {4, 5}},
+        {"A->B,", {1}, {2, 5}},
+        {"A -> B", {-1}, {-1}},
+        // Any byte after "-" is skipped as the arrow's second byte.
+        {"A-xB", {1}, {2}},
+        {"A--B", {1}, {2}},
+        {"A-", {}, {}},
+        {"A-B-C", {1}, {-1}},
+        {"X,A->Y", {-1, 1}, {-1}},
+        {"A,B-", {}, {}},
+        {"-", {}, {}},
+    };
+    for (const auto& e : esetek) {
+        lista bal, jobb;
+        bool van = bont(e.sor, bal, jobb);
+        EXPECT_EQ(van, !e.bal.empty()) << e.sor;
+        if (!van) continue;
+        EXPECT_EQ(bal, e.bal) << e.sor;
+        EXPECT_EQ(jobb, e.jobb) << e.sor;
+    }
+}
+
+TEST(Bont, LinesWithoutArrow) {
+    tolt("A\n\n");
+    for (const std::string& sor : std::vector<std::string>{"A", "A,B", "AB>", "A-", "x-", ">", std::string(1, 0)}) {
+        lista bal, jobb;
+        EXPECT_FALSE(bont(sor, bal, jobb)) << sor;
+    }
+}
+
+TEST(Visszhang, Format) {
+    struct eset {
+        lista bal, jobb;
+        std::string vart;
+    } esetek[] = {
+        {{1, 2}, {3}, "1  2   => 3  \n"},
+        {{1}, {-1}, "1   => -1  \n"},
+        {{-1, -1}, {12, 345}, "-1  -1   => 12  345  \n"},
+    };
+    for (const auto& e : esetek) {
+        std::string ki;
+        visszhang(e.bal, e.jobb, ki);
+        EXPECT_EQ(ki, e.vart);
+    }
+}
+
+// The echo and the lists that reading the given input leaves.
+struct olvasott {
+    bool ok;
+    std::string echo, hiba;
+};
+
+olvasott olvasd(const std::string& bemenet) {
+    tolt(bemenet);
+    std::ostringstream ki;
+    std::string hiba;
+    bool ok = beolvas(ki, hiba);
+    return {ok, ki.str(), hiba};
+}
+
+TEST(Beolvas, EchoesEveryDependencyOfTheSection) {
+    struct eset {
+        std::string bemenet, echo;
+        int fuggszam;
+    } esetek[] = {
+        {"A,B\nB,C\n\nA->B\nB->C\nA->C\n", "1   => 2  \n2   => 3  \n1   => 3  \n", 3},
+        {"A,B\nB,C\n\nA->B\nB->C\nA->C", "1   => 2  \n2   => 3  \n1   => 3  \n", 3},
+        {"A,B\r\nB,C\r\n\r\nA->B\r\nA->C\r\n", "1   => 2  \n1   => 3  \n", 2},
+        // The section ends at its first empty line; what follows is not read.
+        {"A,B\n\nA->B\n\nB->A\nnonsense\n", "1   => 2  \n", 1},
+        {"A,B\n\n\nA->B\n", "", 0},
+        {"A,B\n\n", "", 0},
+        {"A,B\n", "", 0},
+        {"A,B", "", 0},
+        {"", "", 0},
+        {"\nA->B\n", "-1   => -1  \n", 1},
+        {"A,B\n\nA->X\n", "1   => -1  \n", 1},
+        {std::string("A,\0\n\n\0->A,\n", 11), "2   => 1  2  \n", 1},
+        {"A\n\nA->A\r", "1   => -1  \n", 1},
+    };
+    for (const auto& e : esetek) {
+        auto o = olvasd(e.bemenet);
+        EXPECT_TRUE(o.ok) << e.bemenet;
+        EXPECT_EQ(o.echo, e.echo) << e.bemenet;
+        EXPECT_EQ(fuggszam, e.fuggszam) << e.bemenet;
+        EXPECT_EQ((int)baltomb.size(), e.fuggszam);
+        EXPECT_EQ((int)jobbtomb.size(), e.fuggszam);
+    }
+}
+
+TEST(Beolvas, KeepsTheLists) {
+    olvasd("A,B\nB,C\n\nA,B->C\nC->A,X\n");
+    ASSERT_EQ(fuggszam, 2);
+    EXPECT_EQ(baltomb[0], (lista{1, 2}));
+    EXPECT_EQ(jobbtomb[0], (lista{3}));
+    EXPECT_EQ(baltomb[1], (lista{3}));
+    EXPECT_EQ(jobbtomb[1], (lista{1, -1}));
+}
+
+TEST(Beolvas, StopsAtALineWithoutArrow) {
+    auto o = olvasd("A,B\n\nA->B\nAB\nB->A\n");
+    EXPECT_FALSE(o.ok);
+    EXPECT_EQ(o.echo, "1   => 2  \n");
+    EXPECT_EQ(o.hiba, "dependency has no \"->\": 'in.txt' line 4");
+}
+
+}  // namespace

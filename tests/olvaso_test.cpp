@@ -1,0 +1,98 @@
+// The input reader: line splitting, line endings and the end of the input.
+
+#include "model/olvaso.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct olvasas {
+    std::string sor;
+    bool vege;
+};
+
+std::vector<olvasas> mind(const std::string& adat) {
+    olvaso r;
+    megnyit(r, adat);
+    std::vector<olvasas> ki;
+    while (!r.vege) {
+        std::string s;
+        olvas(r, s);
+        ki.push_back({s, r.vege});
+    }
+    return ki;
+}
+
+TEST(Olvaso, LinesAndTheirEnd) {
+    struct eset {
+        std::string adat;
+        std::vector<olvasas> vart;
+    } esetek[] = {
+        {"", {{"", true}}},
+        {"\n", {{"", false}, {"", true}}},
+        {"A", {{"A", true}}},
+        {"A\n", {{"A", false}, {"", true}}},
+        {"A\nB", {{"A", false}, {"B", true}}},
+        {"A\r\nB\r\n", {{"A", false}, {"B", false}, {"", true}}},
+        {"\r\n", {{"", false}, {"", true}}},
+        // Only a carriage return right before a line feed is part of the line ending.
+        {"A\rB\n", {{"A\rB", false}, {"", true}}},
+        {"A\r", {{"A\r", true}}},
+        {"A\r\r\n", {{"A\r", false}, {"", true}}},
+        {std::string("a\0b\x1A\n", 5), {{std::string("a\0b\x1A", 4), false}, {"", true}}},
+    };
+    for (const auto& e : esetek) {
+        auto kapott = mind(e.adat);
+        ASSERT_EQ(kapott.size(), e.vart.size()) << "input: " << e.adat;
+        for (std::size_t i = 0; i < kapott.size(); ++i) {
+            EXPECT_EQ(kapott[i].sor, e.vart[i].sor) << "input: " << e.adat << ", line " << i;
+            EXPECT_EQ(kapott[i].vege, e.vart[i].vege) << "input: " << e.adat << ", line " << i;
+        }
+    }
+}
+
+TEST(Olvaso, CountsLines) {
+    olvaso r;
+    megnyit(r, "a\nb\nc");
+    std::string s;
+    olvas(r, s);
+    olvas(r, s);
+    EXPECT_EQ(r.sorszam, 2);
+    EXPECT_EQ(s, "b");
+}
+
+TEST(Olvaso, LoadsAFileWhole) {
+    std::string nev = ::testing::TempDir() + "olvaso_test.txt";
+    std::string adat = std::string(200000, 'x') + "\r\n" + std::string("\0\x1A", 2);
+    std::ofstream(nev, std::ios::binary) << adat;
+    olvaso r;
+    std::string hiba;
+    ASSERT_TRUE(betolt(r, nev, hiba)) << hiba;
+    EXPECT_EQ(r.adat, adat);
+    EXPECT_TRUE(r.nyitva);
+    std::remove(nev.c_str());
+}
+
+TEST(Olvaso, ReportsWhyAFileCannotBeRead) {
+    struct eset {
+        std::string nev, hiba;
+    } esetek[] = {
+        {"", "cannot read input file '': no file name given"},
+        {"/nonexistent/x.txt", "cannot read input file '/nonexistent/x.txt': No such file or directory"},
+        {"/", "cannot read input file '/': Is a directory"},
+    };
+    for (const auto& e : esetek) {
+        olvaso r;
+        std::string hiba;
+        EXPECT_FALSE(betolt(r, e.nev, hiba));
+        EXPECT_EQ(hiba, e.hiba);
+        EXPECT_FALSE(r.nyitva);
+    }
+}
+
+}  // namespace

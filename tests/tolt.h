@@ -1,0 +1,18 @@
+// Test helper: a fresh run with the given input bytes, loaded as far as the table.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/allapot.h"
+#include "model/olvaso.h"
+#include "model/tabla.h"
+
+inline void tolt(const std::string& bemenet) {
+    torol();
+    input = "in.txt";
+    megnyit(f, bemenet);
+    std::string hiba;
+    ASSERT_TRUE(feltolt(hiba)) << hiba;
+}
