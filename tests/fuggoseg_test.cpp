@@ -10,11 +10,13 @@
 
 #include "tests/tolt.h"
 
+using namespace std::string_literals;
+
 namespace {
 
 TEST(Bont, SplitsLinesByTheReadingRules) {
     // A = 1, B = 2, C = 3, the empty name = 4, the name of one byte 0 = 5.
-    tolt(std::string("A,B\nB,C\n,\n\0\n\n", 13));
+    tolt("A,B\nB,C\n,\n\0\n\n"s);
     struct eset {
         std::string sor;
         lista bal, jobb;
@@ -105,7 +107,7 @@ TEST(Beolvas, EchoesEveryDependencyOfTheSection) {
         {"", "", 0},
         {"\nA->B\n", "-1   => -1  \n", 1},
         {"A,B\n\nA->X\n", "1   => -1  \n", 1},
-        {std::string("A,\0\n\n\0->A,\n", 11), "2   => 1  2  \n", 1},
+        {"A,\0\n\n\0->A,\n"s, "2   => 1  2  \n", 1},
         {"A\n\nA->A\r", "1   => -1  \n", 1},
     };
     for (const auto& e : esetek) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace std::string_literals;
+
 namespace {
 
 struct olvasas {
@@ -44,7 +46,7 @@ TEST(Olvaso, LinesAndTheirEnd) {
         {"A\rB\n", {{"A\rB", false}, {"", true}}},
         {"A\r", {{"A\r", true}}},
         {"A\r\r\n", {{"A\r", false}, {"", true}}},
-        {std::string("a\0b\x1A\n", 5), {{std::string("a\0b\x1A", 4), false}, {"", true}}},
+        {"a\0b\x1A\n"s, {{"a\0b\x1A"s, false}, {"", true}}},
     };
     for (const auto& e : esetek) {
         auto kapott = mind(e.adat);
@@ -68,7 +70,7 @@ TEST(Olvaso, CountsLines) {
 
 TEST(Olvaso, LoadsAFileWhole) {
     std::string nev = ::testing::TempDir() + "olvaso_test.txt";
-    std::string adat = std::string(200000, 'x') + "\r\n" + std::string("\0\x1A", 2);
+    std::string adat = std::string(200000, 'x') + "\r\n\0\x1A"s;
     std::ofstream(nev, std::ios::binary) << adat;
     olvaso r;
     std::string hiba;

@@ -9,6 +9,8 @@
 
 #include "tests/tolt.h"
 
+using namespace std::string_literals;
+
 namespace {
 
 using sortabla = std::vector<std::vector<std::string>>;
@@ -73,12 +75,12 @@ TEST(Feltolt, EmptyNamesAreAttributes) {
 }
 
 TEST(Feltolt, NamesAreExactBytes) {
-    tolt(std::string("A,a, A,A\0,\xFF\x1A\n\n", 17));
+    tolt("A,a, A,A\0,\xFF\x1A\n\n"s);
     EXPECT_EQ(ymax, 6);
     EXPECT_EQ(keres(0, "A"), 1);
     EXPECT_EQ(keres(0, "a"), 2);
     EXPECT_EQ(keres(0, " A"), 3);
-    EXPECT_EQ(keres(0, std::string("A\0", 2)), 4);
+    EXPECT_EQ(keres(0, "A\0"s), 4);
     EXPECT_EQ(keres(0, "\xFF\x1A"), 5);
     EXPECT_EQ(keres(0, "A "), -1);
 }
