@@ -2,6 +2,8 @@
 
 #include "model/allapot.h"
 
+#include "model/fuggoseg.h"
+
 std::string input;
 std::string output;
 olvaso f;
@@ -12,6 +14,8 @@ int ymax = 0;
 std::vector<lista> baltomb;
 std::vector<lista> jobbtomb;
 int fuggszam = 0;
+std::vector<lista> balban;
+std::vector<int> balszam;
 
 void torol() {
     input.clear();
@@ -21,7 +25,5 @@ void torol() {
     tabla = tablazat{};
     xmax = 0;
     ymax = 0;
-    baltomb.clear();
-    jobbtomb.clear();
-    fuggszam = 0;
+    fuggoseg_torol();
 }

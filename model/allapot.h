@@ -36,6 +36,8 @@ extern int ymax;            // columns in use with the label column: attributes 
 extern std::vector<lista> baltomb;   // left sides, in input order: written by the dependency reader
 extern std::vector<lista> jobbtomb;  // right sides, alongside baltomb
 extern int fuggszam;        // dependencies read: written by the dependency reader
+extern std::vector<lista> balban;  // balban[x + 1]: the dependencies whose left side holds x, increasing
+extern std::vector<int> balszam;   // how many different entries each left side holds
 
 // Puts every global back into its state at start-up.
 void torol();

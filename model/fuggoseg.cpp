@@ -2,6 +2,7 @@
 
 #include "model/fuggoseg.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "model/olvaso.h"
@@ -62,10 +63,30 @@ void visszhang(const lista& bal, const lista& jobb, std::string& ki) {
     ki += '\n';
 }
 
-bool beolvas(std::ostream& ki, std::string& hiba) {
+void felvesz(lista bal, lista jobb) {
+    lista kulon = bal;
+    std::sort(kulon.begin(), kulon.end());
+    kulon.erase(std::unique(kulon.begin(), kulon.end()), kulon.end());
+    for (int x : kulon) {
+        if ((std::size_t)(x + 1) >= balban.size()) balban.resize((std::size_t)(x + 2));
+        balban[x + 1].push_back(fuggszam);
+    }
+    balszam.push_back((int)kulon.size());
+    baltomb.push_back(std::move(bal));
+    jobbtomb.push_back(std::move(jobb));
+    ++fuggszam;
+}
+
+void fuggoseg_torol() {
     baltomb.clear();
     jobbtomb.clear();
+    balban.clear();
+    balszam.clear();
     fuggszam = 0;
+}
+
+bool beolvas(std::ostream& ki, std::string& hiba) {
+    fuggoseg_torol();
     std::string sor;
     lista bal, jobb;
     while (!f.vege) {
@@ -79,9 +100,7 @@ bool beolvas(std::ostream& ki, std::string& hiba) {
         visszhang(bal, jobb, sor);
         ki.write(sor.data(), (std::streamsize)sor.size());
         ki.flush();
-        baltomb.push_back(bal);
-        jobbtomb.push_back(jobb);
-        ++fuggszam;
+        felvesz(bal, jobb);
     }
     return true;
 }

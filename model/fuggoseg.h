@@ -13,6 +13,13 @@ bool bont(const std::string& sor, lista& bal, lista& jobb);
 // Appends the echo line of bal -> jobb, line feed included, to ki.
 void visszhang(const lista& bal, const lista& jobb, std::string& ki);
 
+// Appends the dependency bal -> jobb to baltomb, jobbtomb and fuggszam, and indexes its left side
+// in balban and balszam. bal is not empty.
+void felvesz(lista bal, lista jobb);
+
+// Empties the dependency list.
+void fuggoseg_torol();
+
 // Reads the dependency section from f into baltomb, jobbtomb and fuggszam, echoing every
 // dependency on ki and flushing it line by line. Returns false, with the reason in hiba, at the
 // first line that is no dependency.

@@ -1,0 +1,28 @@
+// A marker: a set of attribute indices (-1 and up) that is emptied in constant time.
+#pragma once
+
+#include <vector>
+
+struct jelolo {
+    std::vector<unsigned> belyeg;  // belyeg[x + 1] == kor: x is marked
+    unsigned kor = 1;              // the current round; every older stamp counts as unmarked
+};
+
+// Unmarks every index.
+inline void urit(jelolo& m) {
+    if (++m.kor == 0) {  // the stamps wrapped round: start the rounds again on a clean slate
+        m.belyeg.assign(m.belyeg.size(), 0);
+        m.kor = 1;
+    }
+}
+
+// Marks x.
+inline void jelol(jelolo& m, int x) {
+    if ((std::size_t)(x + 1) >= m.belyeg.size()) m.belyeg.resize((std::size_t)(x + 1) * 2 + 2, 0);
+    m.belyeg[x + 1] = m.kor;
+}
+
+// Returns whether x is marked.
+inline bool jelolt(const jelolo& m, int x) {
+    return (std::size_t)(x + 1) < m.belyeg.size() && m.belyeg[x + 1] == m.kor;
+}

@@ -1,0 +1,40 @@
+// Operations on index lists, with a marker for membership instead of nested scans.
+
+#include "engine/lista.h"
+
+#include "engine/jelolo.h"
+
+namespace {
+
+jelolo tag;  // members of the operand being searched, during one operation
+
+void jelold(const lista& l) {
+    urit(tag);
+    for (int x : l) jelol(tag, x);
+}
+
+}  // namespace
+
+bool unio(lista& ered, const lista& a, const lista& b) {
+    ered = a;
+    // Membership is against a alone: an entry that b repeats and a lacks is appended each time.
+    jelold(a);
+    for (int x : b)
+        if (!jelolt(tag, x)) ered.push_back(x);
+    return ered.size() > a.size();
+}
+
+void metszet(lista& ered, const lista& a, int sor) {
+    ered.clear();
+    if (sor < 0 || sor >= xmax) return;
+    jelold(a);
+    for (int c : tabla.sorok[sor])
+        if (jelolt(tag, c)) ered.push_back(c);
+}
+
+bool reszhalmaza(const lista& a, const lista& b) {
+    jelold(b);
+    for (int x : a)
+        if (!jelolt(tag, x)) return false;
+    return true;
+}
