@@ -4,9 +4,11 @@
 #include <string>
 
 #include "driver/nevek.h"
+#include "driver/report.h"
 #include "driver/uzenet.h"
 #include "engine/fo_e.h"
 #include "model/allapot.h"
+#include "model/olvaso.h"
 #include "model/tabla.h"
 
 int main(int argc, char* argv[]) {
@@ -23,9 +25,14 @@ int main(int argc, char* argv[]) {
         case inditas::futas:
             break;
     }
+    if (ugyanaz(input, output)) {
+        jelez("report would overwrite the input file: '" + output + "' is '" + input + "'");
+        return 1;
+    }
     std::string hiba;
     bool orzo = false;
-    if (!feltolt(hiba) || !fo_e(std::cout, orzo, hiba)) {
+    // The report is copied from the bytes the verdict was computed on, read once.
+    if (!feltolt(hiba) || !fo_e(std::cout, orzo, hiba) || !kiir(output, jelentes(f.adat, orzo), hiba)) {
         jelez(hiba);
         return 1;
     }

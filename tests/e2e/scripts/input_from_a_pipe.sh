@@ -1,0 +1,17 @@
+# Input that can be read only once (standard input, a pipe, a process substitution) gives the
+# same report as the file itself.
+. "$(dirname "$0")/../lib.sh" "$1"
+
+prep in.txt 'A,B\r\nB,C\n\nA->B\nB->C\nA->C'
+want='A,B\nB,C\n\nA->B\nB->C\nA->C\n\n\146\374\147\147\365\163\351\147\365\162\172\365\n'
+echo_want='1   => 2  \n2   => 3  \n1   => 3  \n'
+"$prog" /dev/stdin report.txt <in.txt >out.bin 2>err.bin
+status=$?
+expect_status 0; expect_out "$echo_want"; expect_report "$want"; rm -f report.txt
+cat in.txt | "$prog" /dev/stdin report.txt >out.bin 2>err.bin
+status=$?
+expect_status 0; expect_out "$echo_want"; expect_report "$want"; rm -f report.txt
+"$prog" <(cat in.txt) report.txt >out.bin 2>err.bin
+status=$?
+expect_status 0; expect_out "$echo_want"; expect_report "$want"
+finish

@@ -1,0 +1,22 @@
+# A report that names the input file, by any path, is refused before anything is written.
+. "$(dirname "$0")/../lib.sh" "$1"
+
+prep in.txt 'A,B\n\nA->B\n'
+cp in.txt original.txt
+mkdir sub
+ln -s in.txt link.txt
+ln in.txt hard.txt
+for report in in.txt ./in.txt sub/../in.txt "$work/in.txt" link.txt hard.txt; do
+  run in.txt "$report"
+  expect_status 1
+  expect_out ''
+  expect_err "dpcheck: report would overwrite the input file: '$report' is 'in.txt'\n"
+  cmp -s in.txt original.txt || fail "in.txt changed with report $report"
+done
+# The same through standard input.
+"$prog" /dev/stdin in.txt <in.txt >out.bin 2>err.bin
+status=$?
+expect_status 1
+expect_err "dpcheck: report would overwrite the input file: 'in.txt' is '/dev/stdin'\n"
+cmp -s in.txt original.txt || fail "in.txt changed through /dev/stdin"
+finish

@@ -1,0 +1,36 @@
+// The report's bytes: the copy rules and the verdict line.
+
+#include "driver/report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace std::string_literals;
+
+namespace {
+
+const std::string orzo = "\x66\xFC\x67\x67\xF5\x73\xE9\x67\xF5\x72\x7A\xF5\n"s;
+
+TEST(Jelentes, CopyRules) {
+    struct eset {
+        std::string adat, masolat;
+    } esetek[] = {
+        {"", "\n"},
+        {"\n", "\n\n"},
+        {"A", "A\n\n"},
+        {"A\n", "A\n\n"},
+        {"A\n\n", "A\n\n\n"},
+        {"A\r\nB\r\n", "A\nB\n\n"},
+        {"A\r\nB", "A\nB\n\n"},
+        {"A\rB\r", "A\rB\r\n\n"},
+        {"\0\x1A\n\xFF"s, "\0\x1A\n\xFF\n\n"s},
+        {"A\n\nB->C\n\nD\n", "A\n\nB->C\n\nD\n\n"},
+    };
+    for (const auto& e : esetek) {
+        EXPECT_EQ(jelentes(e.adat, true), e.masolat + orzo) << e.adat;
+        EXPECT_EQ(jelentes(e.adat, false), e.masolat + "nem " + orzo) << e.adat;
+    }
+}
+
+}  // namespace
