@@ -49,4 +49,10 @@ expect_report() {
 # expect_absent FILE: the run left no such file.
 expect_absent() { [ ! -e "$1" ] || fail "$1 exists"; }
 
+# verdict yes|no: prints the verdict line of the report.
+verdict() {
+  [ "$1" = yes ] || printf 'nem '
+  printf '\146\374\147\147\365\163\351\147\365\162\172\365\n'
+}
+
 finish() { exit "$failed"; }

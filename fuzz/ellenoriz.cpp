@@ -1,0 +1,160 @@
+// Properties of a whole run, and plain nested-scan versions of the engine to compare it with.
+
+#include "fuzz/ellenoriz.h"
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "driver/report.h"
+#include "engine/fo_e.h"
+#include "engine/lezar.h"
+#include "engine/lista.h"
+#include "model/allapot.h"
+#include "model/olvaso.h"
+#include "model/tabla.h"
+
+namespace {
+
+struct futas {
+    bool ok;
+    bool orzo;
+    std::string echo, hiba, jelentes;
+};
+
+futas fut(const std::string& bemenet) {
+    torol();
+    input = "fuzz.txt";
+    megnyit(f, bemenet);
+    futas r{};
+    std::ostringstream ki;
+    r.ok = feltolt(r.hiba) && fo_e(ki, r.orzo, r.hiba);
+    r.echo = ki.str();
+    if (r.ok) r.jelentes = jelentes(f.adat, r.orzo);
+    return r;
+}
+
+bool van(const lista& l, int x) { return std::find(l.begin(), l.end(), x) != l.end(); }
+
+bool tartja(int sor, int c) { return cella(sor, c) == "0"; }
+
+// The closure by whole passes over the list, as plainly as it can be written.
+lista egyszeru_lezar(const lista& a) {
+    lista ered = a;
+    std::vector<bool> tuzelt((std::size_t)fuggszam, false);
+    for (bool valtozott = true; valtozott;) {
+        valtozott = false;
+        for (int k = 0; k < fuggszam; ++k) {
+            if (tuzelt[k] || !std::all_of(baltomb[k].begin(), baltomb[k].end(), [&](int x) { return van(ered, x); }))
+                continue;
+            tuzelt[k] = true;
+            lista elotte = ered;
+            for (int y : jobbtomb[k])
+                if (!van(elotte, y)) {
+                    ered.push_back(y);
+                    valtozott = true;
+                }
+        }
+    }
+    return ered;
+}
+
+lista egyszeru_metszet(const lista& a, int sor) {
+    lista ered;
+    for (int c = 1; c < ymax; ++c)
+        if (tartja(sor, c) && van(a, c)) ered.push_back(c);
+    return ered;
+}
+
+// The preservation test row by row and pass by pass, with the plain operations above.
+bool egyszeru_megorzi() {
+    for (int k = 0; k < fuggszam; ++k) {
+        lista z = baltomb[k];
+        for (bool valtozott = true; valtozott;) {
+            valtozott = false;
+            for (int i = 1; i < xmax; ++i) {
+                lista c = egyszeru_metszet(egyszeru_lezar(egyszeru_metszet(z, i)), i);
+                for (int x : c)
+                    if (!van(z, x)) {
+                        z.push_back(x);
+                        valtozott = true;
+                    }
+            }
+        }
+        for (int y : jobbtomb[k])
+            if (!van(z, y)) return false;
+    }
+    return true;
+}
+
+// The report by its rules, written another way: CR LF becomes LF, a last line gets its LF.
+std::string vart_masolat(const std::string& bemenet) {
+    std::string ki;
+    for (std::size_t i = 0; i < bemenet.size(); ++i)
+        if (!(bemenet[i] == '\r' && i + 1 < bemenet.size() && bemenet[i + 1] == '\n')) ki += bemenet[i];
+    if (!ki.empty() && ki.back() != '\n') ki += '\n';
+    return ki + "\n";
+}
+
+bool echo_sor_jo(const std::string& sor) {
+    // (number two blanks)+ " => " (number two blanks)+
+    std::size_t nyil = sor.find(" => ");
+    if (nyil == std::string::npos) return false;
+    auto oldal = [](const std::string& s) {
+        if (s.empty()) return false;
+        std::istringstream be(s);
+        std::string szam;
+        std::size_t hossz = 0;
+        while (be >> szam) hossz += szam.size() + 2;
+        return hossz == s.size() && s.compare(s.size() - 2, 2, "  ") == 0;
+    };
+    return oldal(sor.substr(0, nyil)) && oldal(sor.substr(nyil + 4));
+}
+
+}  // namespace
+
+std::string ellenoriz(const std::string& bemenet) {
+    futas r = fut(bemenet);
+    if (!r.ok) {
+        if (r.hiba.rfind("dependency has no \"->\": 'fuzz.txt' line ", 0) != 0) return "unexpected error: " + r.hiba;
+        // The line named has no "-" before its last byte.
+        long hanyadik = std::stol(r.hiba.substr(r.hiba.rfind(' ') + 1));
+        olvaso o;
+        megnyit(o, bemenet);
+        std::string sor;
+        for (long i = 0; i < hanyadik; ++i) olvas(o, sor);
+        if (sor.empty() || sor.find('-') < sor.size() - 1) return "line " + std::to_string(hanyadik) + " has an arrow";
+    } else {
+        const std::string orzo_sor = "\x66\xFC\x67\x67\xF5\x73\xE9\x67\xF5\x72\x7A\xF5\n";
+        std::string vart = vart_masolat(bemenet) + (r.orzo ? "" : "nem ") + orzo_sor;
+        if (r.jelentes != vart) return "report is not the copy and the verdict";
+    }
+    if (std::count(r.echo.begin(), r.echo.end(), '\n') != fuggszam) return "echo lines differ from dependencies read";
+    std::istringstream echo(r.echo);
+    for (std::string sor; std::getline(echo, sor);)
+        if (!echo_sor_jo(sor)) return "echo line out of format: " + sor;
+    for (const auto* oldal : {&baltomb, &jobbtomb})
+        for (const lista& l : *oldal)
+            for (int x : l)
+                if (x != -1 && (x < 1 || x >= ymax)) return "keres gave " + std::to_string(x);
+    if (r.ok && fuggszam <= 40 && xmax <= 20 && ymax <= 60 && r.orzo != egyszeru_megorzi())
+        return "verdict differs from the plain test";
+    // The operations on the lists read, against their plain forms.
+    int n = std::min(fuggszam, 12);
+    for (int k = 0; k < n; ++k) {
+        lista ered;
+        for (int i = 0; i <= std::min(xmax, 6); ++i) {
+            metszet(ered, baltomb[k], i);
+            if (ered != egyszeru_metszet(baltomb[k], i)) return "metszet differs from the plain scan";
+            if (!std::is_sorted(ered.begin(), ered.end()) || std::adjacent_find(ered.begin(), ered.end()) != ered.end())
+                return "metszet not increasing";
+        }
+        lezar(ered, jobbtomb[k]);
+        if (!std::equal(jobbtomb[k].begin(), jobbtomb[k].end(), ered.begin())) return "closure does not start with its argument";
+        if (fuggszam <= 40 && ered != egyszeru_lezar(jobbtomb[k])) return "lezar differs from the plain closure";
+    }
+    futas masodik = fut(bemenet);
+    if (masodik.ok != r.ok || masodik.echo != r.echo || masodik.hiba != r.hiba || masodik.jelentes != r.jelentes)
+        return "a second run of the same bytes differs";
+    return "";
+}
