@@ -23,9 +23,15 @@ namespace {
 // Z that any order of row steps reaches. The test therefore steps only rows whose part of Z has
 // grown since their last step (a row holding none of Z adds nothing), and stops once Y is in Z.
 bool megorzi() {
-    std::vector<std::vector<int>> sorai((std::size_t)ymax);  // sorai[c]: the rows holding column c
+    // The rows holding column c are sorai[kezdet[c] .. kezdet[c + 1]).
+    std::vector<int> kezdet((std::size_t)ymax + 1, 0), sorai;
     for (int i = 1; i < xmax; ++i)
-        for (int c : tabla.sorok[i]) sorai[c].push_back(i);
+        for (int c : tabla.sorok[i]) ++kezdet[c + 1];
+    for (int c = 0; c < ymax; ++c) kezdet[c + 1] += kezdet[c];
+    sorai.resize((std::size_t)kezdet[ymax]);
+    std::vector<int> hely(kezdet.begin(), kezdet.end() - 1);
+    for (int i = 1; i < xmax; ++i)
+        for (int c : tabla.sorok[i]) sorai[hely[c]++] = i;
 
     jelolo zben, jobbra;
     std::vector<char> var((std::size_t)xmax, 0);  // the row waits for its step
@@ -40,10 +46,10 @@ bool megorzi() {
             jelol(zben, x);
             if (jelolt(jobbra, x)) ++talalt;
             if (x < 1) continue;
-            for (int s : sorai[x])
-                if (!var[s]) {
-                    var[s] = 1;
-                    sorok.push_back(s);
+            for (int j = kezdet[x]; j < kezdet[x + 1]; ++j)
+                if (!var[sorai[j]]) {
+                    var[sorai[j]] = 1;
+                    sorok.push_back(sorai[j]);
                 }
         }
         return talalt;

@@ -2,6 +2,8 @@
 
 #include "model/olvaso.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -21,7 +23,10 @@ bool betolt(olvaso& r, const std::string& nev, std::string& hiba) {
     // Binary: the line rules are the tool's own, the same on every platform, and 1A is a plain byte.
     std::FILE* be = std::fopen(nev.c_str(), "rb");
     if (!be) return nem(std::strerror(errno));
-    std::string adat(1 << 16, '\0');
+    // A plain file is read into room of its own size; a pipe or device into room that doubles.
+    struct stat allapot;
+    bool sima = fstat(fileno(be), &allapot) == 0 && S_ISREG(allapot.st_mode);
+    std::string adat(sima ? (std::size_t)allapot.st_size + 1 : (std::size_t)1 << 16, '\0');
     std::size_t n = 0;
     for (;;) {
         if (n == adat.size()) adat.resize(adat.size() * 2);

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "fuzz/ellenoriz.h"
 #include "tests/tolt.h"
 
 namespace {
@@ -50,6 +53,46 @@ TEST(FoE, StopsAtALineWithoutArrow) {
     EXPECT_FALSE(fo_e(ki, orzo, hiba));
     EXPECT_EQ(ki.str(), "1   => 2  \n");
     EXPECT_EQ(hiba, "dependency has no \"->\": 'in.txt' line 4");
+}
+
+// The test steps only rows whose part of Z grew, in queue order; on generated inputs its verdict
+// (and the closures and restrictions on the way) must be those of the plain pass-by-pass test.
+TEST(FoE, MatchesThePlainTestOnGeneratedInputs) {
+    std::mt19937 vel(5);
+    auto egy = [&](int h) { return (int)(vel() % (unsigned)h); };
+    int verdiktek[2] = {0, 0};
+    for (int kor = 0; kor < 1500; ++kor) {
+        int n = 1 + egy(9), m = egy(6), d = egy(12);
+        std::vector<std::vector<int>> sorok((std::size_t)m);
+        std::string be;
+        for (auto& s : sorok) {
+            int w = 1 + egy(4);
+            for (int i = 0; i < w; ++i) s.push_back(1 + egy(n));
+            for (int i = 0; i < w; ++i) be += (i ? ",a" : "a") + std::to_string(s[(std::size_t)i]);
+            be += "\n";
+        }
+        be += "\n";
+        for (int k = 0; k < d; ++k) {
+            // Mostly drawn inside one subschema, so that both verdicts come up often.
+            bool benne = m > 0 && egy(4) != 0;
+            const std::vector<int>* s = benne ? &sorok[(std::size_t)egy(m)] : nullptr;
+            auto nev = [&] { return "a" + std::to_string(s ? (*s)[(std::size_t)egy((int)s->size())] : 1 + egy(n + 1)); };
+            int bal = 1 + egy(3), jobb = 1 + egy(2);
+            for (int i = 0; i < bal; ++i) be += (i ? "," : "") + nev();
+            be += "->";
+            for (int i = 0; i < jobb; ++i) be += (i ? "," : "") + nev();
+            be += "\n";
+        }
+        ASSERT_EQ(ellenoriz(be), "") << be;
+        tolt(be);
+        std::ostringstream ki;
+        std::string hiba;
+        bool orzo = false;
+        ASSERT_TRUE(fo_e(ki, orzo, hiba));
+        ++verdiktek[orzo];
+    }
+    EXPECT_GT(verdiktek[0], 100);
+    EXPECT_GT(verdiktek[1], 100);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds release binaries, generates the inputs, runs each as a whole process several times
+# (DPCHECK_BENCH_RUNS, 21 by default) alternating with the floor program, and prints a table of
+# medians; then runs the Google Benchmark cases of the operations.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDPCHECK_TESTS=OFF -DDPCHECK_BENCH=ON >/dev/null
+cmake --build build-bench -j "$(nproc)" >/dev/null
+b=build-bench
+runs=${DPCHECK_BENCH_RUNS:-21}
+dir=$b/inputs
+mkdir -p "$dir"
+
+cases=()
+for size in "S 50 29 51" "M 1000 100 1000" "L 10000 1000 10000"; do
+  set -- $size
+  for kind in preserving random; do
+    "$b/bench/gen" "$2" "$3" "$4" "$kind" 1 >"$dir/$1-$kind.txt"
+    cases+=("$1-$kind")
+  done
+done
+
+# One run at a time, the tool and the floor side by side, so that both see the same machine.
+: >"$dir/times.tsv"
+for ((i = 0; i < runs; i++)); do
+  for c in "${cases[@]}"; do
+    printf '%s\tfloor\t%s\n' "$c" "$("$b/bench/meres" 1 "$b/bench/floor" "$dir/$c.txt" "$dir/report.txt")" >>"$dir/times.tsv"
+    printf '%s\tdpcheck\t%s\n' "$c" "$("$b/bench/meres" 1 "$b/dpcheck" "$dir/$c.txt" "$dir/report.txt")" >>"$dir/times.tsv"
+  done
+done
+
+echo "whole-process medians of $runs runs (attributes/subschemas/dependencies: S 50/29/51, M 1000/100/1000, L 10000/1000/10000)"
+sort -k1,1 -k2,2 "$dir/times.tsv" | awk -F'\t' '
+  function median(s, n,   a, k) { n = split(s, a, " "); asort_(a, n); return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2 }
+  function asort_(a, n,   i, j, t) { for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] + 0 > a[j] + 0; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t } }
+  { k = $1 SUBSEP $2; wall[k] = wall[k] " " $3; cpu[k] = cpu[k] " " $4; if ($5 > rss[k]) rss[k] = $5; seen[$1] = 1 }
+  END {
+    printf "%-5s %-11s %10s %12s %10s %12s %8s\n", "size", "kind", "wall ms", "user+sys ms", "peak KiB", "floor ms", "ratio"
+    n = split("S-preserving S-random M-preserving M-random L-preserving L-random", order, " ")
+    for (i = 1; i <= n; i++) {
+      c = order[i]; if (!(c in seen)) continue
+      split(c, p, "-"); d = c SUBSEP "dpcheck"; f = c SUBSEP "floor"
+      w = median(wall[d]); fw = median(wall[f]); t[c] = w
+      printf "%-5s %-11s %10.3f %12.3f %10d %12.3f %8.2f\n", p[1], p[2], w, median(cpu[d]), rss[d], fw, w / fw
+    }
+    printf "growth M to L, preserving: %.1f times; random: %.1f times\n", t["L-preserving"] / t["M-preserving"], t["L-random"] / t["M-random"]
+  }'
+echo
+"$b/bench/dpcheck_ops_bench" --benchmark_min_time=0.2
