@@ -2,12 +2,11 @@
 
 #include "driver/report.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "model/fajl.h"
 #include "model/olvaso.h"
 
 namespace {
@@ -39,19 +38,13 @@ std::string jelentes(const std::string& adat, bool orzo) {
     return ki;
 }
 
-bool ugyanaz(const std::string& input, const std::string& output) {
-    struct stat be, ki;
-    if (stat(input.c_str(), &be) != 0 || stat(output.c_str(), &ki) != 0) return false;
-    return be.st_dev == ki.st_dev && be.st_ino == ki.st_ino;
-}
-
 bool kiir(const std::string& nev, const std::string& szoveg, std::string& hiba) {
     auto nem = [&](const char* ok) {
         hiba = "cannot write report file '" + nev + "': " + ok;
         return false;
     };
     if (nev.empty()) return nem("no file name given");
-    std::FILE* ki = std::fopen(nev.c_str(), "w");
+    std::FILE* ki = fajl_nyit(nev, "w");
     if (!ki) return nem(std::strerror(errno));
     int szam = 0;
     if (std::fwrite(szoveg.data(), 1, szoveg.size(), ki) != szoveg.size()) szam = errno;
@@ -59,7 +52,6 @@ bool kiir(const std::string& nev, const std::string& szoveg, std::string& hiba) 
     if (std::fclose(ki) != 0 && !szam) szam = errno;
     if (!szam) return true;
     // What did get written would be a report cut short: take it away, unless it is no plain file.
-    struct stat allapot;
-    if (stat(nev.c_str(), &allapot) == 0 && S_ISREG(allapot.st_mode)) std::remove(nev.c_str());
+    if (sima_fajl(nev)) fajl_torol(nev);
     return nem(std::strerror(szam));
 }

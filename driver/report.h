@@ -7,9 +7,6 @@
 // every input line (a last one without a line feed gets one), an empty line, the verdict line.
 std::string jelentes(const std::string& adat, bool orzo);
 
-// Returns whether the files named input and output exist and are one and the same file.
-bool ugyanaz(const std::string& input, const std::string& output);
-
 // Writes szoveg to the file named nev through the platform's text mode, creating or replacing it.
 // Returns false, with the reason in hiba, when it cannot be written whole; then no partly
 // written report is left.

@@ -2,11 +2,11 @@
 
 #include "model/olvaso.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "model/fajl.h"
 
 void megnyit(olvaso& r, std::string adat) {
     r = olvaso{};
@@ -21,12 +21,16 @@ bool betolt(olvaso& r, const std::string& nev, std::string& hiba) {
     };
     if (nev.empty()) return nem("no file name given");
     // Binary: the line rules are the tool's own, the same on every platform, and 1A is a plain byte.
-    std::FILE* be = std::fopen(nev.c_str(), "rb");
+    std::FILE* be = fajl_nyit(nev, "rb");
     if (!be) return nem(std::strerror(errno));
     // A plain file is read into room of its own size; a pipe or device into room that doubles.
-    struct stat allapot;
-    bool sima = fstat(fileno(be), &allapot) == 0 && S_ISREG(allapot.st_mode);
-    std::string adat(sima ? (std::size_t)allapot.st_size + 1 : (std::size_t)1 << 16, '\0');
+    std::size_t hely = (std::size_t)1 << 16;
+    if (sima_fajl(nev) && std::fseek(be, 0, SEEK_END) == 0) {
+        long meret = std::ftell(be);
+        if (meret >= 0) hely = (std::size_t)meret + 1;
+        std::rewind(be);
+    }
+    std::string adat(hely, '\0');
     std::size_t n = 0;
     for (;;) {
         if (n == adat.size()) adat.resize(adat.size() * 2);

@@ -20,7 +20,8 @@ expect_status "$want_status"
 if [ -f "$case_dir/stdout" ]; then same out.bin "$case_dir/stdout" "standard output"; else same out.bin empty.bin "standard output"; fi
 if [ -f "$case_dir/stderr" ]; then same err.bin "$case_dir/stderr" "standard error"; else same err.bin empty.bin "standard error"; fi
 if [ -f "$case_dir/report" ]; then
-  if [ -f report.txt ]; then same report.txt "$case_dir/report" "report"; else fail "no report file"; fi
+  report_want "$case_dir/report" want.bin
+  if [ -f report.txt ]; then same report.txt want.bin "report"; else fail "no report file"; fi
 else
   expect_absent report.txt
 fi

@@ -1,8 +1,13 @@
 # Helpers for end-to-end checks: a scratch folder, one run of the program, exact comparisons.
 # A script sources this with the program as its first argument, then calls run and the checks.
+# With DPCHECK_WINE set, the program is a Windows build run under Wine: the console's CR LF line
+# endings are turned back into LF before comparing (the echo bytes are otherwise the same), and
+# reports are expected with CR LF, as the report is written in the platform's text mode.
 set -u
 
 prog=$1
+prog_cmd=("$prog")
+[ -z "${DPCHECK_WINE:-}" ] || prog_cmd=(wine "$prog")
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -20,8 +25,24 @@ prep() { printf -- "$2" >"$1"; }
 # keeping standard output, standard error and the exit status.
 run() {
   [ -e stdin.txt ] || : >stdin.txt
-  "$prog" "$@" <stdin.txt >out.bin 2>err.bin
+  "${prog_cmd[@]}" "$@" <stdin.txt >out.bin 2>err.bin
   status=$?
+  if [ -n "${DPCHECK_WINE:-}" ]; then
+    perl -pi -e 's/\r\n/\n/g' out.bin err.bin
+  fi
+}
+
+# posix_only WHAT: ends the script as skipped under Wine, for a check that needs POSIX files
+# (/dev/stdin, /dev/full, FIFOs, file size limits).
+posix_only() {
+  [ -z "${DPCHECK_WINE:-}" ] && return
+  echo "skipped under Wine: $1"
+  exit 77
+}
+
+# report_want EXPECTED-FILE OUT-FILE: the expected report as this platform writes it.
+report_want() {
+  if [ -n "${DPCHECK_WINE:-}" ]; then perl -pe 's/\n/\r\n/g' "$1" >"$2"; else cp "$1" "$2"; fi
 }
 
 # same FILE EXPECTED-FILE WHAT: compares two files byte for byte.
@@ -42,7 +63,8 @@ expect_err() { printf -- "$1" >want.bin; same err.bin want.bin "standard error";
 # expect_report BYTES: the whole report file report.txt.
 expect_report() {
   if [ ! -f report.txt ]; then fail "no report file"; return; fi
-  printf -- "$1" >want.bin
+  printf -- "$1" >want.lf
+  report_want want.lf want.bin
   same report.txt want.bin "report"
 }
 

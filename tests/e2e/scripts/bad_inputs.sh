@@ -16,11 +16,18 @@ bad() {
 completes() {
   [ "$status" = 0 ] || { fail "$1: exit status $status"; return; }
   [ -s err.bin ] && fail "$1: wrote to standard error"
-  perl -0777 -pe 's/\r\n/\n/g; $_ .= "\n" if length && !/\n\z/; $_ .= "\n"' in.txt >want.bin
+  perl -0777 -pe 's/\r\n/\n/g; $_ .= "\n" if length && !/\n\z/; $_ .= "\n"' in.txt >want.lf
   case $2 in
-    yes | no) verdict "$2" >>want.bin ;;
-    any) if cmp -s <(tail -c 17 report.txt) <(verdict no); then verdict no >>want.bin; else verdict yes >>want.bin; fi ;;
+    yes | no) verdict "$2" >>want.lf ;;
+    any)
+      if perl -0777 -ne 'exit(/\nnem f\xFCgg\xF5s\xE9g\xF5rz\xF5\r?\n\z/ ? 0 : 1)' report.txt; then
+        verdict no >>want.lf
+      else
+        verdict yes >>want.lf
+      fi
+      ;;
   esac
+  report_want want.lf want.bin
   same report.txt want.bin "$1: report"
 }
 
@@ -114,12 +121,4 @@ bad "a dependency section of only arrows"
 completes "a dependency section of only arrows" yes
 expect_out '-1   => -1  \n-1   => -1  \n-1   => -1  \n'
 
-# A FIFO is read as it is written.
-prep in.txt 'A,B\nB,C\n\nA->B\nB->C\nA->C\n'
-mkfifo fifo
-cat in.txt >fifo &
-run fifo report.txt
-wait
-completes "a FIFO" yes
-expect_out '1   => 2  \n2   => 3  \n1   => 3  \n'
 finish

@@ -1,6 +1,7 @@
 # Input that can be read only once (standard input, a pipe, a process substitution) gives the
 # same report as the file itself.
 . "$(dirname "$0")/../lib.sh" "$1"
+posix_only "standard input, pipes and process substitution as the input file"
 
 prep in.txt 'A,B\r\nB,C\n\nA->B\nB->C\nA->C'
 want='A,B\nB,C\n\nA->B\nB->C\nA->C\n\n\146\374\147\147\365\163\351\147\365\162\172\365\n'
@@ -14,4 +15,11 @@ expect_status 0; expect_out "$echo_want"; expect_report "$want"; rm -f report.tx
 "$prog" <(cat in.txt) report.txt >out.bin 2>err.bin
 status=$?
 expect_status 0; expect_out "$echo_want"; expect_report "$want"
+# A report that names the input through /dev/stdin is refused all the same.
+cp in.txt original.txt
+"$prog" /dev/stdin in.txt <in.txt >out.bin 2>err.bin
+status=$?
+expect_status 1
+expect_err "dpcheck: report would overwrite the input file: 'in.txt' is '/dev/stdin'\n"
+cmp -s in.txt original.txt || fail "in.txt changed through /dev/stdin"
 finish

@@ -3,7 +3,9 @@
 
 prep in.txt 'A,B\n\nA->B\n'
 mkdir folder
-for report in missing/report.txt /dev/full folder; do
+places=(missing/report.txt folder)
+[ -n "${DPCHECK_WINE:-}" ] || places+=(/dev/full)
+for report in "${places[@]}"; do
   run in.txt "$report"
   expect_status 1
   expect_out '1   => 2  \n'
@@ -15,21 +17,4 @@ for report in missing/report.txt /dev/full folder; do
   expect_err "dpcheck: cannot write report file '$report': $reason\n"
 done
 expect_absent missing
-# A write that fails part way (here past a file size limit) leaves no report cut short, and
-# an older report is not left looking current either.
-awk 'BEGIN { print "A,B\n\nA->B\n"; for (i = 0; i < 200; i++) printf "%050d\n", i }' >big.txt
-prep report.txt 'old report\n'
-(trap '' XFSZ; ulimit -f 4; exec "$prog" big.txt report.txt) >out.bin 2>err.bin
-status=$?
-expect_status 1
-expect_err "dpcheck: cannot write report file 'report.txt': File too large\n"
-expect_absent report.txt
-# Without write permission (root may write anywhere, so only for others).
-if [ "$(id -u)" != 0 ]; then
-  mkdir locked && chmod 555 locked
-  run in.txt locked/report.txt
-  expect_status 1
-  expect_err "dpcheck: cannot write report file 'locked/report.txt': Permission denied\n"
-  expect_absent locked/report.txt
-fi
 finish

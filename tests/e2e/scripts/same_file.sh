@@ -13,10 +13,4 @@ for report in in.txt ./in.txt sub/../in.txt "$work/in.txt" link.txt hard.txt; do
   expect_err "dpcheck: report would overwrite the input file: '$report' is 'in.txt'\n"
   cmp -s in.txt original.txt || fail "in.txt changed with report $report"
 done
-# The same through standard input.
-"$prog" /dev/stdin in.txt <in.txt >out.bin 2>err.bin
-status=$?
-expect_status 1
-expect_err "dpcheck: report would overwrite the input file: 'in.txt' is '/dev/stdin'\n"
-cmp -s in.txt original.txt || fail "in.txt changed through /dev/stdin"
 finish
