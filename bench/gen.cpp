@@ -1,7 +1,9 @@
 // Writes a generated input to standard output: gen ATTRIBUTES SUBSCHEMAS DEPENDENCIES KIND [SEED].
 // Subschemas hold random attributes, about ATTRIBUTES/SUBSCHEMAS + 1 each, every attribute in at
 // least one; dependencies have 1 or 2 names on the left and 1 on the right. KIND "preserving"
-// draws each dependency inside one subschema; "random" draws its attributes freely.
+// draws each dependency inside one subschema; "random" draws its attributes freely; "key" puts
+// one more attribute, the key k, into every subschema, and makes every dependency k -> one of the
+// others, as a decomposition of a relation by its key does.
 
 #include <algorithm>
 #include <cstdio>
@@ -12,11 +14,12 @@
 
 int main(int argc, char* argv[]) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: gen ATTRIBUTES SUBSCHEMAS DEPENDENCIES preserving|random [SEED]\n");
+        std::fprintf(stderr, "usage: gen ATTRIBUTES SUBSCHEMAS DEPENDENCIES preserving|random|key [SEED]\n");
         return 2;
     }
     int n = std::atoi(argv[1]), m = std::atoi(argv[2]), d = std::atoi(argv[3]);
-    bool orzo = std::string(argv[4]) == "preserving";
+    std::string fajta = argv[4];
+    bool orzo = fajta == "preserving", kulcs = fajta == "key";
     std::mt19937_64 vel(argc > 5 ? std::strtoull(argv[5], nullptr, 10) : 1);
     auto egy = [&](std::size_t h) { return (std::size_t)(vel() % h); };
 
@@ -33,11 +36,15 @@ int main(int argc, char* argv[]) {
     std::string ki;
     for (const auto& s : sorok) {
         for (std::size_t i = 0; i < s.size(); ++i) ki += (i ? ",a" : "a") + std::to_string(s[i]);
-        ki += '\n';
+        ki += kulcs ? ",k\n" : "\n";
     }
     ki += '\n';
     for (int k = 0; k < d; ++k) {
         std::vector<int> nevek;
+        if (kulcs) {
+            ki += "k->a" + std::to_string(egy(n) + 1) + "\n";
+            continue;
+        }
         if (orzo) {
             std::vector<int> s;
             do s = sorok[egy(m)]; while (s.size() < 2);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds release binaries, generates the inputs, runs each as a whole process several times
+# Builds release binaries, generates the inputs (kinds preserving and random, and key: one key
+# attribute in every subschema, determining the others), runs each as a whole process several times
 # (DPCHECK_BENCH_RUNS, 21 by default) alternating with the floor program, and prints a table of
 # medians; then runs the Google Benchmark cases of the operations.
 set -euo pipefail
@@ -14,7 +15,7 @@ mkdir -p "$dir"
 cases=()
 for size in "S 50 29 51" "M 1000 100 1000" "L 10000 1000 10000"; do
   set -- $size
-  for kind in preserving random; do
+  for kind in preserving random key; do
     "$b/bench/gen" "$2" "$3" "$4" "$kind" 1 >"$dir/$1-$kind.txt"
     cases+=("$1-$kind")
   done
@@ -36,7 +37,7 @@ sort -k1,1 -k2,2 "$dir/times.tsv" | awk -F'\t' '
   { k = $1 SUBSEP $2; wall[k] = wall[k] " " $3; cpu[k] = cpu[k] " " $4; if ($5 > rss[k]) rss[k] = $5; seen[$1] = 1 }
   END {
     printf "%-5s %-11s %10s %12s %10s %12s %8s\n", "size", "kind", "wall ms", "user+sys ms", "peak KiB", "floor ms", "ratio"
-    n = split("S-preserving S-random M-preserving M-random L-preserving L-random", order, " ")
+    n = split("S-preserving S-random S-key M-preserving M-random M-key L-preserving L-random L-key", order, " ")
     for (i = 1; i <= n; i++) {
       c = order[i]; if (!(c in seen)) continue
       split(c, p, "-"); d = c SUBSEP "dpcheck"; f = c SUBSEP "floor"

@@ -2,7 +2,9 @@
 
 #include "engine/fo_e.h"
 
+#include <algorithm>
 #include <deque>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/jelolo.h"
@@ -13,6 +15,38 @@
 
 namespace {
 
+struct listahash {
+    std::size_t operator()(const lista& l) const {
+        std::size_t h = l.size();
+        for (int x : l) h = h * 1000003u ^ (std::size_t)(unsigned)x;
+        return h;
+    }
+};
+
+// Closures computed during the test, as sets in increasing order, by their argument: the rows of
+// one dependency, and many dependencies, ask for the same closure again and again.
+struct emlekezet {
+    std::unordered_map<lista, lista, listahash> lezartak;
+    std::size_t meret = 0;    // entries held, arguments and closures
+    std::size_t korlat = 0;   // held at most, a few times the input's own entries
+    lista b;
+};
+
+// Returns the closure of a as a set in increasing order.
+const lista& lezart(emlekezet& m, const lista& a) {
+    auto hol = m.lezartak.find(a);
+    if (hol != m.lezartak.end()) return hol->second;
+    lezar(m.b, a);
+    std::sort(m.b.begin(), m.b.end());
+    m.b.erase(std::unique(m.b.begin(), m.b.end()), m.b.end());
+    if (m.meret + a.size() + m.b.size() > m.korlat) {
+        m.lezartak.clear();
+        m.meret = 0;
+    }
+    m.meret += a.size() + m.b.size();
+    return m.lezartak.emplace(a, m.b).first->second;
+}
+
 // The preservation test. A dependency X -> Y is preserved when Y can be reached from X using
 // only what each subschema derives by itself: starting from Z = X, a subschema row takes the
 // part of Z it holds, closes it under all dependencies, and gives back to Z the part of that
@@ -21,7 +55,8 @@ namespace {
 //
 // Z only grows, and a row's step is monotone in Z, so the Z that rows reach in passes is the
 // Z that any order of row steps reaches. The test therefore steps only rows whose part of Z has
-// grown since their last step (a row holding none of Z adds nothing), and stops once Y is in Z.
+// grown since their last step (a row holding none of Z adds nothing), rows that hold some of Y
+// first, and stops once Y is in Z. A row's step needs only the set of the closure, not its order.
 bool megorzi() {
     // The rows holding column c are sorai[kezdet[c] .. kezdet[c + 1]).
     std::vector<int> kezdet((std::size_t)ymax + 1, 0), sorai;
@@ -33,10 +68,14 @@ bool megorzi() {
     for (int i = 1; i < xmax; ++i)
         for (int c : tabla.sorok[i]) sorai[hely[c]++] = i;
 
-    jelolo zben, jobbra;
+    emlekezet emlek;
+    emlek.korlat = ((std::size_t)kezdet[ymax] + 4 * (std::size_t)fuggszam) * 8 + ((std::size_t)1 << 20);
+    for (int k = 0; k < fuggszam; ++k) emlek.korlat += 8 * (baltomb[k].size() + jobbtomb[k].size());
+
+    jelolo zben, jobbra, celsor;
     std::vector<char> var((std::size_t)xmax, 0);  // the row waits for its step
     std::deque<int> sorok;
-    lista z, a, b, c, d;
+    lista z, a, c, d;
     // Takes the new entries z[tol..] into Z, queueing their rows; returns how many of Y they were.
     auto bevesz = [&](std::size_t tol) {
         int talalt = 0;
@@ -46,11 +85,13 @@ bool megorzi() {
             jelol(zben, x);
             if (jelolt(jobbra, x)) ++talalt;
             if (x < 1) continue;
-            for (int j = kezdet[x]; j < kezdet[x + 1]; ++j)
-                if (!var[sorai[j]]) {
-                    var[sorai[j]] = 1;
-                    sorok.push_back(sorai[j]);
-                }
+            for (int j = kezdet[x]; j < kezdet[x + 1]; ++j) {
+                int s = sorai[j];
+                if (var[s]) continue;
+                var[s] = 1;
+                if (jelolt(celsor, s)) sorok.push_front(s);
+                else sorok.push_back(s);
+            }
         }
         return talalt;
     };
@@ -58,12 +99,15 @@ bool megorzi() {
     for (int k = 0; k < fuggszam; ++k) {
         urit(zben);
         urit(jobbra);
+        urit(celsor);
         int hianyzik = 0;  // entries of Y not yet in Z
-        for (int y : jobbtomb[k])
-            if (!jelolt(jobbra, y)) {
-                jelol(jobbra, y);
-                ++hianyzik;
-            }
+        for (int y : jobbtomb[k]) {
+            if (jelolt(jobbra, y)) continue;
+            jelol(jobbra, y);
+            ++hianyzik;
+            if (y >= 1)
+                for (int j = kezdet[y]; j < kezdet[y + 1]; ++j) jelol(celsor, sorai[j]);
+        }
         z = baltomb[k];
         hianyzik -= bevesz(0);
         while (hianyzik > 0 && !sorok.empty()) {
@@ -71,8 +115,7 @@ bool megorzi() {
             sorok.pop_front();
             var[i] = 0;
             metszet(a, z, i);
-            lezar(b, a);
-            metszet(c, b, i);
+            metszet_rendezett(c, lezart(emlek, a), i);
             std::size_t volt = z.size();
             if (unio(d, z, c)) {
                 z.swap(d);

@@ -2,6 +2,8 @@
 
 #include "engine/lista.h"
 
+#include <algorithm>
+
 #include "engine/jelolo.h"
 
 namespace {
@@ -30,6 +32,18 @@ void metszet(lista& ered, const lista& a, int sor) {
     jelold(a);
     for (int c : tabla.sorok[sor])
         if (jelolt(tag, c)) ered.push_back(c);
+}
+
+void metszet_rendezett(lista& ered, const lista& a, int sor) {
+    ered.clear();
+    if (sor < 0 || sor >= xmax) return;
+    const lista& r = tabla.sorok[sor];
+    if (a.size() > 8 * r.size()) {
+        for (int c : r)
+            if (std::binary_search(a.begin(), a.end(), c)) ered.push_back(c);
+        return;
+    }
+    std::set_intersection(r.begin(), r.end(), a.begin(), a.end(), std::back_inserter(ered));
 }
 
 bool reszhalmaza(const lista& a, const lista& b) {

@@ -11,5 +11,8 @@ bool unio(lista& ered, const lista& a, const lista& b);
 // cell) and that occur in a. ered shares no storage with a.
 void metszet(lista& ered, const lista& a, int sor);
 
+// As metszet, for a list a in increasing order: cheap when a is much longer than the row.
+void metszet_rendezett(lista& ered, const lista& a, int sor);
+
 // Returns whether every entry of a occurs in b.
 bool reszhalmaza(const lista& a, const lista& b);

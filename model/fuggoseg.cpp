@@ -64,7 +64,8 @@ void visszhang(const lista& bal, const lista& jobb, std::string& ki) {
 }
 
 void felvesz(lista bal, lista jobb) {
-    lista kulon = bal;
+    static lista kulon;  // the left side's different entries; kept for its room
+    kulon = bal;
     std::sort(kulon.begin(), kulon.end());
     kulon.erase(std::unique(kulon.begin(), kulon.end()), kulon.end());
     for (int x : kulon) {

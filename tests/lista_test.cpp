@@ -109,6 +109,14 @@ TEST(Lista, MatchesNestedScans) {
             if (cella(sor, c) == "0" && van(a, c)) vart.push_back(c);
         metszet(ered, a, sor);
         EXPECT_EQ(ered, vart);
+        // The same restriction of a as a set in increasing order, short or much longer than the row.
+        lista rendezett = a;
+        if (kor % 2) rendezett.insert(rendezett.end(), {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50});
+        std::sort(rendezett.begin(), rendezett.end());
+        rendezett.erase(std::unique(rendezett.begin(), rendezett.end()), rendezett.end());
+        metszet(vart, rendezett, sor);
+        metszet_rendezett(ered, rendezett, sor);
+        EXPECT_EQ(ered, vart);
     }
 }
 
