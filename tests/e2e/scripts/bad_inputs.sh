@@ -91,6 +91,28 @@ bad "100,000 dependencies"
 completes "100,000 dependencies" yes
 same out.bin echo.want "100,000 dependencies: standard output"
 
+# 20,000 dependencies that repeat two, and a key in 1,000 subschemas determining 10,000
+# attributes: shapes whose closures are asked for again and again.
+awk 'BEGIN {
+  print "A,B\nB,C\n" > "in.txt"
+  for (i = 0; i < 10000; i++) { print "A->B\nB->C" > "in.txt"; print "1   => 2  \n2   => 3  " > "echo.want" }
+}'
+bad "repeated dependencies"
+completes "repeated dependencies" yes
+same out.bin echo.want "repeated dependencies: standard output"
+awk 'BEGIN {
+  for (r = 0; r < 1000; r++) {
+    line = "k"
+    for (i = 0; i < 10; i++) line = line ",a" (r * 10 + i)
+    print line > "in.txt"
+  }
+  print "" > "in.txt"
+  for (i = 0; i < 10000; i++) { print "k->a" i > "in.txt"; print "1   => " (i + 2) "  " > "echo.want" }
+}'
+bad "a key in every subschema"
+completes "a key in every subschema" yes
+same out.bin echo.want "a key in every subschema: standard output"
+
 # 10,000 names on one line, in a subschema and on both sides of a dependency.
 awk 'BEGIN {
   for (i = 1; i <= 10000; i++) { names = names (i > 1 ? "," : "") "n" i; nums = nums i "  " }
