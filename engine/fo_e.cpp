@@ -69,8 +69,9 @@ bool megorzi() {
         for (int c : tabla.sorok[i]) sorai[hely[c]++] = i;
 
     emlekezet emlek;
-    emlek.korlat = ((std::size_t)kezdet[ymax] + 4 * (std::size_t)fuggszam) * 8 + ((std::size_t)1 << 20);
-    for (int k = 0; k < fuggszam; ++k) emlek.korlat += 8 * (baltomb[k].size() + jobbtomb[k].size());
+    // Twice the table's and the dependencies' own entries, so memory stays linear in the input.
+    emlek.korlat = 2 * (std::size_t)kezdet[ymax] + ((std::size_t)1 << 16);
+    for (int k = 0; k < fuggszam; ++k) emlek.korlat += 2 * (baltomb[k].size() + jobbtomb[k].size());
 
     jelolo zben, jobbra, celsor;
     std::vector<char> var((std::size_t)xmax, 0);  // the row waits for its step
