@@ -51,9 +51,7 @@ void visszhang(const lista& bal, const lista& jobb, std::string& ki) {
     char szam[16];
     auto oldal = [&](const lista& l) {
         for (int x : l) {
-            auto [veg, ok] = std::to_chars(szam, szam + sizeof szam, x);
-            (void)ok;
-            ki.append(szam, veg);
+            ki.append(szam, std::to_chars(szam, szam + sizeof szam, x).ptr);
             ki += "  ";
         }
     };
