@@ -5,13 +5,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+# stage NAME: prints how long the stage before took, then the new stage's name.
+stage_start=$SECONDS
+stage() {
+  [ -z "${stage_name:-}" ] || echo "-- $stage_name: $((SECONDS - stage_start)) s"
+  stage_name=$1 stage_start=$SECONDS
+  [ -z "$1" ] || echo "== $1"
+}
 
-echo "== plain build and tests"
+stage "plain build and tests"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+stage "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake --build build-san -j "$jobs"
@@ -61,7 +68,8 @@ windows() {
   ctest --test-dir build-win --output-on-failure -j "$jobs"
 }
 
-echo "== fuzz run"
+stage "fuzz run"
 fuzz
-echo "== Windows build, end-to-end suite under Wine"
+stage "Windows build, end-to-end suite under Wine"
 windows
+stage ""
