@@ -8,7 +8,7 @@ jobs=$(nproc)
 # stage NAME: prints how long the stage before took, then the new stage's name.
 stage_start=$SECONDS
 stage() {
-  [ -z "${stage_name:-}" ] || echo "-- $stage_name: $((SECONDS - stage_start)) s"
+  [ -z "${stage_name:-}" ] || echo "== $stage_name took $((SECONDS - stage_start)) s"
   stage_name=$1 stage_start=$SECONDS
   [ -z "$1" ] || echo "== $1"
 }
