@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds release binaries, generates the inputs (kinds preserving and random, and key: one key
 # attribute in every subschema, determining the others), runs each as a whole process several times
-# (DPCHECK_BENCH_RUNS, 21 by default) alternating with the floor program, and prints a table of
+# (DPCHECK_BENCH_RUNS, 31 by default) alternating with the floor program, and prints a table of
 # medians; then runs the Google Benchmark cases of the operations.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDPCHECK_TESTS=OFF -DDPCHECK_BENCH=ON >/dev/null
 cmake --build build-bench -j "$(nproc)" >/dev/null
 b=build-bench
-runs=${DPCHECK_BENCH_RUNS:-21}
+runs=${DPCHECK_BENCH_RUNS:-31}
 dir=$b/inputs
 mkdir -p "$dir"
 
@@ -21,16 +21,21 @@ for size in "S 50 29 51" "M 1000 100 1000" "L 10000 1000 10000"; do
   done
 done
 
-# One run at a time, the tool and the floor side by side, so that both see the same machine.
+# One run at a time, the tool and the floor side by side, so that both see the same machine. The
+# S runs, a few milliseconds each and closest to the machine's noise, are taken five times as often.
 : >"$dir/times.tsv"
 for ((i = 0; i < runs; i++)); do
   for c in "${cases[@]}"; do
-    printf '%s\tfloor\t%s\n' "$c" "$("$b/bench/meres" 1 "$b/bench/floor" "$dir/$c.txt" "$dir/report.txt")" >>"$dir/times.tsv"
-    printf '%s\tdpcheck\t%s\n' "$c" "$("$b/bench/meres" 1 "$b/dpcheck" "$dir/$c.txt" "$dir/report.txt")" >>"$dir/times.tsv"
+    reps=1
+    [ "${c%%-*}" != S ] || reps=5
+    for ((r = 0; r < reps; r++)); do
+      printf '%s\tfloor\t%s\n' "$c" "$("$b/bench/meres" 1 "$b/bench/floor" "$dir/$c.txt" "$dir/report.txt")" >>"$dir/times.tsv"
+      printf '%s\tdpcheck\t%s\n' "$c" "$("$b/bench/meres" 1 "$b/dpcheck" "$dir/$c.txt" "$dir/report.txt")" >>"$dir/times.tsv"
+    done
   done
 done
 
-echo "whole-process medians of $runs runs (attributes/subschemas/dependencies: S 50/29/51, M 1000/100/1000, L 10000/1000/10000)"
+echo "whole-process medians of $runs runs, S of $((5 * runs)) (attributes/subschemas/dependencies: S 50/29/51, M 1000/100/1000, L 10000/1000/10000)"
 sort -k1,1 -k2,2 "$dir/times.tsv" | awk -F'\t' '
   function median(s, n,   a, k) { n = split(s, a, " "); asort_(a, n); return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2 }
   function asort_(a, n,   i, j, t) { for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] + 0 > a[j] + 0; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t } }
