@@ -32,6 +32,21 @@ run() {
   fi
 }
 
+# run_unprivileged ARGS...: as run, but without root's right to read and write every file: as
+# the user nobody when the tests run as root (the scratch folder is opened to it for that).
+run_unprivileged() {
+  if [ "$(id -u)" != 0 ]; then run "$@"; return; fi
+  chmod 755 "$work"
+  if ! setpriv --reuid=65534 --regid=65534 --clear-groups test -x "$prog"; then
+    echo "skipped: the program is out of the reach of the user nobody"
+    exit 77
+  fi
+  local saved=("${prog_cmd[@]}")
+  prog_cmd=(setpriv --reuid=65534 --regid=65534 --clear-groups "${saved[@]}")
+  run "$@"
+  prog_cmd=("${saved[@]}")
+}
+
 # posix_only WHAT: ends the script as skipped under Wine, for a check that needs POSIX files
 # (/dev/stdin, /dev/full, FIFOs, file size limits).
 posix_only() {

@@ -3,6 +3,8 @@
 . "$(dirname "$0")/../lib.sh" "$1"
 posix_only "a report cut short by a file size limit, a read-only folder"
 
+prep in.txt 'A,B\n\nA->B\n'
+
 # A write that fails part way (here past a file size limit) leaves no report cut short, and
 # an older report is not left looking current either.
 awk 'BEGIN { print "A,B\n\nA->B\n"; for (i = 0; i < 200; i++) printf "%050d\n", i }' >big.txt
@@ -12,12 +14,11 @@ status=$?
 expect_status 1
 expect_err "dpcheck: cannot write report file 'report.txt': File too large\n"
 expect_absent report.txt
-# Without write permission (root may write anywhere, so only for others).
-if [ "$(id -u)" != 0 ]; then
-  mkdir locked && chmod 555 locked
-  run in.txt locked/report.txt
-  expect_status 1
-  expect_err "dpcheck: cannot write report file 'locked/report.txt': Permission denied\n"
-  expect_absent locked/report.txt
-fi
+# Without write permission on the folder.
+mkdir locked && chmod 555 locked
+run_unprivileged in.txt locked/report.txt
+expect_status 1
+expect_out '1   => 2  \n'
+expect_err "dpcheck: cannot write report file 'locked/report.txt': Permission denied\n"
+expect_absent locked/report.txt
 finish
