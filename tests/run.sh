@@ -60,12 +60,19 @@ windows() {
   cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
   cmake --build build-win -j "$jobs"
   export WINEPREFIX=$PWD/build-win/wineprefix WINEDEBUG=-all
+  # Set the prefix up and let its start-up finish, then keep one server for the whole suite.
   wineboot -i >/dev/null 2>&1 || true
+  wineserver -w || true
+  wineserver -p || true
   if ! wine build-win/dpcheck.exe --help >/dev/null 2>&1; then
+    wineserver -k || true
     echo "skipping the Windows suite: Wine cannot start programs on this machine"
     return 0
   fi
-  ctest --test-dir build-win --output-on-failure -j "$jobs"
+  local rc=0
+  ctest --test-dir build-win --output-on-failure -j "$jobs" || rc=$?
+  wineserver -k || true
+  return "$rc"
 }
 
 stage "fuzz run"

@@ -28,6 +28,15 @@ run() {
   "${prog_cmd[@]}" "$@" <stdin.txt >out.bin 2>err.bin
   status=$?
   if [ -n "${DPCHECK_WINE:-}" ]; then
+    # Every failing run of the program says why on standard error; a silent failure is Wine
+    # not starting it, now and then, so such a run is tried again.
+    local tries=0
+    while [ "$status" != 0 ] && [ ! -s err.bin ] && [ "$tries" -lt 2 ]; do
+      echo "Wine ended the run silently with status $status: trying again" >&2
+      tries=$((tries + 1))
+      "${prog_cmd[@]}" "$@" <stdin.txt >out.bin 2>err.bin
+      status=$?
+    done
     perl -pi -e 's/\r\n/\n/g' out.bin err.bin
   fi
 }
