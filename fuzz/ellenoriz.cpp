@@ -38,27 +38,6 @@ bool van(const lista& l, int x) { return std::find(l.begin(), l.end(), x) != l.e
 
 bool tartja(int sor, int c) { return cella(sor, c) == "0"; }
 
-// The closure by whole passes over the list, as plainly as it can be written.
-lista egyszeru_lezar(const lista& a) {
-    lista ered = a;
-    std::vector<bool> tuzelt((std::size_t)fuggszam, false);
-    for (bool valtozott = true; valtozott;) {
-        valtozott = false;
-        for (int k = 0; k < fuggszam; ++k) {
-            if (tuzelt[k] || !std::all_of(baltomb[k].begin(), baltomb[k].end(), [&](int x) { return van(ered, x); }))
-                continue;
-            tuzelt[k] = true;
-            lista elotte = ered;
-            for (int y : jobbtomb[k])
-                if (!van(elotte, y)) {
-                    ered.push_back(y);
-                    valtozott = true;
-                }
-        }
-    }
-    return ered;
-}
-
 lista egyszeru_metszet(const lista& a, int sor) {
     lista ered;
     for (int c = 1; c < ymax; ++c)
@@ -112,6 +91,26 @@ bool echo_sor_jo(const std::string& sor) {
 }
 
 }  // namespace
+
+lista egyszeru_lezar(const lista& a) {
+    lista ered = a;
+    std::vector<bool> tuzelt((std::size_t)fuggszam, false);
+    for (bool valtozott = true; valtozott;) {
+        valtozott = false;
+        for (int k = 0; k < fuggszam; ++k) {
+            if (tuzelt[k] || !std::all_of(baltomb[k].begin(), baltomb[k].end(), [&](int x) { return van(ered, x); }))
+                continue;
+            tuzelt[k] = true;
+            lista elotte = ered;
+            for (int y : jobbtomb[k])
+                if (!van(elotte, y)) {
+                    ered.push_back(y);
+                    valtozott = true;
+                }
+        }
+    }
+    return ered;
+}
 
 std::string ellenoriz(const std::string& bemenet) {
     futas r = fut(bemenet);

@@ -4,5 +4,11 @@
 
 #include <string>
 
+#include "model/allapot.h"
+
 // Runs the input bytes twice, in memory, and returns the first property that fails, or "".
 std::string ellenoriz(const std::string& bemenet);
+
+// The closure of a under the dependencies read, by whole passes over the list with plain scans:
+// the reference the closure is checked against.
+lista egyszeru_lezar(const lista& a);

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/lista.h"
+#include "fuzz/ellenoriz.h"
 #include "model/fuggoseg.h"
 #include "tests/tolt.h"
 
@@ -50,24 +50,6 @@ TEST(Lezar, OrderOfTheResult) {
     }
 }
 
-// The closure as a plain scan: passes over the whole list, each dependency applied once, at the
-// first pass that finds its left side covered.
-lista egyszeruen(const lista& a) {
-    lista ered = a, x;
-    std::vector<bool> tuzelt((std::size_t)fuggszam, false);
-    bool valtozott = true;
-    while (valtozott) {
-        valtozott = false;
-        for (int k = 0; k < fuggszam; ++k) {
-            if (tuzelt[k] || !reszhalmaza(baltomb[k], ered)) continue;
-            if (unio(x, ered, jobbtomb[k])) valtozott = true;
-            tuzelt[k] = true;
-            ered = x;
-        }
-    }
-    return ered;
-}
-
 TEST(Lezar, MatchesThePlainScan) {
     std::mt19937 vel(11);
     auto veletlen = [&](int legfeljebb) {
@@ -84,7 +66,7 @@ TEST(Lezar, MatchesThePlainScan) {
         for (int proba = 0; proba < 5; ++proba) {
             lista a = veletlen(4), ered;
             lezar(ered, a);
-            ASSERT_EQ(ered, egyszeruen(a)) << "round " << kor;
+            ASSERT_EQ(ered, egyszeru_lezar(a)) << "round " << kor;
         }
     }
 }
