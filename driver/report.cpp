@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "model/fajl.h"
 #include "model/olvaso.h"
 
 namespace {
@@ -38,20 +37,15 @@ std::string jelentes(const std::string& adat, bool orzo) {
     return ki;
 }
 
-bool kiir(const std::string& nev, const std::string& szoveg, std::string& hiba) {
-    auto nem = [&](const char* ok) {
-        hiba = "cannot write report file '" + nev + "': " + ok;
-        return false;
-    };
-    if (nev.empty()) return nem("no file name given");
-    std::FILE* ki = fajl_nyit(nev, "w");
-    if (!ki) return nem(std::strerror(errno));
-    int szam = 0;
-    if (std::fwrite(szoveg.data(), 1, szoveg.size(), ki) != szoveg.size()) szam = errno;
-    if (std::fflush(ki) != 0 && !szam) szam = errno;
-    if (std::fclose(ki) != 0 && !szam) szam = errno;
-    if (!szam) return true;
-    // What did get written would be a report cut short: take it away, unless it is no plain file.
-    if (sima_fajl(nev)) fajl_torol(nev);
-    return nem(std::strerror(szam));
+bool elokeszit(csere& c, const std::string& nev, std::string& hiba) {
+    int szam = nev.empty() ? 0 : csere_kezd(c, nev);
+    if (nev.empty()) hiba = "cannot write report file '': no file name given";
+    else if (szam) hiba = "cannot write report file '" + nev + "': " + std::strerror(szam);
+    return !nev.empty() && !szam;
+}
+
+bool kiir(csere& c, const std::string& szoveg, std::string& hiba) {
+    int szam = csere_befejez(c, szoveg);
+    if (szam) hiba = "cannot write report file '" + c.nev + "': " + std::strerror(szam);
+    return !szam;
 }

@@ -3,11 +3,17 @@
 
 #include <string>
 
+#include "model/csere.h"
+
 // Returns the report for the input bytes adat and the verdict orzo, lines ended by line feeds:
 // every input line (a last one without a line feed gets one), an empty line, the verdict line.
 std::string jelentes(const std::string& adat, bool orzo);
 
-// Writes szoveg to the file named nev through the platform's text mode, creating or replacing it.
-// Returns false, with the reason in hiba, when it cannot be written whole; then no partly
-// written report is left.
-bool kiir(const std::string& nev, const std::string& szoveg, std::string& hiba);
+// Prepares the report file named nev, before the input is read: creates the temporary file that
+// will replace it. Returns false, with the reason in hiba, when the report cannot be written.
+bool elokeszit(csere& c, const std::string& nev, std::string& hiba);
+
+// Writes szoveg as the report prepared in c, through the platform's text mode, and puts it in
+// place of the old one. Returns false, with the reason in hiba, when it cannot be written whole;
+// the old report is then as it was.
+bool kiir(csere& c, const std::string& szoveg, std::string& hiba);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -134,6 +135,11 @@ bool megorzi() {
 
 bool fo_e(std::ostream& ki, bool& orzo, std::string& hiba) {
     if (!beolvas(ki, hiba)) return false;
-    orzo = megorzi();
+    try {
+        orzo = megorzi();
+    } catch (const std::bad_alloc&) {
+        hiba = "out of memory testing '" + input + "'";
+        return false;
+    }
     return true;
 }

@@ -9,9 +9,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
-namespace {
-
-std::wstring szeles(const std::string& nev) {
+std::wstring fajl_szeles(const std::string& nev) {
     for (UINT lap : {(UINT)CP_UTF8, (UINT)CP_ACP}) {
         DWORD jelzo = lap == CP_UTF8 ? MB_ERR_INVALID_CHARS : 0;
         int n = MultiByteToWideChar(lap, jelzo, nev.data(), (int)nev.size(), nullptr, 0);
@@ -23,11 +21,13 @@ std::wstring szeles(const std::string& nev) {
     return std::wstring();
 }
 
-bool allapot(const std::string& nev, struct _stat64& a) { return _wstat64(szeles(nev).c_str(), &a) == 0; }
+namespace {
+
+bool allapot(const std::string& nev, struct _stat64& a) { return _wstat64(fajl_szeles(nev).c_str(), &a) == 0; }
 
 // The volume and file index of the file named nev.
 bool azonosito(const std::string& nev, BY_HANDLE_FILE_INFORMATION& inf) {
-    HANDLE h = CreateFileW(szeles(nev).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+    HANDLE h = CreateFileW(fajl_szeles(nev).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
     bool ok = GetFileInformationByHandle(h, &inf) != 0;
@@ -44,7 +44,7 @@ std::FILE* fajl_nyit(const std::string& nev, const char* mod) {
         return nullptr;
     }
     std::wstring m(mod, mod + std::char_traits<char>::length(mod));
-    return _wfopen(szeles(nev).c_str(), m.c_str());
+    return _wfopen(fajl_szeles(nev).c_str(), m.c_str());
 }
 
 bool sima_fajl(const std::string& nev) {
@@ -54,11 +54,12 @@ bool sima_fajl(const std::string& nev) {
 
 bool ugyanaz(const std::string& a, const std::string& b) {
     BY_HANDLE_FILE_INFORMATION x, y;
-    return azonosito(a, x) && azonosito(b, y) && x.dwVolumeSerialNumber == y.dwVolumeSerialNumber &&
+    return sima_fajl(a) && sima_fajl(b) && azonosito(a, x) && azonosito(b, y) &&
+           x.dwVolumeSerialNumber == y.dwVolumeSerialNumber &&
            x.nFileIndexHigh == y.nFileIndexHigh && x.nFileIndexLow == y.nFileIndexLow;
 }
 
-void fajl_torol(const std::string& nev) { _wremove(szeles(nev).c_str()); }
+void fajl_torol(const std::string& nev) { _wremove(fajl_szeles(nev).c_str()); }
 
 #else
 
@@ -78,7 +79,8 @@ bool sima_fajl(const std::string& nev) {
 
 bool ugyanaz(const std::string& a, const std::string& b) {
     struct stat x, y;
-    return stat(a.c_str(), &x) == 0 && stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+    return stat(a.c_str(), &x) == 0 && stat(b.c_str(), &y) == 0 && S_ISREG(x.st_mode) && S_ISREG(y.st_mode) &&
+           x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 
 void fajl_torol(const std::string& nev) { std::remove(nev.c_str()); }

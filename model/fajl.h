@@ -13,8 +13,13 @@ std::FILE* fajl_nyit(const std::string& nev, const char* mod);
 // Returns whether nev names a plain file.
 bool sima_fajl(const std::string& nev);
 
-// Returns whether the files named a and b exist and are one and the same file.
+// Returns whether the files named a and b are plain files and one and the same file.
 bool ugyanaz(const std::string& a, const std::string& b);
 
 // Removes the file named nev.
 void fajl_torol(const std::string& nev);
+
+#ifdef _WIN32
+// Returns nev as a wide-character name: from UTF-8 where it is valid, else from the ANSI code page.
+std::wstring fajl_szeles(const std::string& nev);
+#endif

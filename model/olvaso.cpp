@@ -14,15 +14,18 @@ void megnyit(olvaso& r, std::string adat) {
     r.nyitva = true;
 }
 
-bool betolt(olvaso& r, const std::string& nev, std::string& hiba) {
-    auto nem = [&](const char* ok) {
-        hiba = "cannot read input file '" + nev + "': " + ok;
-        return false;
-    };
-    if (nev.empty()) return nem("no file name given");
+std::FILE* bemenet_nyit(const std::string& nev, std::string& hiba) {
+    if (nev.empty()) {
+        hiba = "cannot read input file '': no file name given";
+        return nullptr;
+    }
     // Binary: the line rules are the tool's own, the same on every platform, and 1A is a plain byte.
     std::FILE* be = fajl_nyit(nev, "rb");
-    if (!be) return nem(std::strerror(errno));
+    if (!be) hiba = "cannot read input file '" + nev + "': " + std::strerror(errno);
+    return be;
+}
+
+bool bemenet_olvas(olvaso& r, std::FILE* be, const std::string& nev, std::string& hiba) {
     // A plain file is read into room of its own size; a pipe or device into room that doubles.
     std::size_t hely = (std::size_t)1 << 16;
     if (sima_fajl(nev) && std::fseek(be, 0, SEEK_END) == 0) {
@@ -30,21 +33,39 @@ bool betolt(olvaso& r, const std::string& nev, std::string& hiba) {
         if (meret >= 0) hely = (std::size_t)meret + 1;
         std::rewind(be);
     }
-    std::string adat(hely, '\0');
-    std::size_t n = 0;
-    for (;;) {
-        if (n == adat.size()) adat.resize(adat.size() * 2);
-        std::size_t k = std::fread(&adat[n], 1, adat.size() - n, be);
-        n += k;
-        if (k == 0) break;
+    std::string adat;
+    int szam = 0;
+    try {
+        adat.resize(hely);
+        std::size_t n = 0;
+        for (;;) {
+            if (n == adat.size()) adat.resize(adat.size() * 2);
+            std::size_t kert = adat.size() - n;
+            std::size_t k = std::fread(&adat[n], 1, kert, be);
+            n += k;
+            // A short read is the end of the input: a terminal's first end of file ends it too.
+            if (k < kert) {
+                if (std::ferror(be)) szam = errno ? errno : EIO;
+                break;
+            }
+        }
+        adat.resize(n);
+    } catch (...) {
+        std::fclose(be);
+        throw;
     }
-    bool hibas = std::ferror(be);
-    int szam = errno;
     std::fclose(be);
-    if (hibas) return nem(std::strerror(szam));
-    adat.resize(n);
+    if (szam) {
+        hiba = "cannot read input file '" + nev + "': " + std::strerror(szam);
+        return false;
+    }
     megnyit(r, std::move(adat));
     return true;
+}
+
+bool betolt(olvaso& r, const std::string& nev, std::string& hiba) {
+    std::FILE* be = bemenet_nyit(nev, hiba);
+    return be && bemenet_olvas(r, be, nev, hiba);
 }
 
 bool sort_olvas(const std::string& adat, std::size_t& hely, std::string& ki) {

@@ -2,12 +2,21 @@
 // A line ends at a line feed; a carriage return right before it belongs to the line ending.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "model/allapot.h"
 
 // Opens r on bytes already in memory.
 void megnyit(olvaso& r, std::string adat);
+
+// Opens the input file named nev for reading. Returns nullptr, with the reason in hiba, when it
+// cannot be opened.
+std::FILE* bemenet_nyit(const std::string& nev, std::string& hiba);
+
+// Reads all of be, the input file named nev, into r, and closes be. Returns false, with the reason
+// in hiba, when a read fails. Throws std::bad_alloc when the input does not fit in memory.
+bool bemenet_olvas(olvaso& r, std::FILE* be, const std::string& nev, std::string& hiba);
 
 // Opens r on the file named nev, reading all of it. Returns false, with the reason in hiba, when
 // the file cannot be opened or read.

@@ -84,12 +84,20 @@ expect_status() { [ "$status" = "$1" ] || fail "exit status $status, expected $1
 expect_out() { printf -- "$1" >want.bin; same out.bin want.bin "standard output"; }
 expect_err() { printf -- "$1" >want.bin; same err.bin want.bin "standard error"; }
 
-# expect_report BYTES: the whole report file report.txt.
+# expect_report BYTES [FILE]: the whole report file, report.txt unless FILE is given.
 expect_report() {
-  if [ ! -f report.txt ]; then fail "no report file"; return; fi
+  local file=${2:-report.txt}
+  if [ ! -f "$file" ]; then fail "no report file $file"; return; fi
   printf -- "$1" >want.lf
   report_want want.lf want.bin
-  same report.txt want.bin "report"
+  same "$file" want.bin "report $file"
+}
+
+# expect_no_temporary FOLDER: no temporary report file is left in FOLDER.
+expect_no_temporary() {
+  local left
+  left=$(find "$1" -maxdepth 1 -name '.*.dpcheck-*')
+  [ -z "$left" ] || fail "temporary files left: $left"
 }
 
 # expect_absent FILE: the run left no such file.

@@ -1,24 +1,32 @@
-# A report that fails part way, or cannot be created in a read-only folder: an error, and no
-# report left behind.
+# A report that fails part way, or cannot be created in a read-only folder: an error, and the old
+# report as it was, with no temporary file left beside it.
 . "$(dirname "$0")/../lib.sh" "$1"
 posix_only "a report cut short by a file size limit, a read-only folder"
 
 prep in.txt 'A,B\n\nA->B\n'
 
-# A write that fails part way (here past a file size limit) leaves no report cut short, and
-# an older report is not left looking current either.
-awk 'BEGIN { print "A,B\n\nA->B\n"; for (i = 0; i < 200; i++) printf "%050d\n", i }' >big.txt
+# Past a file size limit (4 KiB here, with a 35 KB report) the write fails: the limit's signal
+# does not end the run.
+awk 'BEGIN { print "A,B\n"; for (i = 0; i < 7000; i++) print "A->B" }' >big.txt
 prep report.txt 'old report\n'
-(trap '' XFSZ; ulimit -f 4; exec "$prog" big.txt report.txt) >out.bin 2>err.bin
+(ulimit -f 4; exec "$prog" big.txt report.txt) >/dev/null 2>err.bin
 status=$?
 expect_status 1
 expect_err "dpcheck: cannot write report file 'report.txt': File too large\n"
-expect_absent report.txt
-# Without write permission on the folder.
+[ "$(cat report.txt)" = "old report" ] || fail "the old report was changed"
+expect_no_temporary .
+
+# Without write permission on the folder the report is refused before anything is echoed...
 mkdir locked && chmod 555 locked
 run_unprivileged in.txt locked/report.txt
 expect_status 1
-expect_out '1   => 2  \n'
+expect_out ''
 expect_err "dpcheck: cannot write report file 'locked/report.txt': Permission denied\n"
 expect_absent locked/report.txt
+# ...unless the report is there and may be written: then it is rewritten in place.
+chmod 755 locked && prep locked/report.txt 'old report\n' && chmod 666 locked/report.txt && chmod 555 locked
+run_unprivileged in.txt locked/report.txt
+expect_status 0
+expect_out '1   => 2  \n'
+expect_report "A,B\n\nA->B\n\n$(verdict yes)\n" locked/report.txt
 finish

@@ -1,0 +1,301 @@
+// Replacing the report file whole, for POSIX and for Windows.
+
+#include "model/csere.h"
+
+#include <cerrno>
+#include <csignal>
+
+#include "model/fajl.h"
+
+namespace {
+
+// The folder part of nev, separator included ("" for a bare name).
+std::string konyvtar(const std::string& nev) {
+#ifdef _WIN32
+    std::size_t jel = nev.find_last_of("/\\:");
+#else
+    std::size_t jel = nev.rfind('/');
+#endif
+    return jel == std::string::npos ? std::string() : nev.substr(0, jel + 1);
+}
+
+// The temporary file's name beside cel: hidden, and named for the report it will replace.
+std::string ideiglenes_nev(const std::string& cel, const std::string& vege) {
+    std::string alap = cel.substr(konyvtar(cel).size());
+    // Room for the suffix within a file name's 255 bytes.
+    if (alap.size() > 200) alap.resize(200);
+    return konyvtar(cel) + "." + alap + ".dpcheck-" + vege;
+}
+
+// Writes szoveg to ki and closes it. Returns 0, or the errno value of the first failing step.
+int irj(std::FILE* ki, const std::string& szoveg) {
+    int hiba = 0;
+    if (std::fwrite(szoveg.data(), 1, szoveg.size(), ki) != szoveg.size()) hiba = errno ? errno : EIO;
+    if (std::fflush(ki) != 0 && !hiba) hiba = errno ? errno : EIO;
+    if (std::fclose(ki) != 0 && !hiba) hiba = errno ? errno : EIO;
+    return hiba;
+}
+
+// Writes szoveg straight to the file named nev. A plain file that ends up cut short is removed;
+// a device is left alone.
+int kozvetlenul(const std::string& nev, const std::string& szoveg) {
+    std::FILE* ki = fajl_nyit(nev, "w");
+    if (!ki) return errno;
+    int hiba = irj(ki, szoveg);
+    if (hiba && sima_fajl(nev)) fajl_torol(nev);
+    return hiba;
+}
+
+}  // namespace
+
+#ifdef _WIN32
+
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+
+namespace {
+
+std::wstring takaritando;  // the temporary file for the console handler to remove; empty when none
+CRITICAL_SECTION orseg;    // guards takaritando between the run and the console handler
+
+BOOL WINAPI konzol_jelzes(DWORD) {
+    EnterCriticalSection(&orseg);
+    if (!takaritando.empty()) DeleteFileW(takaritando.c_str());
+    LeaveCriticalSection(&orseg);
+    return FALSE;  // then the default handler ends the run
+}
+
+void nyilvantart(const std::wstring& nev) {
+    EnterCriticalSection(&orseg);
+    takaritando = nev;
+    LeaveCriticalSection(&orseg);
+}
+
+int hibakod(DWORD kod) {
+    switch (kod) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND: return ENOENT;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION: return EACCES;
+        case ERROR_INVALID_NAME: return EINVAL;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+        default: return EIO;
+    }
+}
+
+}  // namespace
+
+void csere_jelzesek() {
+    InitializeCriticalSection(&orseg);
+    SetConsoleCtrlHandler(konzol_jelzes, TRUE);
+}
+
+int csere_kezd(csere& c, const std::string& nev) {
+    c = csere{};
+    c.nev = nev;
+    if (!nev.empty() && (nev.back() == '/' || nev.back() == '\\')) return EISDIR;
+    std::wstring w = fajl_szeles(nev);
+    struct _stat64 a;
+    bool van = _wstat64(w.c_str(), &a) == 0;
+    if (!van && errno != ENOENT) return errno;
+    if (van && (a.st_mode & _S_IFMT) == _S_IFDIR) return EISDIR;
+    if (van && (a.st_mode & _S_IFMT) != _S_IFREG) return 0;
+    if (van && _waccess(w.c_str(), 2) != 0) return errno;
+    c.cel = nev;
+    for (unsigned n = 0;; ++n) {
+        std::string t = ideiglenes_nev(nev, std::to_string(GetCurrentProcessId()) + "-" + std::to_string(n));
+        std::wstring tw = fajl_szeles(t);
+        // Shared for deletion, so that the console handler can remove it while it is open.
+        HANDLE h = CreateFileW(tw.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            DWORD kod = GetLastError();
+            if ((kod == ERROR_FILE_EXISTS || kod == ERROR_ALREADY_EXISTS) && n < 1000) continue;
+            // A folder that takes no new file, with a report that can be written: write it in place.
+            if (van && kod == ERROR_ACCESS_DENIED) return 0;
+            return hibakod(kod);
+        }
+        int fd = _open_osfhandle((intptr_t)h, _O_WRONLY | _O_TEXT);
+        c.ki = fd < 0 ? nullptr : _fdopen(fd, "w");
+        if (!c.ki) {
+            if (fd < 0) CloseHandle(h);
+            else _close(fd);
+            DeleteFileW(tw.c_str());
+            return EIO;
+        }
+        c.ideiglenes = t;
+        nyilvantart(tw);
+        return 0;
+    }
+}
+
+int csere_befejez(csere& c, const std::string& szoveg) {
+    if (c.ideiglenes.empty()) return kozvetlenul(c.nev, szoveg);
+    int hiba = irj(c.ki, szoveg);
+    c.ki = nullptr;
+    if (!hiba && !MoveFileExW(fajl_szeles(c.ideiglenes).c_str(), fajl_szeles(c.cel).c_str(), MOVEFILE_REPLACE_EXISTING))
+        hiba = hibakod(GetLastError());
+    if (hiba) {
+        csere_elvet(c);
+        return hiba;
+    }
+    nyilvantart(std::wstring());
+    c.ideiglenes.clear();
+    return 0;
+}
+
+void csere_elvet(csere& c) {
+    if (c.ki) std::fclose(c.ki);
+    c.ki = nullptr;
+    if (!c.ideiglenes.empty()) DeleteFileW(fajl_szeles(c.ideiglenes).c_str());
+    c.ideiglenes.clear();
+    nyilvantart(std::wstring());
+}
+
+#else
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string takaritando_hely;                // storage of the name below
+const char* volatile takaritando = nullptr;  // the temporary file for the signal handler to remove
+
+extern "C" void jelzesre(int jel) {
+    const char* nev = takaritando;
+    if (nev) unlink(nev);
+    std::signal(jel, SIG_DFL);
+    std::raise(jel);  // delivered once the handler returns, by the default action: the run ends
+}
+
+// Blocks the signals whose handler removes the temporary file, saving the old mask in regi.
+void tilt(sigset_t& regi) {
+    sigset_t s;
+    sigemptyset(&s);
+    for (int jel : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&s, jel);
+    sigprocmask(SIG_BLOCK, &s, &regi);
+}
+
+void enged(const sigset_t& regi) { sigprocmask(SIG_SETMASK, &regi, nullptr); }
+
+// Follows the symbolic links from nev into cel, so that the rename replaces the file a link names
+// and the link stays a link. Returns false for a link into /proc, such as /dev/stdout: that is
+// no path to put a file at.
+bool kovet(const std::string& nev, std::string& cel) {
+    cel = nev;
+    for (int lepes = 0; lepes < 40; ++lepes) {
+        struct stat a;
+        if (lstat(cel.c_str(), &a) != 0 || !S_ISLNK(a.st_mode)) return true;
+        std::string hova((std::size_t)(a.st_size > 0 ? a.st_size : 4096) + 1, '\0');
+        ssize_t n = readlink(cel.c_str(), &hova[0], hova.size());
+        if (n <= 0 || (std::size_t)n >= hova.size()) return false;
+        hova.resize((std::size_t)n);
+        if (hova.rfind("/proc/", 0) == 0) return false;
+        cel = hova[0] == '/' ? hova : konyvtar(cel) + hova;
+    }
+    return true;  // a loop of links: creating the file reports it
+}
+
+}  // namespace
+
+void csere_jelzesek() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    for (int jel : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction regi;
+        // A signal ignored by whoever started the run (nohup) stays ignored.
+        if (sigaction(jel, nullptr, &regi) == 0 && regi.sa_handler == SIG_IGN) continue;
+        struct sigaction uj {};
+        uj.sa_handler = jelzesre;
+        sigemptyset(&uj.sa_mask);
+        sigaction(jel, &uj, nullptr);
+    }
+}
+
+int csere_kezd(csere& c, const std::string& nev) {
+    c = csere{};
+    c.nev = nev;
+    if (!nev.empty() && nev.back() == '/') return EISDIR;
+    struct stat a;
+    bool van = stat(nev.c_str(), &a) == 0;
+    if (!van && errno != ENOENT) return errno;
+    if (van && S_ISDIR(a.st_mode)) return EISDIR;
+    if (van && !S_ISREG(a.st_mode)) return 0;
+    if (!kovet(nev, c.cel)) return 0;
+    if (van) {
+        struct stat b;
+        // The links led somewhere else than stat did: write where stat says, directly.
+        if (stat(c.cel.c_str(), &b) != 0 || b.st_dev != a.st_dev || b.st_ino != a.st_ino) return 0;
+        if (access(c.cel.c_str(), W_OK) != 0) return errno;
+    }
+    std::string minta = ideiglenes_nev(c.cel, "XXXXXX");
+    sigset_t regi;
+    tilt(regi);
+    int fd = mkstemp(&minta[0]);
+    int hiba = errno;
+    if (fd >= 0) {
+        takaritando_hely = minta;
+        takaritando = takaritando_hely.c_str();
+    }
+    enged(regi);
+    if (fd < 0) {
+        // A folder that takes no new file, with a report that can be written: write it in place.
+        if (van && (hiba == EACCES || hiba == EPERM)) return 0;
+        return hiba;
+    }
+    c.ideiglenes = minta;
+    // The new report gets the old one's permission bits and owner, or those a new file would get.
+    mode_t maszk = umask(0);
+    umask(maszk);
+    fchmod(fd, van ? a.st_mode & 07777 : 0666 & ~maszk);
+    // Not every file system keeps owners; the report is complete without one.
+    if (van && geteuid() == 0) (void)!fchown(fd, a.st_uid, a.st_gid);
+    c.ki = fdopen(fd, "w");
+    if (!c.ki) {
+        hiba = errno;
+        close(fd);
+        csere_elvet(c);
+        return hiba;
+    }
+    return 0;
+}
+
+int csere_befejez(csere& c, const std::string& szoveg) {
+    if (c.ideiglenes.empty()) return kozvetlenul(c.nev, szoveg);
+    int hiba = irj(c.ki, szoveg);
+    c.ki = nullptr;
+    if (hiba) {
+        csere_elvet(c);
+        return hiba;
+    }
+    sigset_t regi;
+    tilt(regi);
+    if (std::rename(c.ideiglenes.c_str(), c.cel.c_str()) != 0) hiba = errno;
+    else takaritando = nullptr;
+    enged(regi);
+    if (hiba) {
+        csere_elvet(c);
+        return hiba;
+    }
+    c.ideiglenes.clear();
+    return 0;
+}
+
+void csere_elvet(csere& c) {
+    if (c.ki) std::fclose(c.ki);
+    c.ki = nullptr;
+    sigset_t regi;
+    tilt(regi);
+    if (!c.ideiglenes.empty()) unlink(c.ideiglenes.c_str());
+    takaritando = nullptr;
+    enged(regi);
+    c.ideiglenes.clear();
+}
+
+#endif
