@@ -6,5 +6,6 @@ prep report.txt 'an older, much longer report\nwith a second line\nand a third\n
 run in.txt report.txt
 expect_status 0
 expect_out '1   => 2  \n'
+expect_no_temporary .
 expect_report 'A,B\n\nA->B\n\n\146\374\147\147\365\163\351\147\365\162\172\365\n'
 finish
