@@ -45,27 +45,6 @@ lista egyszeru_metszet(const lista& a, int sor) {
     return ered;
 }
 
-// The preservation test row by row and pass by pass, with the plain operations above.
-bool egyszeru_megorzi() {
-    for (int k = 0; k < fuggszam; ++k) {
-        lista z = baltomb[k];
-        for (bool valtozott = true; valtozott;) {
-            valtozott = false;
-            for (int i = 1; i < xmax; ++i) {
-                lista c = egyszeru_metszet(egyszeru_lezar(egyszeru_metszet(z, i)), i);
-                for (int x : c)
-                    if (!van(z, x)) {
-                        z.push_back(x);
-                        valtozott = true;
-                    }
-            }
-        }
-        for (int y : jobbtomb[k])
-            if (!van(z, y)) return false;
-    }
-    return true;
-}
-
 // The report by its rules, written another way: CR LF becomes LF, a last line gets its LF.
 std::string vart_masolat(const std::string& bemenet) {
     std::string ki;
@@ -110,6 +89,27 @@ lista egyszeru_lezar(const lista& a) {
         }
     }
     return ered;
+}
+
+bool egyszeru_megorzi(int menetek) {
+    for (int k = 0; k < fuggszam; ++k) {
+        lista z = baltomb[k];
+        int menet = 0;
+        for (bool valtozott = true; valtozott && menet < menetek; ++menet) {
+            valtozott = false;
+            for (int i = 1; i < xmax; ++i) {
+                lista c = egyszeru_metszet(egyszeru_lezar(egyszeru_metszet(z, i)), i);
+                for (int x : c)
+                    if (!van(z, x)) {
+                        z.push_back(x);
+                        valtozott = true;
+                    }
+            }
+        }
+        for (int y : jobbtomb[k])
+            if (!van(z, y)) return false;
+    }
+    return true;
 }
 
 std::string ellenoriz(const std::string& bemenet) {

@@ -34,6 +34,7 @@ TEST(FoE, Verdicts) {
         {"left side needs two rows", "A,B\nB,C\nA,C,D\n\nA->B\nB->C\nC->A\nA,C->D\nB->D\n", true},
         {"found through a later row", "A,B\nB,C\n\nA->B\nC->A\nB->C\n", true},
         {"a classic loss", "A,B\nA,C\n\nA->B\nA->C\nB->C\n", false},
+        {"a row stepped again after a later row grew its part", "A,C,D\nB,C\n\nB->C\nA,C->D\nA,B->D\n", true},
     };
     for (const auto& e : esetek) {
         tolt(e.bemenet);
@@ -93,6 +94,40 @@ TEST(FoE, MatchesThePlainTestOnGeneratedInputs) {
     }
     EXPECT_GT(verdiktek[0], 100);
     EXPECT_GT(verdiktek[1], 100);
+}
+
+// Inputs on which one step per row gives another verdict than the whole test (so a preserving
+// one): only a test that steps a row again, once another row has grown its part of Z, gets
+// them right.
+TEST(FoE, MatchesThePlainTestWhereRowsMustStepAgain) {
+    std::mt19937 vel(11);
+    auto egy = [&](int h) { return (int)(vel() % (unsigned)h); };
+    int talalt = 0;
+    for (int kor = 0; kor < 200000 && talalt < 300; ++kor) {
+        int n = 3 + egy(6), m = 2 + egy(4), d = 1 + egy(7);
+        std::string be;
+        for (int j = 0; j < m; ++j) {
+            int w = 2 + egy(2);
+            for (int i = 0; i < w; ++i) be += (i ? ",a" : "a") + std::to_string(1 + egy(n));
+            be += "\n";
+        }
+        be += "\n";
+        for (int k = 0; k < d; ++k) {
+            int bal = 1 + egy(2);
+            for (int i = 0; i < bal; ++i) be += (i ? ",a" : "a") + std::to_string(1 + egy(n));
+            be += "->a" + std::to_string(1 + egy(n)) + "\n";
+        }
+        tolt(be);
+        std::ostringstream ki;
+        std::string hiba;
+        bool orzo = false;
+        ASSERT_TRUE(fo_e(ki, orzo, hiba));
+        bool vart = egyszeru_megorzi();
+        if (vart == egyszeru_megorzi(1)) continue;
+        ++talalt;
+        ASSERT_EQ(orzo, vart) << be;
+    }
+    EXPECT_EQ(talalt, 300);
 }
 
 }  // namespace
