@@ -1,0 +1,26 @@
+// What a run costs without the preservation test: the tool's own reader, table and dependency
+// reader with the echo flushed line by line, and the report written as the tool writes it.
+// echo_floor INPUT REPORT.
+
+#include <iostream>
+#include <string>
+
+#include "driver/report.h"
+#include "model/allapot.h"
+#include "model/fuggoseg.h"
+#include "model/olvaso.h"
+#include "model/tabla.h"
+
+int main(int argc, char* argv[]) {
+    if (argc < 3) return 2;
+    input = argv[1];
+    output = argv[2];
+    std::string hiba;
+    csere c;
+    if (!elokeszit(c, output, hiba) || !feltolt(hiba) || !beolvas(std::cout, hiba) ||
+        !kiir(c, jelentes(f.adat, true), hiba)) {
+        std::cerr << hiba << '\n';
+        return 1;
+    }
+    return 0;
+}
