@@ -3,50 +3,21 @@
 #include "engine/fo_e.h"
 
 #include <algorithm>
-#include <deque>
+#include <functional>
 #include <new>
-#include <unordered_map>
+#include <queue>
+#include <utility>
 #include <vector>
 
+#include "engine/emlek.h"
+#include "engine/figyelo.h"
 #include "engine/jelolo.h"
-#include "engine/lezar.h"
 #include "engine/lista.h"
+#include "engine/sorindex.h"
 #include "model/allapot.h"
 #include "model/fuggoseg.h"
 
 namespace {
-
-struct listahash {
-    std::size_t operator()(const lista& l) const {
-        std::size_t h = l.size();
-        for (int x : l) h = h * 1000003u ^ (std::size_t)(unsigned)x;
-        return h;
-    }
-};
-
-// Closures computed during the test, as sets in increasing order, by their argument: the rows of
-// one dependency, and many dependencies, ask for the same closure again and again.
-struct emlekezet {
-    std::unordered_map<lista, lista, listahash> lezartak;
-    std::size_t meret = 0;    // entries held, arguments and closures
-    std::size_t korlat = 0;   // held at most, a few times the input's own entries
-    lista b;
-};
-
-// Returns the closure of a as a set in increasing order.
-const lista& lezart(emlekezet& m, const lista& a) {
-    auto hol = m.lezartak.find(a);
-    if (hol != m.lezartak.end()) return hol->second;
-    lezar(m.b, a);
-    std::sort(m.b.begin(), m.b.end());
-    m.b.erase(std::unique(m.b.begin(), m.b.end()), m.b.end());
-    if (m.meret + a.size() + m.b.size() > m.korlat) {
-        m.lezartak.clear();
-        m.meret = 0;
-    }
-    m.meret += a.size() + m.b.size();
-    return m.lezartak.emplace(a, m.b).first->second;
-}
 
 // The preservation test. A dependency X -> Y is preserved when Y can be reached from X using
 // only what each subschema derives by itself: starting from Z = X, a subschema row takes the
@@ -55,79 +26,165 @@ const lista& lezart(emlekezet& m, const lista& a) {
 // dependencies when every Y lies in its Z; the first one that does not ends the test.
 //
 // Z only grows, and a row's step is monotone in Z, so the Z that rows reach in passes is the
-// Z that any order of row steps reaches. The test therefore steps only rows whose part of Z has
-// grown since their last step (a row holding none of Z adds nothing), rows that hold some of Y
-// first, and stops once Y is in Z. A row's step needs only the set of the closure, not its order.
-bool megorzi() {
-    // The rows holding column c are sorai[kezdet[c] .. kezdet[c + 1]).
-    std::vector<int> kezdet((std::size_t)ymax + 1, 0), sorai;
-    for (int i = 1; i < xmax; ++i)
-        for (int c : tabla.sorok[i]) ++kezdet[c + 1];
-    for (int c = 0; c < ymax; ++c) kezdet[c + 1] += kezdet[c];
-    sorai.resize((std::size_t)kezdet[ymax]);
-    std::vector<int> hely(kezdet.begin(), kezdet.end() - 1);
-    for (int i = 1; i < xmax; ++i)
-        for (int c : tabla.sorok[i]) sorai[hely[c]++] = i;
+// Z that any order of row steps reaches, and the test may step the rows in any order, as long
+// as every row whose part of Z has grown since its last step is stepped again. So:
+// - an attribute that joins Z queues the rows holding it, lazily: the attributes held by the
+//   fewest rows are opened first, and only when no queued row is left;
+// - rows that hold a still-missing attribute of Y are stepped before the others;
+// - a row whose part of Z is the whole row adds nothing and is skipped;
+// - a row's closure stops once it has reached the whole row, or, when the row holds all of Y
+//   still missing, all of that; a closure that has cost much by then is finished, and kept
+//   once it is asked for again;
+// - the test of a dependency stops once Y is in Z.
+struct teszt {
+    sorindex sorok;                   // the rows holding each attribute
+    figyelo lezaro;                   // the closure and its watches
+    emlek lezartak;                   // closures asked for again
+    jelolo zben;                      // Z of the dependency under test
+    lista z;                          // Z, in order of joining
+    jelolo jobbra;                    // Y of the dependency under test
+    lista jobb;                       // Y's different entries
+    int hianyzik = 0;                 // entries of Y not yet in Z
+    std::vector<char> var;            // var[i]: row i is queued
+    std::vector<int> elso, masod;     // queued rows, latest on top: holding missing entries of Y, and the others
+    // Attributes of Z whose rows are not yet queued, fewest rows first.
+    std::priority_queue<std::pair<int, int>, std::vector<std::pair<int, int>>, std::greater<>> nyitando;
+    lista a, c;                       // a row step's part of Z, and what it gives back
+};
 
-    emlekezet emlek;
-    // Twice the table's and the dependencies' own entries, so memory stays linear in the input.
-    emlek.korlat = 2 * (std::size_t)kezdet[ymax] + ((std::size_t)1 << 16);
-    for (int k = 0; k < fuggszam; ++k) emlek.korlat += 2 * (baltomb[k].size() + jobbtomb[k].size());
+// Takes x into Z.
+void bevesz(teszt& t, int x) {
+    jelol(t.zben, x);
+    t.z.push_back(x);
+    if (jelolt(t.jobbra, x)) --t.hianyzik;
+    if (x >= 1) t.nyitando.emplace(sorindex_db(t.sorok, x), x);
+}
 
-    jelolo zben, jobbra, celsor;
-    std::vector<char> var((std::size_t)xmax, 0);  // the row waits for its step
-    std::deque<int> sorok;
-    lista z, a, c, d;
-    // Takes the new entries z[tol..] into Z, queueing their rows; returns how many of Y they were.
-    auto bevesz = [&](std::size_t tol) {
-        int talalt = 0;
-        for (std::size_t i = tol; i < z.size(); ++i) {
-            int x = z[i];
-            if (jelolt(zben, x)) continue;
-            jelol(zben, x);
-            if (jelolt(jobbra, x)) ++talalt;
-            if (x < 1) continue;
-            for (int j = kezdet[x]; j < kezdet[x + 1]; ++j) {
-                int s = sorai[j];
-                if (var[s]) continue;
-                var[s] = 1;
-                if (jelolt(celsor, s)) sorok.push_front(s);
-                else sorok.push_back(s);
-            }
-        }
-        return talalt;
-    };
-
-    for (int k = 0; k < fuggszam; ++k) {
-        urit(zben);
-        urit(jobbra);
-        urit(celsor);
-        int hianyzik = 0;  // entries of Y not yet in Z
-        for (int y : jobbtomb[k]) {
-            if (jelolt(jobbra, y)) continue;
-            jelol(jobbra, y);
-            ++hianyzik;
-            if (y >= 1)
-                for (int j = kezdet[y]; j < kezdet[y + 1]; ++j) jelol(celsor, sorai[j]);
-        }
-        z = baltomb[k];
-        hianyzik -= bevesz(0);
-        while (hianyzik > 0 && !sorok.empty()) {
-            int i = sorok.front();
-            sorok.pop_front();
-            var[i] = 0;
-            metszet(a, z, i);
-            metszet_rendezett(c, lezart(emlek, a), i);
-            std::size_t volt = z.size();
-            if (unio(d, z, c)) {
-                z.swap(d);
-                hianyzik -= bevesz(volt);
-            }
-        }
-        for (int s : sorok) var[s] = 0;
-        sorok.clear();
-        if (!reszhalmaza(jobbtomb[k], z)) return false;
+// Returns how many of the missing entries of Y row i holds.
+int hianyt_tart(const teszt& t, int i) {
+    int db = 0;
+    const lista& sor = tabla.sorok[(std::size_t)i];
+    if (t.jobb.size() < sor.size()) {
+        for (int y : t.jobb)
+            if (!jelolt(t.zben, y) && sor_tartja(i, y)) ++db;
+    } else {
+        for (int c : sor)
+            if (jelolt(t.jobbra, c) && !jelolt(t.zben, c)) ++db;
     }
+    return db;
+}
+
+// Queues the rows holding x that are not queued.
+void megnyit(teszt& t, int x) {
+    for (int j = t.sorok.kezdet[x]; j < t.sorok.kezdet[x + 1]; ++j) {
+        int i = t.sorok.sorai[(std::size_t)j];
+        if (t.var[(std::size_t)i]) continue;
+        t.var[(std::size_t)i] = 1;
+        (hianyt_tart(t, i) ? t.elso : t.masod).push_back(i);
+    }
+}
+
+// Steps row i: gives Z the part of the closure of Z's part in the row that the row holds.
+void lep(teszt& t, int i) {
+    const lista& sor = tabla.sorok[(std::size_t)i];
+    t.a.clear();
+    if (t.z.size() < sor.size()) {
+        for (int x : t.z)
+            if (sor_tartja(i, x)) t.a.push_back(x);
+        std::sort(t.a.begin(), t.a.end());
+    } else {
+        for (int c : sor)
+            if (jelolt(t.zben, c)) t.a.push_back(c);
+    }
+    if (t.a.size() == sor.size()) return;
+    t.c.clear();
+    if (const lista* b = emlek_keres(t.lezartak, t.a)) {
+        metszet_rendezett(t.c, *b, i);
+    } else {
+        hatar h;
+        h.sor = &sor;
+        h.sorhiany = sor.size() - t.a.size();
+        if (hianyt_tart(t, i) == t.hianyzik) {
+            h.jobb = &t.jobbra;
+            h.z = &t.zben;
+            h.jobbhiany = t.hianyzik;
+        }
+        figyelo& m = t.lezaro;
+        // Cheap closures are computed again rather than kept.
+        std::size_t kuszob = 4 * (t.a.size() + 16);
+        bool egesz = figyelo_lezar(m, t.a, &h, kuszob);
+        if (m.elert.size() < sor.size()) {
+            for (int x : m.elert)
+                if (sor_tartja(i, x)) t.c.push_back(x);
+        } else {
+            for (int x : sor)
+                if (jelolt(m.benne, x)) t.c.push_back(x);
+        }
+        if (egesz && m.munka > kuszob && emlek_masodszor(t.lezartak, t.a)) {
+            lista b = m.elert;
+            std::sort(b.begin(), b.end());
+            emlek_tesz(t.lezartak, t.a, std::move(b));
+        }
+    }
+    for (int x : t.c)
+        if (!jelolt(t.zben, x)) bevesz(t, x);
+}
+
+// Returns whether dependency k is preserved.
+bool megorzott(teszt& t, int k) {
+    urit(t.zben);
+    urit(t.jobbra);
+    t.z.clear();
+    t.jobb.clear();
+    for (int y : jobbtomb[k])
+        if (!jelolt(t.jobbra, y)) {
+            jelol(t.jobbra, y);
+            t.jobb.push_back(y);
+        }
+    t.hianyzik = (int)t.jobb.size();
+    for (int x : baltomb[k])
+        if (!jelolt(t.zben, x)) bevesz(t, x);
+    // No row holds -1, so it is in Z only when X holds it.
+    if (jelolt(t.jobbra, -1) && !jelolt(t.zben, -1)) t.hianyzik = -1;
+    while (t.hianyzik > 0) {
+        int i;
+        // Latest first: the test follows what was just reached, as a walk along a chain does.
+        if (!t.elso.empty()) {
+            i = t.elso.back();
+            t.elso.pop_back();
+        } else if (!t.masod.empty()) {
+            i = t.masod.back();
+            t.masod.pop_back();
+        } else if (!t.nyitando.empty()) {
+            int x = t.nyitando.top().second;
+            t.nyitando.pop();
+            megnyit(t, x);
+            continue;
+        } else {
+            break;
+        }
+        t.var[(std::size_t)i] = 0;
+        lep(t, i);
+    }
+    for (auto* sor : {&t.elso, &t.masod})
+        for (int i : *sor) t.var[(std::size_t)i] = 0;
+    t.elso.clear();
+    t.masod.clear();
+    t.nyitando = {};
+    return t.hianyzik == 0;
+}
+
+bool megorzi() {
+    teszt t;
+    sorindex_epit(t.sorok);
+    figyelo_epit(t.lezaro);
+    // Twice the table's and the dependencies' own entries, so memory stays linear in the input.
+    std::size_t korlat = 2 * t.sorok.sorai.size() + ((std::size_t)1 << 16);
+    for (int k = 0; k < fuggszam; ++k) korlat += 2 * (baltomb[k].size() + jobbtomb[k].size());
+    emlek_indit(t.lezartak, korlat);
+    t.var.assign((std::size_t)xmax, 0);
+    for (int k = 0; k < fuggszam; ++k)
+        if (!megorzott(t, k)) return false;
     return true;
 }
 

@@ -1,0 +1,80 @@
+// The closure cache: a budget of entries, the oldest closures evicted first.
+
+#include "engine/emlek.h"
+
+#include <cstdint>
+
+namespace {
+
+std::uint64_t kever(const lista& l) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ l.size();
+    for (int x : l) {
+        h ^= (std::uint64_t)(std::uint32_t)x;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    }
+    return h | 1;  // never 0, which marks a free slot
+}
+
+}  // namespace
+
+std::size_t emlek_hash::operator()(const lista& l) const { return (std::size_t)kever(l); }
+
+void emlek_indit(emlek& m, std::size_t korlat) {
+    m.lezartak.clear();
+    m.sorrend.clear();
+    m.latott.assign(1024, 0);
+    m.latott_db = 0;
+    m.meret = 0;
+    m.korlat = korlat;
+}
+
+const lista* emlek_keres(const emlek& m, const lista& a) {
+    if (m.lezartak.empty()) return nullptr;
+    auto hol = m.lezartak.find(a);
+    return hol == m.lezartak.end() ? nullptr : &hol->second;
+}
+
+bool emlek_masodszor(emlek& m, const lista& a) {
+    std::uint64_t h = kever(a);
+    std::size_t maszk = m.latott.size() - 1;
+    std::size_t i = (std::size_t)h & maszk;
+    for (; m.latott[i] != 0; i = (i + 1) & maszk)
+        if (m.latott[i] == h) return true;
+    if (2 * (m.latott_db + 1) > m.latott.size()) {
+        // Within the budget the notes grow; past it they start again, which costs only a closure
+        // computed once more.
+        std::vector<std::uint64_t> regi;
+        regi.swap(m.latott);
+        bool nohet = regi.size() < m.korlat;
+        m.latott.assign(nohet ? regi.size() * 2 : regi.size(), 0);
+        m.latott_db = 0;
+        if (nohet)
+            for (std::uint64_t r : regi)
+                if (r) {
+                    std::size_t j = (std::size_t)r & (m.latott.size() - 1);
+                    while (m.latott[j]) j = (j + 1) & (m.latott.size() - 1);
+                    m.latott[j] = r;
+                    ++m.latott_db;
+                }
+        return emlek_masodszor(m, a);
+    }
+    m.latott[i] = h;
+    ++m.latott_db;
+    return false;
+}
+
+void emlek_tesz(emlek& m, const lista& a, lista lezart) {
+    std::size_t uj = a.size() + lezart.size() + 8;
+    if (uj > m.korlat) return;
+    while (m.meret + uj > m.korlat && !m.sorrend.empty()) {
+        auto hol = m.lezartak.find(*m.sorrend.front());
+        m.sorrend.pop_front();
+        m.meret -= hol->first.size() + hol->second.size() + 8;
+        m.lezartak.erase(hol);
+    }
+    auto [hol, friss] = m.lezartak.emplace(a, std::move(lezart));
+    if (!friss) return;
+    m.sorrend.push_back(&hol->first);
+    m.meret += uj;
+}
