@@ -4,11 +4,14 @@
 
 #include <algorithm>
 
+#include "engine/sorindex.h"
+#include "model/memoria.h"
+
 namespace {
 
 // Notes the arrival of x in a closure limited by h; returns whether h has been reached.
 bool eleg(hatar& h, int x) {
-    if (h.sor && x >= 1 && std::binary_search(h.sor->begin(), h.sor->end(), x) && --h.sorhiany == 0) return true;
+    if (h.sor && x >= 1 && sor_tartja(h.sor, x) && --h.sorhiany == 0) return true;
     return h.jobb && jelolt(*h.jobb, x) && !jelolt(*h.z, x) && --h.jobbhiany == 0;
 }
 
@@ -16,6 +19,8 @@ bool eleg(hatar& h, int x) {
 
 void figyelo_epit(figyelo& m) {
     m.bal.clear();
+    memoria_foglal(m.bal, baltomb.elemek.size());
+    memoria_foglal(m.balkezd, (std::size_t)fuggszam + 1);
     m.balkezd.assign(1, 0);
     std::vector<int> db((std::size_t)ymax + 1, 0);  // db[x + 1]: the left sides that hold x
     jelolo latott;
@@ -29,6 +34,10 @@ void figyelo_epit(figyelo& m) {
             }
         m.balkezd.push_back(m.bal.size());
     }
+    memoria_foglal(m.fej, (std::size_t)ymax + 1);
+    memoria_foglal(m.kov, (std::size_t)fuggszam);
+    memoria_foglal(m.figyelt, (std::size_t)fuggszam);
+    memoria_foglal(m.tuzelt, (std::size_t)fuggszam);
     m.fej.assign((std::size_t)ymax + 1, -1);
     m.kov.assign((std::size_t)fuggszam, -1);
     m.figyelt.assign((std::size_t)fuggszam, 0);

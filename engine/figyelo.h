@@ -26,7 +26,7 @@ struct figyelo {
 // When a closure has reached enough for one row step: every entry of the row, or, when the row
 // holds all of the right side still missing from Z, every one of those.
 struct hatar {
-    const lista* sor = nullptr;       // the row's columns, increasing
+    int sor = 0;                      // the table row; 0: none
     std::size_t sorhiany = 0;         // entries of the row not reached yet
     const jelolo* jobb = nullptr;     // the right side; nullptr: the row lacks some of what is missing
     const jelolo* z = nullptr;        // Z: a right-side entry in Z is not missing

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <functional>
 #include <new>
-#include <queue>
 #include <utility>
 #include <vector>
 
@@ -28,9 +27,11 @@ namespace {
 // Z only grows, and a row's step is monotone in Z, so the Z that rows reach in passes is the
 // Z that any order of row steps reaches, and the test may step the rows in any order, as long
 // as every row whose part of Z has grown since its last step is stepped again. So:
-// - an attribute that joins Z queues the rows holding it, lazily: the attributes held by the
-//   fewest rows are opened first, and only when no queued row is left;
-// - rows that hold a still-missing attribute of Y are stepped before the others;
+// - the work is a stack, so that the test follows what it has just reached, as a walk along a
+//   chain does: an attribute that joins Z goes on it, and when it comes off, the rows holding it
+//   go on it; of the attributes joining together, the one held by the fewest rows comes off
+//   first, so an attribute that many rows hold is opened only when nothing else is left;
+// - rows that hold a still-missing attribute of Y are stepped before all else;
 // - a row whose part of Z is the whole row adds nothing and is skipped;
 // - a row's closure stops once it has reached the whole row, or, when the row holds all of Y
 //   still missing, all of that; a closure that has cost much by then is finished, and kept
@@ -46,9 +47,8 @@ struct teszt {
     lista jobb;                       // Y's different entries
     int hianyzik = 0;                 // entries of Y not yet in Z
     std::vector<char> var;            // var[i]: row i is queued
-    std::vector<int> elso, masod;     // queued rows, latest on top: holding missing entries of Y, and the others
-    // Attributes of Z whose rows are not yet queued, fewest rows first.
-    std::priority_queue<std::pair<int, int>, std::vector<std::pair<int, int>>, std::greater<>> nyitando;
+    std::vector<int> elso;            // queued rows holding missing entries of Y, latest on top
+    std::vector<int> verem;           // the other work, latest on top: row i as i, attribute x as -x
     lista a, c;                       // a row step's part of Z, and what it gives back
 };
 
@@ -57,13 +57,20 @@ void bevesz(teszt& t, int x) {
     jelol(t.zben, x);
     t.z.push_back(x);
     if (jelolt(t.jobbra, x)) --t.hianyzik;
-    if (x >= 1) t.nyitando.emplace(sorindex_db(t.sorok, x), x);
+    if (x >= 1) t.verem.push_back(-x);
+}
+
+// Orders the attributes put on the stack from position tol on, the one held by the fewest rows
+// on top.
+void rendez(teszt& t, std::size_t tol) {
+    std::sort(t.verem.begin() + (long)tol, t.verem.end(),
+              [&](int a, int b) { return sorindex_db(t.sorok, -a) > sorindex_db(t.sorok, -b); });
 }
 
 // Returns how many of the missing entries of Y row i holds.
 int hianyt_tart(const teszt& t, int i) {
     int db = 0;
-    const lista& sor = tabla.sorok[(std::size_t)i];
+    oldal sor = tabla.sorok[i];
     if (t.jobb.size() < sor.size()) {
         for (int y : t.jobb)
             if (!jelolt(t.zben, y) && sor_tartja(i, y)) ++db;
@@ -80,13 +87,13 @@ void megnyit(teszt& t, int x) {
         int i = t.sorok.sorai[(std::size_t)j];
         if (t.var[(std::size_t)i]) continue;
         t.var[(std::size_t)i] = 1;
-        (hianyt_tart(t, i) ? t.elso : t.masod).push_back(i);
+        (hianyt_tart(t, i) ? t.elso : t.verem).push_back(i);
     }
 }
 
 // Steps row i: gives Z the part of the closure of Z's part in the row that the row holds.
 void lep(teszt& t, int i) {
-    const lista& sor = tabla.sorok[(std::size_t)i];
+    oldal sor = tabla.sorok[i];
     t.a.clear();
     if (t.z.size() < sor.size()) {
         for (int x : t.z)
@@ -102,7 +109,7 @@ void lep(teszt& t, int i) {
         metszet_rendezett(t.c, *b, i);
     } else {
         hatar h;
-        h.sor = &sor;
+        h.sor = i;
         h.sorhiany = sor.size() - t.a.size();
         if (hianyt_tart(t, i) == t.hianyzik) {
             h.jobb = &t.jobbra;
@@ -126,8 +133,38 @@ void lep(teszt& t, int i) {
             emlek_tesz(t.lezartak, t.a, std::move(b));
         }
     }
+    std::size_t tol = t.verem.size();
     for (int x : t.c)
         if (!jelolt(t.zben, x)) bevesz(t, x);
+    rendez(t, tol);
+}
+
+// Queues the rows that hold a missing entry of Y and some of Z, found through Y's rows, when
+// those are fewer than the rows of Z: then the rows that can end the test come first, without
+// opening an attribute that many rows hold.
+void celsorok(teszt& t) {
+    std::size_t z_sorai = 0, y_sorai = 0;
+    for (int x : t.z) z_sorai += (std::size_t)sorindex_db(t.sorok, x);
+    for (int y : t.jobb)
+        if (!jelolt(t.zben, y)) y_sorai += (std::size_t)sorindex_db(t.sorok, y);
+    if (y_sorai > z_sorai) return;
+    for (int y : t.jobb) {
+        if (jelolt(t.zben, y) || y < 1) continue;
+        for (int j = t.sorok.kezdet[y]; j < t.sorok.kezdet[y + 1]; ++j) {
+            int i = t.sorok.sorai[(std::size_t)j];
+            if (t.var[(std::size_t)i]) continue;
+            oldal sor = tabla.sorok[i];
+            bool van = false;
+            if (t.z.size() < sor.size()) {
+                for (int x : t.z) van = van || sor_tartja(i, x);
+            } else {
+                for (int c : sor) van = van || jelolt(t.zben, c);
+            }
+            if (!van) continue;
+            t.var[(std::size_t)i] = 1;
+            t.elso.push_back(i);
+        }
+    }
 }
 
 // Returns whether dependency k is preserved.
@@ -144,33 +181,33 @@ bool megorzott(teszt& t, int k) {
     t.hianyzik = (int)t.jobb.size();
     for (int x : baltomb[k])
         if (!jelolt(t.zben, x)) bevesz(t, x);
+    rendez(t, 0);
     // No row holds -1, so it is in Z only when X holds it.
     if (jelolt(t.jobbra, -1) && !jelolt(t.zben, -1)) t.hianyzik = -1;
+    if (t.hianyzik > 0) celsorok(t);
     while (t.hianyzik > 0) {
-        int i;
-        // Latest first: the test follows what was just reached, as a walk along a chain does.
+        int e;
         if (!t.elso.empty()) {
-            i = t.elso.back();
+            e = t.elso.back();
             t.elso.pop_back();
-        } else if (!t.masod.empty()) {
-            i = t.masod.back();
-            t.masod.pop_back();
-        } else if (!t.nyitando.empty()) {
-            int x = t.nyitando.top().second;
-            t.nyitando.pop();
-            megnyit(t, x);
-            continue;
+        } else if (!t.verem.empty()) {
+            e = t.verem.back();
+            t.verem.pop_back();
         } else {
             break;
         }
-        t.var[(std::size_t)i] = 0;
-        lep(t, i);
+        if (e < 0) {
+            megnyit(t, -e);
+        } else {
+            t.var[(std::size_t)e] = 0;
+            lep(t, e);
+        }
     }
-    for (auto* sor : {&t.elso, &t.masod})
-        for (int i : *sor) t.var[(std::size_t)i] = 0;
+    for (int i : t.elso) t.var[(std::size_t)i] = 0;
+    for (int e : t.verem)
+        if (e > 0) t.var[(std::size_t)e] = 0;
     t.elso.clear();
-    t.masod.clear();
-    t.nyitando = {};
+    t.verem.clear();
     return t.hianyzik == 0;
 }
 
@@ -183,6 +220,7 @@ bool megorzi() {
     for (int k = 0; k < fuggszam; ++k) korlat += 2 * (baltomb[k].size() + jobbtomb[k].size());
     emlek_indit(t.lezartak, korlat);
     t.var.assign((std::size_t)xmax, 0);
+    for (jelolo* m : {&t.zben, &t.jobbra, &t.lezaro.benne}) jelolo_meret(*m, ymax);
     for (int k = 0; k < fuggszam; ++k)
         if (!megorzott(t, k)) return false;
     return true;

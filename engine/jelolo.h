@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "model/memoria.h"
+
 struct jelolo {
     std::vector<unsigned> belyeg;  // belyeg[x + 1] == kor: x is marked
     unsigned kor = 1;              // the current round; every older stamp counts as unmarked
@@ -16,9 +18,19 @@ inline void urit(jelolo& m) {
     }
 }
 
+// Gives m room for the indices -1..n-1 at once, so that marking them never grows it.
+inline void jelolo_meret(jelolo& m, int n) {
+    if ((std::size_t)(n + 1) <= m.belyeg.size()) return;
+    memoria_foglal(m.belyeg, (std::size_t)(n + 1));
+    m.belyeg.resize((std::size_t)(n + 1), 0);
+}
+
 // Marks x.
 inline void jelol(jelolo& m, int x) {
-    if ((std::size_t)(x + 1) >= m.belyeg.size()) m.belyeg.resize((std::size_t)(x + 1) * 2 + 2, 0);
+    if ((std::size_t)(x + 1) >= m.belyeg.size()) {
+        memoria_foglal(m.belyeg, (std::size_t)(x + 1) * 2 + 2);
+        m.belyeg.resize((std::size_t)(x + 1) * 2 + 2, 0);
+    }
     m.belyeg[x + 1] = m.kor;
 }
 

@@ -37,7 +37,7 @@ void metszet(lista& ered, const lista& a, int sor) {
 void metszet_rendezett(lista& ered, const lista& a, int sor) {
     ered.clear();
     if (sor < 0 || sor >= xmax) return;
-    const lista& r = tabla.sorok[sor];
+    oldal r = tabla.sorok[sor];
     if (a.size() > 8 * r.size()) {
         for (int c : r)
             if (std::binary_search(a.begin(), a.end(), c)) ered.push_back(c);

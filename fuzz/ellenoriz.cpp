@@ -132,10 +132,11 @@ std::string ellenoriz(const std::string& bemenet) {
     std::istringstream echo(r.echo);
     for (std::string sor; std::getline(echo, sor);)
         if (!echo_sor_jo(sor)) return "echo line out of format: " + sor;
-    for (const auto* oldal : {&baltomb, &jobbtomb})
-        for (const lista& l : *oldal)
-            for (int x : l)
-                if (x != -1 && (x < 1 || x >= ymax)) return "keres gave " + std::to_string(x);
+    for (const auto* oldalak : {&baltomb, &jobbtomb}) {
+        if ((int)oldalak->size() != fuggszam) return "a side list's length differs from the dependencies read";
+        for (int x : oldalak->elemek)
+            if (x != -1 && (x < 1 || x >= ymax)) return "keres gave " + std::to_string(x);
+    }
     if (r.ok && fuggszam <= 40 && xmax <= 20 && ymax <= 60 && r.orzo != egyszeru_megorzi())
         return "verdict differs from the plain test";
     // The operations on the lists read, against their plain forms.

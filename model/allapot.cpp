@@ -11,11 +11,9 @@ std::string str;
 tablazat tabla;
 int xmax = 0;
 int ymax = 0;
-std::vector<lista> baltomb;
-std::vector<lista> jobbtomb;
+oldalak baltomb;
+oldalak jobbtomb;
 int fuggszam = 0;
-std::vector<lista> balban;
-std::vector<int> balszam;
 
 void torol() {
     input.clear();

@@ -6,16 +6,19 @@
 
 #include "model/allapot.h"
 
-// Splits the dependency line in sor into the index lists bal and jobb. Returns false when the line
-// has no "-" before its last byte.
+// Returns l as a side to read.
+oldal nezet(const lista& l);
+
+// Splits the dependency line in sor, appending the entries of its left side to bal and those of
+// its right side to jobb. Returns false when the line has no "-" before its last byte; what it
+// appended then is to be dropped.
 bool bont(const std::string& sor, lista& bal, lista& jobb);
 
 // Appends the echo line of bal -> jobb, line feed included, to ki.
 void visszhang(const lista& bal, const lista& jobb, std::string& ki);
 
-// Appends the dependency bal -> jobb to baltomb, jobbtomb and fuggszam, and indexes its left side
-// in balban and balszam. bal is not empty.
-void felvesz(lista bal, lista jobb);
+// Appends the dependency bal -> jobb to baltomb, jobbtomb and fuggszam. bal is not empty.
+void felvesz(const lista& bal, const lista& jobb);
 
 // Empties the dependency list.
 void fuggoseg_torol();

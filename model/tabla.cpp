@@ -3,36 +3,82 @@
 #include "model/tabla.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "model/allapot.h"
+#include "model/memoria.h"
 #include "model/olvaso.h"
 
 namespace {
 
-// Notes the subschema line in str as table row j, adding its new names to the header.
+std::string_view fejnev(int c) {
+    return std::string_view(tabla.nevek).substr(tabla.nevkezd[(std::size_t)c],
+                                                tabla.nevkezd[(std::size_t)c + 1] - tabla.nevkezd[(std::size_t)c]);
+}
+
+std::uint64_t hash(std::string_view nev) {
+    std::uint64_t h = 0xCBF29CE484222325ull;  // FNV-1a
+    for (unsigned char b : nev) h = (h ^ b) * 0x100000001B3ull;
+    return h ^ (h >> 29);
+}
+
+// The slot of nev, whose hash is h, in the name index: the one holding its column, or the free
+// one it would take.
+std::size_t rekesze(std::string_view nev, std::uint64_t h) {
+    std::size_t maszk = tabla.rekesz.size() - 1;
+    std::uint32_t jegy = (std::uint32_t)(h >> 32);
+    for (std::size_t i = (std::size_t)h & maszk;; i = (i + 1) & maszk) {
+        const nevrekesz& r = tabla.rekesz[i];
+        if (r.oszlop == 0 || (r.jegy == jegy && fejnev(r.oszlop) == nev)) return i;
+    }
+}
+
+// Returns the column of nev, giving it the next column when it is new.
+int oszlopa(std::string_view nev) {
+    std::uint64_t h = hash(nev);
+    std::size_t i = rekesze(nev, h);
+    if (tabla.rekesz[i].oszlop != 0) return tabla.rekesz[i].oszlop;
+    int c = (int)tabla.nevkezd.size() - 1;
+    tabla.nevek.append(nev.data(), nev.size());
+    memoria_bovit(tabla.nevkezd, 1);
+    tabla.nevkezd.push_back(tabla.nevek.size());
+    tabla.rekesz[i] = {(std::uint32_t)(h >> 32), c};
+    // Kept at most three quarters full, so that a search ends soon at a free slot.
+    if (4 * (std::size_t)c >= 3 * tabla.rekesz.size()) {
+        std::vector<nevrekesz> regi;
+        memoria_foglal(regi, tabla.rekesz.size() * 2);
+        regi.resize(tabla.rekesz.size() * 2);
+        regi.swap(tabla.rekesz);
+        for (const nevrekesz& r : regi)
+            if (r.oszlop) tabla.rekesz[rekesze(fejnev(r.oszlop), hash(fejnev(r.oszlop)))] = r;
+    }
+    return c;
+}
+
+// Notes the subschema line in str as the next table row, adding its new names to the header.
 void sort_felvesz() {
-    lista oszlopok;
+    lista& oszlopok = tabla.sorok.elemek;
+    std::size_t eleje = oszlopok.size();
+    std::string_view sor(str);
     std::size_t kezd = 0;
     for (;;) {
-        std::size_t vesszo = str.find(',', kezd);
-        std::size_t hossz = vesszo == std::string::npos ? std::string::npos : vesszo - kezd;
-        auto [hol, uj] = tabla.oszlop.try_emplace(str.substr(kezd, hossz), (int)tabla.fejlec.size());
-        if (uj) tabla.fejlec.push_back(&hol->first);
-        oszlopok.push_back(hol->second);
-        if (vesszo == std::string::npos) break;
+        std::size_t vesszo = sor.find(',', kezd);
+        oszlopok.push_back(oszlopa(sor.substr(kezd, vesszo == std::string_view::npos ? vesszo : vesszo - kezd)));
+        if (vesszo == std::string_view::npos) break;
         kezd = vesszo + 1;
     }
-    std::sort(oszlopok.begin(), oszlopok.end());
-    oszlopok.erase(std::unique(oszlopok.begin(), oszlopok.end()), oszlopok.end());
-    tabla.sorok.push_back(std::move(oszlopok));
+    std::sort(oszlopok.begin() + (long)eleje, oszlopok.end());
+    oszlopok.erase(std::unique(oszlopok.begin() + (long)eleje, oszlopok.end()), oszlopok.end());
+    memoria_bovit(tabla.sorok.kezdet, 1);
+    tabla.sorok.kezdet.push_back(oszlopok.size());
 }
 
 }  // namespace
 
 bool feltolt(std::string& hiba) {
     tabla = tablazat{};
-    tabla.fejlec.push_back(nullptr);
-    tabla.sorok.emplace_back();
+    tabla.rekesz.assign(64, nevrekesz{});
+    tabla.sorok.kezdet.push_back(0);  // row 0, the header, holds no "0" cell but for a name "0"
     if (!f.nyitva && !betolt(f, input, hiba)) return false;
     int j = 0;
     for (;;) {
@@ -42,18 +88,24 @@ bool feltolt(std::string& hiba) {
         sort_felvesz();
     }
     xmax = j;
-    ymax = (int)tabla.fejlec.size();
+    ymax = (int)tabla.nevkezd.size() - 1;
     // The header row's own "0" cell: an attribute that is named 0.
-    auto nulla = tabla.oszlop.find("0");
-    if (nulla != tabla.oszlop.end()) tabla.sorok[0].push_back(nulla->second);
+    int nulla = keres_nev("0");
+    if (nulla > 0) {
+        tabla.sorok.elemek.insert(tabla.sorok.elemek.begin(), nulla);
+        for (std::size_t j = 1; j < tabla.sorok.kezdet.size(); ++j) ++tabla.sorok.kezdet[j];
+    }
     return true;
 }
 
+int keres_nev(std::string_view nev) {
+    if (tabla.rekesz.empty()) return -1;
+    int c = tabla.rekesz[rekesze(nev, hash(nev))].oszlop;
+    return c == 0 ? -1 : c;
+}
+
 int keres(int sor, const std::string& nev) {
-    if (sor == 0) {
-        auto hol = tabla.oszlop.find(nev);
-        return hol == tabla.oszlop.end() ? -1 : hol->second;
-    }
+    if (sor == 0) return keres_nev(nev);
     for (int c = 1; c < ymax; ++c)
         if (cella(sor, c) == nev) return c;
     return -1;
@@ -61,7 +113,7 @@ int keres(int sor, const std::string& nev) {
 
 std::string cella(int sor, int oszlop) {
     if (sor == 0 && oszlop == 0) return "T";
-    if (sor == 0 && oszlop < ymax) return *tabla.fejlec[oszlop];
+    if (sor == 0 && oszlop < ymax) return std::string(fejnev(oszlop));
     if (oszlop == 0 && sor >= 1 && sor <= xmax) return "r";
     if (oszlop > 0 && sor < xmax && std::binary_search(tabla.sorok[sor].begin(), tabla.sorok[sor].end(), oszlop))
         return "0";

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Opens f on the file named input (unless f already holds its bytes) and loads the subschema
 // section into tabla, xmax and ymax, leaving f just after the line that ended the section.
@@ -10,6 +11,9 @@ bool feltolt(std::string& hiba);
 
 // Returns the first column 1..ymax-1 whose cell in row sor equals nev, or -1 when none does.
 int keres(int sor, const std::string& nev);
+
+// keres in the header row: the column whose name is nev, or -1.
+int keres_nev(std::string_view nev);
 
 // Returns the text of cell (sor, oszlop) of the loaded table.
 std::string cella(int sor, int oszlop);

@@ -130,4 +130,47 @@ TEST(FoE, MatchesThePlainTestWhereRowsMustStepAgain) {
     EXPECT_EQ(talalt, 300);
 }
 
+// The shapes that are hard for the test (a chain walked to its end, a key determining every
+// attribute, a hub in every subschema), small, whole and with one subschema taken out.
+TEST(FoE, MatchesThePlainTestOnTheHardShapes) {
+    auto a = [](int i) { return "A" + std::to_string(i); };
+    std::mt19937 vel(3);
+    int verdiktek[2] = {0, 0};
+    for (int n = 1; n <= 12; ++n)
+        for (const char* fajta : {"chain", "keyall", "hub"}) {
+            std::vector<std::string> sorok;
+            std::string fuggosegek;
+            for (int i = 0; i < n; ++i) {
+                if (fajta == std::string("chain")) {
+                    sorok.push_back(a(i) + "," + a(i + 1));
+                    fuggosegek += a(i) + "->" + a(i + 1) + "\n";
+                } else if (fajta == std::string("keyall")) {
+                    sorok.push_back("K," + a(i));
+                    fuggosegek += (i ? "," : "K->") + a(i);
+                } else {
+                    sorok.push_back("K," + a(i) + ",B" + std::to_string(i));
+                    fuggosegek += "K," + a(i) + "->B" + std::to_string(i) + "\n";
+                }
+            }
+            if (fajta == std::string("chain"))
+                for (int i = 0; i < n; ++i) fuggosegek += a(i) + "->" + a(n) + "\n";
+            if (fajta == std::string("keyall")) fuggosegek += "\n";
+            for (int ki = -1; ki < n; ki += n > 4 ? 1 + (int)(vel() % 3) : 1) {
+                std::string be;
+                for (int i = 0; i < n; ++i)
+                    if (i != ki) be += sorok[(std::size_t)i] + "\n";
+                be += "\n" + fuggosegek;
+                tolt(be);
+                std::ostringstream echo;
+                std::string hiba;
+                bool orzo = false;
+                ASSERT_TRUE(fo_e(echo, orzo, hiba));
+                ASSERT_EQ(orzo, egyszeru_megorzi()) << be;
+                ++verdiktek[orzo];
+            }
+        }
+    EXPECT_GT(verdiktek[0], 20);
+    EXPECT_GT(verdiktek[1], 20);
+}
+
 }  // namespace

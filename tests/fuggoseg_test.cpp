@@ -123,10 +123,10 @@ TEST(Beolvas, EchoesEveryDependencyOfTheSection) {
 TEST(Beolvas, KeepsTheLists) {
     olvasd("A,B\nB,C\n\nA,B->C\nC->A,X\n");
     ASSERT_EQ(fuggszam, 2);
-    EXPECT_EQ(baltomb[0], (lista{1, 2}));
-    EXPECT_EQ(jobbtomb[0], (lista{3}));
-    EXPECT_EQ(baltomb[1], (lista{3}));
-    EXPECT_EQ(jobbtomb[1], (lista{1, -1}));
+    EXPECT_EQ(lista(baltomb[0]), (lista{1, 2}));
+    EXPECT_EQ(lista(jobbtomb[0]), (lista{3}));
+    EXPECT_EQ(lista(baltomb[1]), (lista{3}));
+    EXPECT_EQ(lista(jobbtomb[1]), (lista{1, -1}));
 }
 
 TEST(Beolvas, StopsAtALineWithoutArrow) {
