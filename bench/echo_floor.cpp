@@ -15,11 +15,11 @@ int main(int argc, char* argv[]) {
     if (argc < 3) return 2;
     input = argv[1];
     output = argv[2];
-    std::string hiba;
+    hibajel hiba;
     csere c;
     if (!elokeszit(c, output, hiba) || !feltolt(hiba) || !beolvas(std::cout, hiba) ||
         !kiir(c, jelentes(f.adat, true), hiba)) {
-        std::cerr << hiba << '\n';
+        std::cerr << hiba.mi << '\n';
         return 1;
     }
     return 0;

@@ -27,7 +27,7 @@ void tabla_n(int n) {
     std::string sor;
     for (int i = 1; i <= 2 * n; ++i) sor += (i > 1 ? ",a" : "a") + std::to_string(i);
     megnyit(f, sor + "\n\n");
-    std::string hiba;
+    hibajel hiba;
     feltolt(hiba);
 }
 

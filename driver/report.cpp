@@ -37,15 +37,15 @@ std::string jelentes(const std::string& adat, bool orzo) {
     return ki;
 }
 
-bool elokeszit(csere& c, const std::string& nev, std::string& hiba) {
-    int szam = nev.empty() ? 0 : csere_kezd(c, nev);
-    if (nev.empty()) hiba = "cannot write report file '': no file name given";
-    else if (szam) hiba = "cannot write report file '" + nev + "': " + std::strerror(szam);
-    return !nev.empty() && !szam;
+bool elokeszit(csere& c, const std::string& nev, hibajel& hiba) {
+    int hibakod = nev.empty() ? 0 : csere_kezd(c, nev);
+    if (nev.empty()) hiba = {"cannot write report file", nev, 0, "no file name given"};
+    else if (hibakod) hiba = {"cannot write report file", nev, 0, std::strerror(hibakod)};
+    return !nev.empty() && !hibakod;
 }
 
-bool kiir(csere& c, const std::string& szoveg, std::string& hiba) {
-    int szam = csere_befejez(c, szoveg);
-    if (szam) hiba = "cannot write report file '" + c.nev + "': " + std::strerror(szam);
-    return !szam;
+bool kiir(csere& c, const std::string& szoveg, hibajel& hiba) {
+    int hibakod = csere_befejez(c, szoveg);
+    if (hibakod) hiba = {"cannot write report file", c.nev, 0, std::strerror(hibakod)};
+    return !hibakod;
 }

@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "model/csere.h"
+#include "model/hibajel.h"
+#include "platform/csere.h"
 
 // Returns the report for the input bytes adat and the verdict orzo, lines ended by line feeds:
 // every input line (a last one without a line feed gets one), an empty line, the verdict line.
@@ -11,9 +12,9 @@ std::string jelentes(const std::string& adat, bool orzo);
 
 // Prepares the report file named nev, before the input is read: creates the temporary file that
 // will replace it. Returns false, with the reason in hiba, when the report cannot be written.
-bool elokeszit(csere& c, const std::string& nev, std::string& hiba);
+bool elokeszit(csere& c, const std::string& nev, hibajel& hiba);
 
 // Writes szoveg as the report prepared in c, through the platform's text mode, and puts it in
 // place of the old one. Returns false, with the reason in hiba, when it cannot be written whole;
 // the old report is then as it was.
-bool kiir(csere& c, const std::string& szoveg, std::string& hiba);
+bool kiir(csere& c, const std::string& szoveg, hibajel& hiba);

@@ -1,10 +1,16 @@
-// The tool's messages to the person at the console.
+// The tool's messages to the person at the console: every one is worded here.
 #pragma once
 
 #include <string>
 
-// How the program is called, for the usage line and the help text.
-extern const char* const hasznalat;
+#include "model/hibajel.h"
 
-// Prints "dpcheck: " and hiba as one line on standard error.
-void jelez(const std::string& hiba);
+// How the program is called, for the usage line and the help text.
+extern const char* const uzenet_hasznalat;
+
+// Returns the message for hiba, without the program's name: "FILE:LINE: WHAT" for a fault in a
+// line of a file, else "WHAT 'FILE': DETAIL", leaving out what hiba lacks.
+std::string uzenet_szoveg(const hibajel& hiba);
+
+// Prints "dpcheck: " and the message for hiba as one line on standard error.
+void uzenet_jelez(const hibajel& hiba);

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/sorindex.h"
-#include "model/memoria.h"
+#include "platform/memoria.h"
 
 namespace {
 

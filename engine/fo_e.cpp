@@ -228,12 +228,12 @@ bool megorzi() {
 
 }  // namespace
 
-bool fo_e(std::ostream& ki, bool& orzo, std::string& hiba) {
+bool fo_e(std::ostream& ki, bool& orzo, hibajel& hiba) {
     if (!beolvas(ki, hiba)) return false;
     try {
         orzo = megorzi();
     } catch (const std::bad_alloc&) {
-        hiba = "out of memory testing '" + input + "'";
+        hiba = {"out of memory testing", input, 0, ""};
         return false;
     }
     return true;

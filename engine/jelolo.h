@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "model/memoria.h"
+#include "platform/memoria.h"
 
 struct jelolo {
     std::vector<unsigned> belyeg;  // belyeg[x + 1] == kor: x is marked

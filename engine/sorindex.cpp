@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "model/memoria.h"
+#include "platform/memoria.h"
 
 void sorindex_epit(sorindex& ix) {
     memoria_foglal(ix.kezdet, (std::size_t)ymax + 1);

@@ -19,7 +19,8 @@ namespace {
 struct futas {
     bool ok;
     bool orzo;
-    std::string echo, hiba, jelentes;
+    std::string echo, jelentes;
+    hibajel hiba;
 };
 
 futas fut(const std::string& bemenet) {
@@ -115,9 +116,10 @@ bool egyszeru_megorzi(int menetek) {
 std::string ellenoriz(const std::string& bemenet) {
     futas r = fut(bemenet);
     if (!r.ok) {
-        if (r.hiba.rfind("dependency has no \"->\": 'fuzz.txt' line ", 0) != 0) return "unexpected error: " + r.hiba;
+        if (r.hiba.mi != "dependency has no \"->\"" || r.hiba.fajl != "fuzz.txt" || r.hiba.sor < 1)
+            return "unexpected error: " + r.hiba.mi;
         // The line named has no "-" before its last byte.
-        long hanyadik = std::stol(r.hiba.substr(r.hiba.rfind(' ') + 1));
+        long hanyadik = r.hiba.sor;
         olvaso o;
         megnyit(o, bemenet);
         std::string sor;
@@ -154,7 +156,7 @@ std::string ellenoriz(const std::string& bemenet) {
         if (fuggszam <= 40 && ered != egyszeru_lezar(jobbtomb[k])) return "lezar differs from the plain closure";
     }
     futas masodik = fut(bemenet);
-    if (masodik.ok != r.ok || masodik.echo != r.echo || masodik.hiba != r.hiba || masodik.jelentes != r.jelentes)
+    if (masodik.ok != r.ok || masodik.echo != r.echo || masodik.hiba.mi != r.hiba.mi || masodik.hiba.sor != r.hiba.sor || masodik.jelentes != r.jelentes)
         return "a second run of the same bytes differs";
     return "";
 }

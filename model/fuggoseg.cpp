@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "model/memoria.h"
+#include "platform/memoria.h"
 #include "model/olvaso.h"
 #include "model/tabla.h"
 
@@ -99,7 +99,7 @@ void fuggoseg_torol() {
     fuggszam = 0;
 }
 
-bool beolvas(std::ostream& ki, std::string& hiba) {
+bool beolvas(std::ostream& ki, hibajel& hiba) {
     fuggoseg_torol();
     std::string sor;
     while (!f.vege) {
@@ -109,7 +109,7 @@ bool beolvas(std::ostream& ki, std::string& hiba) {
         if (!bont(str, baltomb.elemek, jobbtomb.elemek)) {
             baltomb.elemek.resize(baltomb.kezdet.back());
             jobbtomb.elemek.resize(jobbtomb.kezdet.back());
-            hiba = "dependency has no \"->\": '" + input + "' line " + std::to_string(f.sorszam);
+            hiba = {"dependency has no \"->\"", input, f.sorszam, ""};
             return false;
         }
         memoria_bovit(baltomb.kezdet, 1);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/allapot.h"
+#include "model/hibajel.h"
 
 // Returns l as a side to read.
 oldal nezet(const lista& l);
@@ -26,4 +27,4 @@ void fuggoseg_torol();
 // Reads the dependency section from f into baltomb, jobbtomb and fuggszam, echoing every
 // dependency on ki and flushing it line by line. Returns false, with the reason in hiba, at the
 // first line that is no dependency.
-bool beolvas(std::ostream& ki, std::string& hiba);
+bool beolvas(std::ostream& ki, hibajel& hiba);

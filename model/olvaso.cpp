@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "model/fajl.h"
+#include "platform/fajl.h"
 
 void megnyit(olvaso& r, std::string adat) {
     r = olvaso{};
@@ -14,21 +14,21 @@ void megnyit(olvaso& r, std::string adat) {
     r.nyitva = true;
 }
 
-std::FILE* bemenet_nyit(const std::string& nev, std::string& hiba) {
+std::FILE* bemenet_nyit(const std::string& nev, hibajel& hiba) {
     if (nev.empty()) {
-        hiba = "cannot read input file '': no file name given";
+        hiba = {"cannot read input file", nev, 0, "no file name given"};
         return nullptr;
     }
     // Binary: the line rules are the tool's own, the same on every platform, and 1A is a plain byte.
     std::FILE* be = fajl_nyit(nev, "rb");
-    if (!be) hiba = "cannot read input file '" + nev + "': " + std::strerror(errno);
+    if (!be) hiba = {"cannot read input file", nev, 0, std::strerror(errno)};
     return be;
 }
 
-bool bemenet_olvas(olvaso& r, std::FILE* be, const std::string& nev, std::string& hiba) {
+bool bemenet_olvas(olvaso& r, std::FILE* be, const std::string& nev, hibajel& hiba) {
     // A plain file is read into room of its own size; a pipe or device into room that doubles.
     std::size_t hely = (std::size_t)1 << 16;
-    if (sima_fajl(nev) && std::fseek(be, 0, SEEK_END) == 0) {
+    if (fajl_sima(nev) && std::fseek(be, 0, SEEK_END) == 0) {
         long meret = std::ftell(be);
         if (meret >= 0) hely = (std::size_t)meret + 1;
         std::rewind(be);
@@ -56,14 +56,14 @@ bool bemenet_olvas(olvaso& r, std::FILE* be, const std::string& nev, std::string
     }
     std::fclose(be);
     if (szam) {
-        hiba = "cannot read input file '" + nev + "': " + std::strerror(szam);
+        hiba = {"cannot read input file", nev, 0, std::strerror(szam)};
         return false;
     }
     megnyit(r, std::move(adat));
     return true;
 }
 
-bool betolt(olvaso& r, const std::string& nev, std::string& hiba) {
+bool betolt(olvaso& r, const std::string& nev, hibajel& hiba) {
     std::FILE* be = bemenet_nyit(nev, hiba);
     return be && bemenet_olvas(r, be, nev, hiba);
 }

@@ -6,21 +6,22 @@
 #include <string>
 
 #include "model/allapot.h"
+#include "model/hibajel.h"
 
 // Opens r on bytes already in memory.
 void megnyit(olvaso& r, std::string adat);
 
 // Opens the input file named nev for reading. Returns nullptr, with the reason in hiba, when it
 // cannot be opened.
-std::FILE* bemenet_nyit(const std::string& nev, std::string& hiba);
+std::FILE* bemenet_nyit(const std::string& nev, hibajel& hiba);
 
 // Reads all of be, the input file named nev, into r, and closes be. Returns false, with the reason
 // in hiba, when a read fails. Throws std::bad_alloc when the input does not fit in memory.
-bool bemenet_olvas(olvaso& r, std::FILE* be, const std::string& nev, std::string& hiba);
+bool bemenet_olvas(olvaso& r, std::FILE* be, const std::string& nev, hibajel& hiba);
 
 // Opens r on the file named nev, reading all of it. Returns false, with the reason in hiba, when
 // the file cannot be opened or read.
-bool betolt(olvaso& r, const std::string& nev, std::string& hiba);
+bool betolt(olvaso& r, const std::string& nev, hibajel& hiba);
 
 // Reads the line that starts at hely in adat into ki and moves hely past it. Returns true when the
 // read ran into the end of adat: no line feed ended it (also when no byte was left).

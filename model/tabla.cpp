@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "model/allapot.h"
-#include "model/memoria.h"
+#include "platform/memoria.h"
 #include "model/olvaso.h"
 
 namespace {
@@ -75,7 +75,7 @@ void sort_felvesz() {
 
 }  // namespace
 
-bool feltolt(std::string& hiba) {
+bool feltolt(hibajel& hiba) {
     tabla = tablazat{};
     tabla.rekesz.assign(64, nevrekesz{});
     tabla.sorok.kezdet.push_back(0);  // row 0, the header, holds no "0" cell but for a name "0"

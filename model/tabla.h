@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "model/hibajel.h"
+
 // Opens f on the file named input (unless f already holds its bytes) and loads the subschema
 // section into tabla, xmax and ymax, leaving f just after the line that ended the section.
 // Returns false, with the reason in hiba, when the input cannot be read.
-bool feltolt(std::string& hiba);
+bool feltolt(hibajel& hiba);
 
 // Returns the first column 1..ymax-1 whose cell in row sor equals nev, or -1 when none does.
 int keres(int sor, const std::string& nev);

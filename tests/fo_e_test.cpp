@@ -39,9 +39,9 @@ TEST(FoE, Verdicts) {
     for (const auto& e : esetek) {
         tolt(e.bemenet);
         std::ostringstream ki;
-        std::string hiba;
+        hibajel hiba;
         bool orzo = !e.orzo;
-        ASSERT_TRUE(fo_e(ki, orzo, hiba)) << e.mi << ": " << hiba;
+        ASSERT_TRUE(fo_e(ki, orzo, hiba)) << e.mi << ": " << uzenet_szoveg(hiba);
         EXPECT_EQ(orzo, e.orzo) << e.mi;
     }
 }
@@ -49,11 +49,11 @@ TEST(FoE, Verdicts) {
 TEST(FoE, StopsAtALineWithoutArrow) {
     tolt("A,B\n\nA->B\nAB\n");
     std::ostringstream ki;
-    std::string hiba;
+    hibajel hiba;
     bool orzo = false;
     EXPECT_FALSE(fo_e(ki, orzo, hiba));
     EXPECT_EQ(ki.str(), "1   => 2  \n");
-    EXPECT_EQ(hiba, "dependency has no \"->\": 'in.txt' line 4");
+    EXPECT_EQ(uzenet_szoveg(hiba), "in.txt:4: dependency has no \"->\"");
 }
 
 // The test steps only rows whose part of Z grew, in queue order; on generated inputs its verdict
@@ -87,7 +87,7 @@ TEST(FoE, MatchesThePlainTestOnGeneratedInputs) {
         ASSERT_EQ(ellenoriz(be), "") << be;
         tolt(be);
         std::ostringstream ki;
-        std::string hiba;
+        hibajel hiba;
         bool orzo = false;
         ASSERT_TRUE(fo_e(ki, orzo, hiba));
         ++verdiktek[orzo];
@@ -119,7 +119,7 @@ TEST(FoE, MatchesThePlainTestWhereRowsMustStepAgain) {
         }
         tolt(be);
         std::ostringstream ki;
-        std::string hiba;
+        hibajel hiba;
         bool orzo = false;
         ASSERT_TRUE(fo_e(ki, orzo, hiba));
         bool vart = egyszeru_megorzi();
@@ -162,7 +162,7 @@ TEST(FoE, MatchesThePlainTestOnTheHardShapes) {
                 be += "\n" + fuggosegek;
                 tolt(be);
                 std::ostringstream echo;
-                std::string hiba;
+                hibajel hiba;
                 bool orzo = false;
                 ASSERT_TRUE(fo_e(echo, orzo, hiba));
                 ASSERT_EQ(orzo, egyszeru_megorzi()) << be;

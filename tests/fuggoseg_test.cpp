@@ -85,9 +85,9 @@ struct olvasott {
 olvasott olvasd(const std::string& bemenet) {
     tolt(bemenet);
     std::ostringstream ki;
-    std::string hiba;
+    hibajel hiba;
     bool ok = beolvas(ki, hiba);
-    return {ok, ki.str(), hiba};
+    return {ok, ki.str(), uzenet_szoveg(hiba)};
 }
 
 TEST(Beolvas, EchoesEveryDependencyOfTheSection) {
@@ -133,7 +133,7 @@ TEST(Beolvas, StopsAtALineWithoutArrow) {
     auto o = olvasd("A,B\n\nA->B\nAB\nB->A\n");
     EXPECT_FALSE(o.ok);
     EXPECT_EQ(o.echo, "1   => 2  \n");
-    EXPECT_EQ(o.hiba, "dependency has no \"->\": 'in.txt' line 4");
+    EXPECT_EQ(o.hiba, "in.txt:4: dependency has no \"->\"");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "model/olvaso.h"
 
+#include "driver/uzenet.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -73,8 +75,8 @@ TEST(Olvaso, LoadsAFileWhole) {
     std::string adat = std::string(200000, 'x') + "\r\n\0\x1A"s;
     std::ofstream(nev, std::ios::binary) << adat;
     olvaso r;
-    std::string hiba;
-    ASSERT_TRUE(betolt(r, nev, hiba)) << hiba;
+    hibajel hiba;
+    ASSERT_TRUE(betolt(r, nev, hiba)) << uzenet_szoveg(hiba);
     EXPECT_EQ(r.adat, adat);
     EXPECT_TRUE(r.nyitva);
     std::remove(nev.c_str());
@@ -90,9 +92,9 @@ TEST(Olvaso, ReportsWhyAFileCannotBeRead) {
     };
     for (const auto& e : esetek) {
         olvaso r;
-        std::string hiba;
+        hibajel hiba;
         EXPECT_FALSE(betolt(r, e.nev, hiba));
-        EXPECT_EQ(hiba, e.hiba);
+        EXPECT_EQ(uzenet_szoveg(hiba), e.hiba);
         EXPECT_FALSE(r.nyitva);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "driver/uzenet.h"
 #include "model/allapot.h"
 #include "model/olvaso.h"
 #include "model/tabla.h"
@@ -13,6 +14,6 @@ inline void tolt(const std::string& bemenet) {
     torol();
     input = "in.txt";
     megnyit(f, bemenet);
-    std::string hiba;
-    ASSERT_TRUE(feltolt(hiba)) << hiba;
+    hibajel hiba;
+    ASSERT_TRUE(feltolt(hiba)) << uzenet_szoveg(hiba);
 }

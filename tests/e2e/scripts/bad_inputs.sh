@@ -41,7 +41,7 @@ for seed in 1 2 3 4 5 6 7 8; do
   fi
   bad "random $seed"
   if [ "$status" = 1 ]; then
-    grep -Eqx "dpcheck: dependency has no \"->\": 'in.txt' line [0-9]+" err.bin || fail "random $seed: $(cat err.bin)"
+    grep -Eqx "dpcheck: in.txt:[0-9]+: dependency has no \"->\"" err.bin || fail "random $seed: $(cat err.bin)"
     expect_absent report.txt
   else
     completes "random $seed" any
@@ -132,7 +132,7 @@ expect_out '1  1  1  1   => 1  -1  -1  \n'
 prep in.txt 'A\n\n,,,,\n'
 bad "a dependency of only commas"
 expect_status 1
-expect_err "dpcheck: dependency has no \"->\": 'in.txt' line 3\n"
+expect_err "dpcheck: in.txt:3: dependency has no \"->\"\n"
 expect_absent report.txt
 prep in.txt '->\n\n->\n->->\n-->\n'
 bad "only arrows"

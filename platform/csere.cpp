@@ -1,11 +1,11 @@
 // Replacing the report file whole, for POSIX and for Windows.
 
-#include "model/csere.h"
+#include "platform/csere.h"
 
 #include <cerrno>
 #include <csignal>
 
-#include "model/fajl.h"
+#include "platform/fajl.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ int kozvetlenul(const std::string& nev, const std::string& szoveg) {
     std::FILE* ki = fajl_nyit(nev, "w");
     if (!ki) return errno;
     int hiba = irj(ki, szoveg);
-    if (hiba && sima_fajl(nev)) fajl_torol(nev);
+    if (hiba && fajl_sima(nev)) fajl_eltavolit(nev);
     return hiba;
 }
 

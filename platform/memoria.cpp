@@ -1,6 +1,6 @@
 // Huge pages for large arrays, where the system has them (Linux's transparent huge pages).
 
-#include "model/memoria.h"
+#include "platform/memoria.h"
 
 #include <cstdint>
 

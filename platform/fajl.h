@@ -11,13 +11,13 @@
 std::FILE* fajl_nyit(const std::string& nev, const char* mod);
 
 // Returns whether nev names a plain file.
-bool sima_fajl(const std::string& nev);
+bool fajl_sima(const std::string& nev);
 
 // Returns whether the files named a and b are plain files and one and the same file.
-bool ugyanaz(const std::string& a, const std::string& b);
+bool fajl_ugyanaz(const std::string& a, const std::string& b);
 
 // Removes the file named nev.
-void fajl_torol(const std::string& nev);
+void fajl_eltavolit(const std::string& nev);
 
 #ifdef _WIN32
 // Returns nev as a wide-character name: from UTF-8 where it is valid, else from the ANSI code page.

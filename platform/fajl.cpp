@@ -1,6 +1,6 @@
 // The platform's file system, for POSIX and for Windows.
 
-#include "model/fajl.h"
+#include "platform/fajl.h"
 
 #include <sys/stat.h>
 
@@ -23,7 +23,7 @@ std::wstring fajl_szeles(const std::string& nev) {
 
 namespace {
 
-bool allapot(const std::string& nev, struct _stat64& a) { return _wstat64(fajl_szeles(nev).c_str(), &a) == 0; }
+bool adatai(const std::string& nev, struct _stat64& a) { return _wstat64(fajl_szeles(nev).c_str(), &a) == 0; }
 
 // The volume and file index of the file named nev.
 bool azonosito(const std::string& nev, BY_HANDLE_FILE_INFORMATION& inf) {
@@ -39,7 +39,7 @@ bool azonosito(const std::string& nev, BY_HANDLE_FILE_INFORMATION& inf) {
 
 std::FILE* fajl_nyit(const std::string& nev, const char* mod) {
     struct _stat64 a;
-    if (allapot(nev, a) && (a.st_mode & _S_IFMT) == _S_IFDIR) {
+    if (adatai(nev, a) && (a.st_mode & _S_IFMT) == _S_IFDIR) {
         errno = EISDIR;
         return nullptr;
     }
@@ -47,19 +47,19 @@ std::FILE* fajl_nyit(const std::string& nev, const char* mod) {
     return _wfopen(fajl_szeles(nev).c_str(), m.c_str());
 }
 
-bool sima_fajl(const std::string& nev) {
+bool fajl_sima(const std::string& nev) {
     struct _stat64 a;
-    return allapot(nev, a) && (a.st_mode & _S_IFMT) == _S_IFREG;
+    return adatai(nev, a) && (a.st_mode & _S_IFMT) == _S_IFREG;
 }
 
-bool ugyanaz(const std::string& a, const std::string& b) {
+bool fajl_ugyanaz(const std::string& a, const std::string& b) {
     BY_HANDLE_FILE_INFORMATION x, y;
-    return sima_fajl(a) && sima_fajl(b) && azonosito(a, x) && azonosito(b, y) &&
+    return fajl_sima(a) && fajl_sima(b) && azonosito(a, x) && azonosito(b, y) &&
            x.dwVolumeSerialNumber == y.dwVolumeSerialNumber &&
            x.nFileIndexHigh == y.nFileIndexHigh && x.nFileIndexLow == y.nFileIndexLow;
 }
 
-void fajl_torol(const std::string& nev) { _wremove(fajl_szeles(nev).c_str()); }
+void fajl_eltavolit(const std::string& nev) { _wremove(fajl_szeles(nev).c_str()); }
 
 #else
 
@@ -72,17 +72,17 @@ std::FILE* fajl_nyit(const std::string& nev, const char* mod) {
     return std::fopen(nev.c_str(), mod);
 }
 
-bool sima_fajl(const std::string& nev) {
+bool fajl_sima(const std::string& nev) {
     struct stat a;
     return stat(nev.c_str(), &a) == 0 && S_ISREG(a.st_mode);
 }
 
-bool ugyanaz(const std::string& a, const std::string& b) {
+bool fajl_ugyanaz(const std::string& a, const std::string& b) {
     struct stat x, y;
     return stat(a.c_str(), &x) == 0 && stat(b.c_str(), &y) == 0 && S_ISREG(x.st_mode) && S_ISREG(y.st_mode) &&
            x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 
-void fajl_torol(const std::string& nev) { std::remove(nev.c_str()); }
+void fajl_eltavolit(const std::string& nev) { std::remove(nev.c_str()); }
 
 #endif
