@@ -7,6 +7,7 @@
 
 #include "engine/lezar.h"
 #include "engine/lista.h"
+#include "engine/motor.h"
 #include "model/allapot.h"
 #include "model/fuggoseg.h"
 #include "model/olvaso.h"
@@ -23,7 +24,7 @@ lista sorozat(int tol, int n) {
 
 // A table whose only subschema holds the attributes 1..2n.
 void tabla_n(int n) {
-    torol();
+    motor_torol();
     std::string sor;
     for (int i = 1; i <= 2 * n; ++i) sor += (i > 1 ? ",a" : "a") + std::to_string(i);
     megnyit(f, sor + "\n\n");
@@ -57,7 +58,7 @@ void BM_reszhalmaza(benchmark::State& st) {
 // applies one dependency, and as many unrelated dependencies.
 void BM_lezar(benchmark::State& st) {
     int n = (int)st.range(0);
-    torol();
+    motor_torol();
     for (int i = n - 1; i >= 1; --i) felvesz({i}, {i + 1});
     for (int i = 1; i < n; ++i) felvesz({n + i, n + i + 1}, {i});
     lista a = {1}, ered;

@@ -8,11 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/emlek.h"
-#include "engine/figyelo.h"
-#include "engine/jelolo.h"
 #include "engine/lista.h"
-#include "engine/sorindex.h"
+#include "engine/motor.h"
 #include "model/allapot.h"
 #include "model/fuggoseg.h"
 
@@ -37,23 +34,9 @@ namespace {
 //   still missing, all of that; a closure that has cost much by then is finished, and kept
 //   once it is asked for again;
 // - the test of a dependency stops once Y is in Z.
-struct teszt {
-    sorindex sorok;                   // the rows holding each attribute
-    figyelo lezaro;                   // the closure and its watches
-    emlek lezartak;                   // closures asked for again
-    jelolo zben;                      // Z of the dependency under test
-    lista z;                          // Z, in order of joining
-    jelolo jobbra;                    // Y of the dependency under test
-    lista jobb;                       // Y's different entries
-    int hianyzik = 0;                 // entries of Y not yet in Z
-    std::vector<char> var;            // var[i]: row i is queued
-    std::vector<int> elso;            // queued rows holding missing entries of Y, latest on top
-    std::vector<int> verem;           // the other work, latest on top: row i as i, attribute x as -x
-    lista a, c;                       // a row step's part of Z, and what it gives back
-};
 
 // Takes x into Z.
-void bevesz(teszt& t, int x) {
+void bevesz(teszt_munka& t, int x) {
     jelol(t.zben, x);
     t.z.push_back(x);
     if (jelolt(t.jobbra, x)) --t.hianyzik;
@@ -62,13 +45,13 @@ void bevesz(teszt& t, int x) {
 
 // Orders the attributes put on the stack from position tol on, the one held by the fewest rows
 // on top.
-void rendez(teszt& t, std::size_t tol) {
+void rendez(teszt_munka& t, std::size_t tol) {
     std::sort(t.verem.begin() + (long)tol, t.verem.end(),
-              [&](int a, int b) { return sorindex_db(t.sorok, -a) > sorindex_db(t.sorok, -b); });
+              [&](int a, int b) { return sorindex_db(t.sorai, -a) > sorindex_db(t.sorai, -b); });
 }
 
 // Returns how many of the missing entries of Y row i holds.
-int hianyt_tart(const teszt& t, int i) {
+int hianyt_tart(const teszt_munka& t, int i) {
     int db = 0;
     oldal sor = tabla.sorok[i];
     if (t.jobb.size() < sor.size()) {
@@ -82,17 +65,17 @@ int hianyt_tart(const teszt& t, int i) {
 }
 
 // Queues the rows holding x that are not queued.
-void megnyit(teszt& t, int x) {
-    for (int j = t.sorok.kezdet[x]; j < t.sorok.kezdet[x + 1]; ++j) {
-        int i = t.sorok.sorai[(std::size_t)j];
-        if (t.var[(std::size_t)i]) continue;
-        t.var[(std::size_t)i] = 1;
+void megnyit(teszt_munka& t, int x) {
+    for (int j = t.sorai.kezdet[x]; j < t.sorai.kezdet[x + 1]; ++j) {
+        int i = t.sorai.sorai[(std::size_t)j];
+        if (t.sorban[(std::size_t)i]) continue;
+        t.sorban[(std::size_t)i] = 1;
         (hianyt_tart(t, i) ? t.elso : t.verem).push_back(i);
     }
 }
 
 // Steps row i: gives Z the part of the closure of Z's part in the row that the row holds.
-void lep(teszt& t, int i) {
+void lep(teszt_munka& t, int i) {
     oldal sor = tabla.sorok[i];
     t.a.clear();
     if (t.z.size() < sor.size()) {
@@ -105,7 +88,7 @@ void lep(teszt& t, int i) {
     }
     if (t.a.size() == sor.size()) return;
     t.c.clear();
-    if (const lista* b = emlek_keres(t.lezartak, t.a)) {
+    if (const lista* b = emlek_keres(t.tar, t.a)) {
         metszet_rendezett(t.c, *b, i);
     } else {
         hatar h;
@@ -116,7 +99,7 @@ void lep(teszt& t, int i) {
             h.z = &t.zben;
             h.jobbhiany = t.hianyzik;
         }
-        figyelo& m = t.lezaro;
+        figyelo& m = t.lezaras;
         // Cheap closures are computed again rather than kept.
         std::size_t kuszob = 4 * (t.a.size() + 16);
         bool egesz = figyelo_lezar(m, t.a, &h, kuszob);
@@ -127,10 +110,10 @@ void lep(teszt& t, int i) {
             for (int x : sor)
                 if (jelolt(m.benne, x)) t.c.push_back(x);
         }
-        if (egesz && m.munka > kuszob && emlek_masodszor(t.lezartak, t.a)) {
+        if (egesz && m.munka > kuszob && emlek_masodszor(t.tar, t.a)) {
             lista b = m.elert;
             std::sort(b.begin(), b.end());
-            emlek_tesz(t.lezartak, t.a, std::move(b));
+            emlek_tesz(t.tar, t.a, std::move(b));
         }
     }
     std::size_t tol = t.verem.size();
@@ -142,17 +125,17 @@ void lep(teszt& t, int i) {
 // Queues the rows that hold a missing entry of Y and some of Z, found through Y's rows, when
 // those are fewer than the rows of Z: then the rows that can end the test come first, without
 // opening an attribute that many rows hold.
-void celsorok(teszt& t) {
+void celsorok(teszt_munka& t) {
     std::size_t z_sorai = 0, y_sorai = 0;
-    for (int x : t.z) z_sorai += (std::size_t)sorindex_db(t.sorok, x);
+    for (int x : t.z) z_sorai += (std::size_t)sorindex_db(t.sorai, x);
     for (int y : t.jobb)
-        if (!jelolt(t.zben, y)) y_sorai += (std::size_t)sorindex_db(t.sorok, y);
+        if (!jelolt(t.zben, y)) y_sorai += (std::size_t)sorindex_db(t.sorai, y);
     if (y_sorai > z_sorai) return;
     for (int y : t.jobb) {
         if (jelolt(t.zben, y) || y < 1) continue;
-        for (int j = t.sorok.kezdet[y]; j < t.sorok.kezdet[y + 1]; ++j) {
-            int i = t.sorok.sorai[(std::size_t)j];
-            if (t.var[(std::size_t)i]) continue;
+        for (int j = t.sorai.kezdet[y]; j < t.sorai.kezdet[y + 1]; ++j) {
+            int i = t.sorai.sorai[(std::size_t)j];
+            if (t.sorban[(std::size_t)i]) continue;
             oldal sor = tabla.sorok[i];
             bool van = false;
             if (t.z.size() < sor.size()) {
@@ -161,14 +144,14 @@ void celsorok(teszt& t) {
                 for (int c : sor) van = van || jelolt(t.zben, c);
             }
             if (!van) continue;
-            t.var[(std::size_t)i] = 1;
+            t.sorban[(std::size_t)i] = 1;
             t.elso.push_back(i);
         }
     }
 }
 
 // Returns whether dependency k is preserved.
-bool megorzott(teszt& t, int k) {
+bool megorzott(teszt_munka& t, int k) {
     urit(t.zben);
     urit(t.jobbra);
     t.z.clear();
@@ -199,28 +182,28 @@ bool megorzott(teszt& t, int k) {
         if (e < 0) {
             megnyit(t, -e);
         } else {
-            t.var[(std::size_t)e] = 0;
+            t.sorban[(std::size_t)e] = 0;
             lep(t, e);
         }
     }
-    for (int i : t.elso) t.var[(std::size_t)i] = 0;
+    for (int i : t.elso) t.sorban[(std::size_t)i] = 0;
     for (int e : t.verem)
-        if (e > 0) t.var[(std::size_t)e] = 0;
+        if (e > 0) t.sorban[(std::size_t)e] = 0;
     t.elso.clear();
     t.verem.clear();
     return t.hianyzik == 0;
 }
 
 bool megorzi() {
-    teszt t;
-    sorindex_epit(t.sorok);
-    figyelo_epit(t.lezaro);
+    teszt_munka& t = motor.teszt;
+    sorindex_epit(t.sorai);
+    figyelo_epit(t.lezaras);
     // Twice the table's and the dependencies' own entries, so memory stays linear in the input.
-    std::size_t korlat = 2 * t.sorok.sorai.size() + ((std::size_t)1 << 16);
+    std::size_t korlat = 2 * t.sorai.sorai.size() + ((std::size_t)1 << 16);
     for (int k = 0; k < fuggszam; ++k) korlat += 2 * (baltomb[k].size() + jobbtomb[k].size());
-    emlek_indit(t.lezartak, korlat);
-    t.var.assign((std::size_t)xmax, 0);
-    for (jelolo* m : {&t.zben, &t.jobbra, &t.lezaro.benne}) jelolo_meret(*m, ymax);
+    emlek_indit(t.tar, korlat);
+    t.sorban.assign((std::size_t)xmax, 0);
+    for (jelolo* m : {&t.zben, &t.jobbra, &t.lezaras.benne}) jelolo_meret(*m, ymax);
     for (int k = 0; k < fuggszam; ++k)
         if (!megorzott(t, k)) return false;
     return true;

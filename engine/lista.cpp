@@ -5,14 +5,17 @@
 #include <algorithm>
 
 #include "engine/jelolo.h"
+#include "engine/motor.h"
 
 namespace {
 
-jelolo tag;  // members of the operand being searched, during one operation
+jelolo& tagok = motor.tagok;  // the members of the operand being searched
 
-void jelold(const lista& l) {
-    urit(tag);
-    for (int x : l) jelol(tag, x);
+// Marks the entries of l, and no others, in tagok.
+template <class L>
+void jelold(const L& l) {
+    urit(tagok);
+    for (int x : l) jelol(tagok, x);
 }
 
 }  // namespace
@@ -22,7 +25,7 @@ bool unio(lista& ered, const lista& a, const lista& b) {
     // Membership is against a alone: an entry that b repeats and a lacks is appended each time.
     jelold(a);
     for (int x : b)
-        if (!jelolt(tag, x)) ered.push_back(x);
+        if (!jelolt(tagok, x)) ered.push_back(x);
     return ered.size() > a.size();
 }
 
@@ -31,7 +34,7 @@ void metszet(lista& ered, const lista& a, int sor) {
     if (sor < 0 || sor >= xmax) return;
     jelold(a);
     for (int c : tabla.sorok[sor])
-        if (jelolt(tag, c)) ered.push_back(c);
+        if (jelolt(tagok, c)) ered.push_back(c);
 }
 
 void metszet_rendezett(lista& ered, const lista& a, int sor) {
@@ -49,6 +52,6 @@ void metszet_rendezett(lista& ered, const lista& a, int sor) {
 bool reszhalmaza(const lista& a, const lista& b) {
     jelold(b);
     for (int x : a)
-        if (!jelolt(tag, x)) return false;
+        if (!jelolt(tagok, x)) return false;
     return true;
 }

@@ -10,6 +10,7 @@
 #include "engine/fo_e.h"
 #include "engine/lezar.h"
 #include "engine/lista.h"
+#include "engine/motor.h"
 #include "model/allapot.h"
 #include "model/olvaso.h"
 #include "model/tabla.h"
@@ -24,7 +25,7 @@ struct futas {
 };
 
 futas fut(const std::string& bemenet) {
-    torol();
+    motor_torol();
     input = "fuzz.txt";
     megnyit(f, bemenet);
     futas r{};

@@ -2,8 +2,6 @@
 
 #include "model/allapot.h"
 
-#include "model/fuggoseg.h"
-
 std::string input;
 std::string output;
 olvaso f;
@@ -23,5 +21,7 @@ void torol() {
     tabla = tablazat{};
     xmax = 0;
     ymax = 0;
-    fuggoseg_torol();
+    baltomb = oldalak{};
+    jobbtomb = oldalak{};
+    fuggszam = 0;
 }

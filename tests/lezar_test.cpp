@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/motor.h"
 #include "fuzz/ellenoriz.h"
 #include "model/fuggoseg.h"
 #include "tests/tolt.h"
@@ -42,7 +43,7 @@ TEST(Lezar, OrderOfTheResult) {
         {"-1 in the start", {{{-1}, {3}}}, {-1, 1}, {-1, 1, 3}},
     };
     for (const auto& e : esetek) {
-        torol();
+        motor_torol();
         fuggosegek(e.fuggosegek);
         lista ered = {9};
         lezar(ered, e.a);
@@ -60,7 +61,7 @@ TEST(Lezar, MatchesThePlainScan) {
         return l;
     };
     for (int kor = 0; kor < 500; ++kor) {
-        torol();
+        motor_torol();
         int n = (int)(vel() % 30);
         for (int k = 0; k < n; ++k) felvesz(veletlen(3), veletlen(3));
         for (int proba = 0; proba < 5; ++proba) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/motor.h"
 #include "model/allapot.h"
 
 namespace {
@@ -18,7 +19,7 @@ struct hivas {
 };
 
 hivas hivd(std::vector<std::string> szavak, const std::string& begepelt) {
-    torol();
+    motor_torol();
     std::vector<char*> argv;
     for (auto& s : szavak) argv.push_back(s.data());
     argv.push_back(nullptr);

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "driver/uzenet.h"
+#include "engine/motor.h"
 #include "model/allapot.h"
 #include "model/olvaso.h"
 #include "model/tabla.h"
 
 inline void tolt(const std::string& bemenet) {
-    torol();
+    motor_torol();
     input = "in.txt";
     megnyit(f, bemenet);
     hibajel hiba;
