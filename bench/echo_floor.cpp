@@ -17,8 +17,8 @@ int main(int argc, char* argv[]) {
     output = argv[2];
     hibajel hiba;
     csere c;
-    if (!elokeszit(c, output, hiba) || !feltolt(hiba) || !beolvas(std::cout, hiba) ||
-        !kiir(c, jelentes(f.adat, true), hiba)) {
+    if (!jelentes_elokeszit(c, output, hiba) || !feltolt(hiba) || !fuggoseg_beolvas(std::cout, hiba) ||
+        !jelentes_kiir(c, jelentes_szoveg(f.adat, true), hiba)) {
         std::cerr << hiba.mi << '\n';
         return 1;
     }

@@ -27,7 +27,7 @@ void tabla_n(int n) {
     motor_torol();
     std::string sor;
     for (int i = 1; i <= 2 * n; ++i) sor += (i > 1 ? ",a" : "a") + std::to_string(i);
-    megnyit(f, sor + "\n\n");
+    olvaso_megnyit(f, sor + "\n\n");
     hibajel hiba;
     feltolt(hiba);
 }
@@ -59,8 +59,8 @@ void BM_reszhalmaza(benchmark::State& st) {
 void BM_lezar(benchmark::State& st) {
     int n = (int)st.range(0);
     motor_torol();
-    for (int i = n - 1; i >= 1; --i) felvesz({i}, {i + 1});
-    for (int i = 1; i < n; ++i) felvesz({n + i, n + i + 1}, {i});
+    for (int i = n - 1; i >= 1; --i) fuggoseg_felvesz({i}, {i + 1});
+    for (int i = 1; i < n; ++i) fuggoseg_felvesz({n + i, n + i + 1}, {i});
     lista a = {1}, ered;
     for (auto _ : st) {
         lezar(ered, a);

@@ -43,7 +43,7 @@ int fut(std::vector<std::string>& szavak) {
         return 1;
     }
     hibajel hiba;
-    std::FILE* be = bemenet_nyit(input, hiba);
+    std::FILE* be = olvaso_nyit(input, hiba);
     if (!be) {
         uzenet_jelez(hiba);
         return 1;
@@ -51,7 +51,7 @@ int fut(std::vector<std::string>& szavak) {
     // The report is made ready before the input is read, so that a report that cannot be
     // written is said before any work is done.
     csere c;
-    if (!elokeszit(c, output, hiba)) {
+    if (!jelentes_elokeszit(c, output, hiba)) {
         std::fclose(be);
         uzenet_jelez(hiba);
         return 1;
@@ -59,14 +59,14 @@ int fut(std::vector<std::string>& szavak) {
     bool orzo = false;
     bool ok = false;
     try {
-        ok = bemenet_olvas(f, be, input, hiba) && feltolt(hiba) && fo_e(std::cout, orzo, hiba);
+        ok = olvaso_tolt(f, be, input, hiba) && feltolt(hiba) && fo_e(std::cout, orzo, hiba);
     } catch (const std::bad_alloc&) {
         hiba = {"out of memory reading", input, 0, ""};
     }
     if (ok) {
         try {
             // The report is copied from the bytes the verdict was computed on, read once.
-            ok = kiir(c, jelentes(f.adat, orzo), hiba);
+            ok = jelentes_kiir(c, jelentes_szoveg(f.adat, orzo), hiba);
         } catch (const std::bad_alloc&) {
             ok = false;
             hiba = {"out of memory writing report file", output, 0, ""};

@@ -6,7 +6,7 @@
 
 #include "model/allapot.h"
 
-inditas nevek(int argc, char* argv[], std::istream& be, std::ostream& ki) {
+inditas nevek(int argc, char* argv[], std::istream& be, std::ostream& konzol) {
     if (argc == 2) {
         std::string egy = argv[1];
         return egy == "-h" || egy == "--help" ? inditas::sugo : inditas::rossz;
@@ -17,9 +17,9 @@ inditas nevek(int argc, char* argv[], std::istream& be, std::ostream& ki) {
         return inditas::futas;
     }
     // At the end of standard input a name stays empty.
-    ki << "Input neve:" << std::endl;
+    konzol << "Input neve:" << std::endl;
     be >> input;
-    ki << "Output neve:" << std::endl;
+    konzol << "Output neve:" << std::endl;
     be >> output;
     return inditas::futas;
 }

@@ -7,6 +7,6 @@
 enum class inditas { futas, sugo, rossz };  // run; print the help; wrong command line
 
 // Sets input and output from the first two arguments, or, with no argument, from two words typed
-// after the prompts on ki. Sets neither when the command line is a request for help (sugo) or a
+// after the prompts on konzol. Sets neither when the command line is a request for help (sugo) or a
 // single other argument (rossz).
-inditas nevek(int argc, char* argv[], std::istream& be, std::ostream& ki);
+inditas nevek(int argc, char* argv[], std::istream& be, std::ostream& konzol);

@@ -16,35 +16,35 @@ const char nem_szoveg[] = {'\x6E', '\x65', '\x6D', '\x20'};
 
 }  // namespace
 
-std::string jelentes(const std::string& adat, bool orzo) {
-    std::string ki;
-    ki.reserve(adat.size() + 32);
+std::string jelentes_szoveg(const std::string& adat, bool orzo) {
+    std::string szoveg;
+    szoveg.reserve(adat.size() + 32);
     std::string sor;
-    std::size_t hely = 0;
+    std::size_t honnan = 0;
     for (;;) {
-        bool vege = sort_olvas(adat, hely, sor);
-        ki += sor;
-        ki += '\n';
+        bool vege = olvaso_sor(adat, honnan, sor);
+        szoveg += sor;
+        szoveg += '\n';
         if (vege) {
             // A last line without its line feed gets one, so the empty line still follows it.
-            if (!sor.empty()) ki += '\n';
+            if (!sor.empty()) szoveg += '\n';
             break;
         }
     }
-    if (!orzo) ki.append(nem_szoveg, sizeof nem_szoveg);
-    ki.append(orzo_szoveg, sizeof orzo_szoveg);
-    ki += '\n';
-    return ki;
+    if (!orzo) szoveg.append(nem_szoveg, sizeof nem_szoveg);
+    szoveg.append(orzo_szoveg, sizeof orzo_szoveg);
+    szoveg += '\n';
+    return szoveg;
 }
 
-bool elokeszit(csere& c, const std::string& nev, hibajel& hiba) {
+bool jelentes_elokeszit(csere& c, const std::string& nev, hibajel& hiba) {
     int hibakod = nev.empty() ? 0 : csere_kezd(c, nev);
     if (nev.empty()) hiba = {"cannot write report file", nev, 0, "no file name given"};
     else if (hibakod) hiba = {"cannot write report file", nev, 0, std::strerror(hibakod)};
     return !nev.empty() && !hibakod;
 }
 
-bool kiir(csere& c, const std::string& szoveg, hibajel& hiba) {
+bool jelentes_kiir(csere& c, const std::string& szoveg, hibajel& hiba) {
     int hibakod = csere_befejez(c, szoveg);
     if (hibakod) hiba = {"cannot write report file", c.nev, 0, std::strerror(hibakod)};
     return !hibakod;

@@ -8,13 +8,13 @@
 
 // Returns the report for the input bytes adat and the verdict orzo, lines ended by line feeds:
 // every input line (a last one without a line feed gets one), an empty line, the verdict line.
-std::string jelentes(const std::string& adat, bool orzo);
+std::string jelentes_szoveg(const std::string& adat, bool orzo);
 
 // Prepares the report file named nev, before the input is read: creates the temporary file that
 // will replace it. Returns false, with the reason in hiba, when the report cannot be written.
-bool elokeszit(csere& c, const std::string& nev, hibajel& hiba);
+bool jelentes_elokeszit(csere& c, const std::string& nev, hibajel& hiba);
 
 // Writes szoveg as the report prepared in c, through the platform's text mode, and puts it in
 // place of the old one. Returns false, with the reason in hiba, when it cannot be written whole;
 // the old report is then as it was.
-bool kiir(csere& c, const std::string& szoveg, hibajel& hiba);
+bool jelentes_kiir(csere& c, const std::string& szoveg, hibajel& hiba);

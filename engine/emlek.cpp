@@ -6,6 +6,7 @@
 
 namespace {
 
+// The hash of an argument list: never 0.
 std::uint64_t kever(const lista& l) {
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ l.size();
     for (int x : l) {
@@ -21,18 +22,18 @@ std::uint64_t kever(const lista& l) {
 std::size_t emlek_hash::operator()(const lista& l) const { return (std::size_t)kever(l); }
 
 void emlek_indit(emlek& m, std::size_t korlat) {
-    m.lezartak.clear();
+    m.tetelek.clear();
     m.sorrend.clear();
-    m.latott.assign(1024, 0);
+    m.latott.assign(16, 0);
     m.latott_db = 0;
     m.meret = 0;
     m.korlat = korlat;
 }
 
 const lista* emlek_keres(const emlek& m, const lista& a) {
-    if (m.lezartak.empty()) return nullptr;
-    auto hol = m.lezartak.find(a);
-    return hol == m.lezartak.end() ? nullptr : &hol->second;
+    if (m.tetelek.empty()) return nullptr;
+    auto hol = m.tetelek.find(a);
+    return hol == m.tetelek.end() ? nullptr : &hol->second;
 }
 
 bool emlek_masodszor(emlek& m, const lista& a) {
@@ -68,12 +69,12 @@ void emlek_tesz(emlek& m, const lista& a, lista lezart) {
     std::size_t uj = a.size() + lezart.size() + 8;
     if (uj > m.korlat) return;
     while (m.meret + uj > m.korlat && !m.sorrend.empty()) {
-        auto hol = m.lezartak.find(*m.sorrend.front());
+        auto hol = m.tetelek.find(*m.sorrend.front());
         m.sorrend.pop_front();
         m.meret -= hol->first.size() + hol->second.size() + 8;
-        m.lezartak.erase(hol);
+        m.tetelek.erase(hol);
     }
-    auto [hol, friss] = m.lezartak.emplace(a, std::move(lezart));
+    auto [hol, friss] = m.tetelek.emplace(a, std::move(lezart));
     if (!friss) return;
     m.sorrend.push_back(&hol->first);
     m.meret += uj;

@@ -11,8 +11,8 @@ namespace {
 
 // Notes the arrival of x in a closure limited by h; returns whether h has been reached.
 bool eleg(hatar& h, int x) {
-    if (h.sor && x >= 1 && sor_tartja(h.sor, x) && --h.sorhiany == 0) return true;
-    return h.jobb && jelolt(*h.jobb, x) && !jelolt(*h.z, x) && --h.jobbhiany == 0;
+    if (h.sor && x >= 1 && sorindex_tartja(h.sor, x) && --h.sorhiany == 0) return true;
+    return h.jobb && jelolo_jelolt(*h.jobb, x) && !jelolo_jelolt(*h.z, x) && --h.jobbhiany == 0;
 }
 
 }  // namespace
@@ -25,10 +25,10 @@ void figyelo_epit(figyelo& m) {
     std::vector<int> db((std::size_t)ymax + 1, 0);  // db[x + 1]: the left sides that hold x
     jelolo latott;
     for (int k = 0; k < fuggszam; ++k) {
-        urit(latott);
+        jelolo_urit(latott);
         for (int x : baltomb[k])
-            if (!jelolt(latott, x)) {
-                jelol(latott, x);
+            if (!jelolo_jelolt(latott, x)) {
+                jelolo_jelol(latott, x);
                 m.bal.push_back(x);
                 ++db[(std::size_t)(x + 1)];
             }
@@ -55,7 +55,7 @@ void figyelo_epit(figyelo& m) {
 }
 
 bool figyelo_lezar(figyelo& m, const lista& a, hatar* h, std::size_t kuszob) {
-    urit(m.benne);
+    jelolo_urit(m.benne);
     if (++m.kor == 0) {
         m.tuzelt.assign(m.tuzelt.size(), 0);
         m.kor = 1;
@@ -63,8 +63,8 @@ bool figyelo_lezar(figyelo& m, const lista& a, hatar* h, std::size_t kuszob) {
     m.elert.clear();
     m.munka = 0;
     for (int x : a)
-        if (!jelolt(m.benne, x)) {
-            jelol(m.benne, x);
+        if (!jelolo_jelolt(m.benne, x)) {
+            jelolo_jelol(m.benne, x);
             m.elert.push_back(x);
         }
     for (std::size_t i = 0; i < m.elert.size(); ++i) {
@@ -82,7 +82,7 @@ bool figyelo_lezar(figyelo& m, const lista& a, hatar* h, std::size_t kuszob) {
             std::size_t uj = hossz;
             for (std::size_t s = 1; s < hossz; ++s) {
                 std::size_t q = (p + s) % hossz;
-                if (!jelolt(m.benne, m.bal[eleje + q])) {
+                if (!jelolo_jelolt(m.benne, m.bal[eleje + q])) {
                     uj = q;
                     break;
                 }
@@ -99,8 +99,8 @@ bool figyelo_lezar(figyelo& m, const lista& a, hatar* h, std::size_t kuszob) {
             hol = &m.kov[k];
             bool vege = false;
             for (int y : jobbtomb[k])
-                if (!jelolt(m.benne, y)) {
-                    jelol(m.benne, y);
+                if (!jelolo_jelolt(m.benne, y)) {
+                    jelolo_jelol(m.benne, y);
                     m.elert.push_back(y);
                     if (h && eleg(*h, y)) vege = true;
                 }

@@ -28,7 +28,8 @@ namespace {
 //   chain does: an attribute that joins Z goes on it, and when it comes off, the rows holding it
 //   go on it; of the attributes joining together, the one held by the fewest rows comes off
 //   first, so an attribute that many rows hold is opened only when nothing else is left;
-// - rows that hold a still-missing attribute of Y are stepped before all else;
+// - rows that hold a still-missing attribute of Y are stepped before all else, and are looked
+//   up through Y's rows at the start when those are fewer than Z's;
 // - a row whose part of Z is the whole row adds nothing and is skipped;
 // - a row's closure stops once it has reached the whole row, or, when the row holds all of Y
 //   still missing, all of that; a closure that has cost much by then is finished, and kept
@@ -37,9 +38,9 @@ namespace {
 
 // Takes x into Z.
 void bevesz(teszt_munka& t, int x) {
-    jelol(t.zben, x);
+    jelolo_jelol(t.zben, x);
     t.z.push_back(x);
-    if (jelolt(t.jobbra, x)) --t.hianyzik;
+    if (jelolo_jelolt(t.jobbra, x)) --t.hianyzik;
     if (x >= 1) t.verem.push_back(-x);
 }
 
@@ -56,16 +57,16 @@ int hianyt_tart(const teszt_munka& t, int i) {
     oldal sor = tabla.sorok[i];
     if (t.jobb.size() < sor.size()) {
         for (int y : t.jobb)
-            if (!jelolt(t.zben, y) && sor_tartja(i, y)) ++db;
+            if (!jelolo_jelolt(t.zben, y) && sorindex_tartja(i, y)) ++db;
     } else {
         for (int c : sor)
-            if (jelolt(t.jobbra, c) && !jelolt(t.zben, c)) ++db;
+            if (jelolo_jelolt(t.jobbra, c) && !jelolo_jelolt(t.zben, c)) ++db;
     }
     return db;
 }
 
 // Queues the rows holding x that are not queued.
-void megnyit(teszt_munka& t, int x) {
+void kibont(teszt_munka& t, int x) {
     for (int j = t.sorai.kezdet[x]; j < t.sorai.kezdet[x + 1]; ++j) {
         int i = t.sorai.sorai[(std::size_t)j];
         if (t.sorban[(std::size_t)i]) continue;
@@ -80,16 +81,16 @@ void lep(teszt_munka& t, int i) {
     t.a.clear();
     if (t.z.size() < sor.size()) {
         for (int x : t.z)
-            if (sor_tartja(i, x)) t.a.push_back(x);
+            if (sorindex_tartja(i, x)) t.a.push_back(x);
         std::sort(t.a.begin(), t.a.end());
     } else {
         for (int c : sor)
-            if (jelolt(t.zben, c)) t.a.push_back(c);
+            if (jelolo_jelolt(t.zben, c)) t.a.push_back(c);
     }
     if (t.a.size() == sor.size()) return;
     t.c.clear();
     if (const lista* b = emlek_keres(t.tar, t.a)) {
-        metszet_rendezett(t.c, *b, i);
+        lista_metszet_rendezett(t.c, *b, i);
     } else {
         hatar h;
         h.sor = i;
@@ -105,10 +106,10 @@ void lep(teszt_munka& t, int i) {
         bool egesz = figyelo_lezar(m, t.a, &h, kuszob);
         if (m.elert.size() < sor.size()) {
             for (int x : m.elert)
-                if (sor_tartja(i, x)) t.c.push_back(x);
+                if (sorindex_tartja(i, x)) t.c.push_back(x);
         } else {
             for (int x : sor)
-                if (jelolt(m.benne, x)) t.c.push_back(x);
+                if (jelolo_jelolt(m.benne, x)) t.c.push_back(x);
         }
         if (egesz && m.munka > kuszob && emlek_masodszor(t.tar, t.a)) {
             lista b = m.elert;
@@ -118,7 +119,7 @@ void lep(teszt_munka& t, int i) {
     }
     std::size_t tol = t.verem.size();
     for (int x : t.c)
-        if (!jelolt(t.zben, x)) bevesz(t, x);
+        if (!jelolo_jelolt(t.zben, x)) bevesz(t, x);
     rendez(t, tol);
 }
 
@@ -129,19 +130,19 @@ void celsorok(teszt_munka& t) {
     std::size_t z_sorai = 0, y_sorai = 0;
     for (int x : t.z) z_sorai += (std::size_t)sorindex_db(t.sorai, x);
     for (int y : t.jobb)
-        if (!jelolt(t.zben, y)) y_sorai += (std::size_t)sorindex_db(t.sorai, y);
+        if (!jelolo_jelolt(t.zben, y)) y_sorai += (std::size_t)sorindex_db(t.sorai, y);
     if (y_sorai > z_sorai) return;
     for (int y : t.jobb) {
-        if (jelolt(t.zben, y) || y < 1) continue;
+        if (jelolo_jelolt(t.zben, y) || y < 1) continue;
         for (int j = t.sorai.kezdet[y]; j < t.sorai.kezdet[y + 1]; ++j) {
             int i = t.sorai.sorai[(std::size_t)j];
             if (t.sorban[(std::size_t)i]) continue;
             oldal sor = tabla.sorok[i];
             bool van = false;
             if (t.z.size() < sor.size()) {
-                for (int x : t.z) van = van || sor_tartja(i, x);
+                for (int x : t.z) van = van || sorindex_tartja(i, x);
             } else {
-                for (int c : sor) van = van || jelolt(t.zben, c);
+                for (int c : sor) van = van || jelolo_jelolt(t.zben, c);
             }
             if (!van) continue;
             t.sorban[(std::size_t)i] = 1;
@@ -152,21 +153,21 @@ void celsorok(teszt_munka& t) {
 
 // Returns whether dependency k is preserved.
 bool megorzott(teszt_munka& t, int k) {
-    urit(t.zben);
-    urit(t.jobbra);
+    jelolo_urit(t.zben);
+    jelolo_urit(t.jobbra);
     t.z.clear();
     t.jobb.clear();
     for (int y : jobbtomb[k])
-        if (!jelolt(t.jobbra, y)) {
-            jelol(t.jobbra, y);
+        if (!jelolo_jelolt(t.jobbra, y)) {
+            jelolo_jelol(t.jobbra, y);
             t.jobb.push_back(y);
         }
     t.hianyzik = (int)t.jobb.size();
     for (int x : baltomb[k])
-        if (!jelolt(t.zben, x)) bevesz(t, x);
+        if (!jelolo_jelolt(t.zben, x)) bevesz(t, x);
     rendez(t, 0);
     // No row holds -1, so it is in Z only when X holds it.
-    if (jelolt(t.jobbra, -1) && !jelolt(t.zben, -1)) t.hianyzik = -1;
+    if (jelolo_jelolt(t.jobbra, -1) && !jelolo_jelolt(t.zben, -1)) t.hianyzik = -1;
     if (t.hianyzik > 0) celsorok(t);
     while (t.hianyzik > 0) {
         int e;
@@ -180,7 +181,7 @@ bool megorzott(teszt_munka& t, int k) {
             break;
         }
         if (e < 0) {
-            megnyit(t, -e);
+            kibont(t, -e);
         } else {
             t.sorban[(std::size_t)e] = 0;
             lep(t, e);
@@ -194,6 +195,8 @@ bool megorzott(teszt_munka& t, int k) {
     return t.hianyzik == 0;
 }
 
+// The preservation test of every dependency read: builds the row index, the watches and the
+// cache, then tests the dependencies in order until one is not preserved.
 bool megorzi() {
     teszt_munka& t = motor.teszt;
     sorindex_epit(t.sorai);
@@ -211,8 +214,8 @@ bool megorzi() {
 
 }  // namespace
 
-bool fo_e(std::ostream& ki, bool& orzo, hibajel& hiba) {
-    if (!beolvas(ki, hiba)) return false;
+bool fo_e(std::ostream& konzol, bool& orzo, hibajel& hiba) {
+    if (!fuggoseg_beolvas(konzol, hiba)) return false;
     try {
         orzo = megorzi();
     } catch (const std::bad_alloc&) {

@@ -6,6 +6,6 @@
 
 #include "model/hibajel.h"
 
-// Reads the dependencies from f, echoing them on ki, then sets orzo to whether the decomposition
+// Reads the dependencies from f, echoing them on konzol, then sets orzo to whether the decomposition
 // in tabla preserves them. Returns false, with the reason in hiba, when the section cannot be read.
-bool fo_e(std::ostream& ki, bool& orzo, hibajel& hiba);
+bool fo_e(std::ostream& konzol, bool& orzo, hibajel& hiba);

@@ -11,7 +11,7 @@ struct jelolo {
 };
 
 // Unmarks every index.
-inline void urit(jelolo& m) {
+inline void jelolo_urit(jelolo& m) {
     if (++m.kor == 0) {  // the stamps wrapped round: start the rounds again on a clean slate
         m.belyeg.assign(m.belyeg.size(), 0);
         m.kor = 1;
@@ -26,7 +26,7 @@ inline void jelolo_meret(jelolo& m, int n) {
 }
 
 // Marks x.
-inline void jelol(jelolo& m, int x) {
+inline void jelolo_jelol(jelolo& m, int x) {
     if ((std::size_t)(x + 1) >= m.belyeg.size()) {
         memoria_foglal(m.belyeg, (std::size_t)(x + 1) * 2 + 2);
         m.belyeg.resize((std::size_t)(x + 1) * 2 + 2, 0);
@@ -35,6 +35,6 @@ inline void jelol(jelolo& m, int x) {
 }
 
 // Returns whether x is marked.
-inline bool jelolt(const jelolo& m, int x) {
+inline bool jelolo_jelolt(const jelolo& m, int x) {
     return (std::size_t)(x + 1) < m.belyeg.size() && m.belyeg[x + 1] == m.kor;
 }

@@ -20,7 +20,7 @@ lezar_munka& m = motor.lezar;  // this call's working lists
 // Indexes the left sides for this call: how many different entries each holds, and which
 // dependencies hold each entry.
 void uj_hivas() {
-    urit(m.benne);
+    jelolo_urit(m.benne);
     m.hiany.assign((std::size_t)fuggszam, 0);
     int felso = 0;  // the largest left entry: the lists may hold entries of no table
     for (int x : baltomb.elemek) felso = std::max(felso, x);
@@ -28,10 +28,10 @@ void uj_hivas() {
     jelolo latott;
     auto bejar = [&](auto&& tesz) {
         for (int k = 0; k < fuggszam; ++k) {
-            urit(latott);
+            jelolo_urit(latott);
             for (int x : baltomb[k])
-                if (!jelolt(latott, x)) {
-                    jelol(latott, x);
+                if (!jelolo_jelolt(latott, x)) {
+                    jelolo_jelol(latott, x);
                     tesz(k, x);
                 }
         }
@@ -49,7 +49,7 @@ void uj_hivas() {
 // Takes x into the closure. A dependency it completes is applied in this pass when it stands after
 // the one being applied (hol), else in the next pass.
 void erkezik(int x, int hol) {
-    jelol(m.benne, x);
+    jelolo_jelol(m.benne, x);
     if ((std::size_t)(x + 2) >= m.balkezd.size()) return;
     for (int j = m.balkezd[(std::size_t)(x + 1)]; j < m.balkezd[(std::size_t)(x + 2)]; ++j) {
         int k = m.balban[(std::size_t)j];
@@ -66,7 +66,7 @@ void lezar(lista& ered, const lista& a) {
     uj_hivas();
     ered = a;
     for (int x : a)
-        if (!jelolt(m.benne, x)) erkezik(x, -1);
+        if (!jelolo_jelolt(m.benne, x)) erkezik(x, -1);
     while (!m.menetben.empty()) {
         while (!m.menetben.empty()) {
             int k = m.menetben.top();
@@ -75,9 +75,9 @@ void lezar(lista& ered, const lista& a) {
             // As in unio: membership is against the closure before this dependency, so an entry its
             // right side repeats is appended each time.
             for (int y : jobbtomb[k])
-                if (!jelolt(m.benne, y)) ered.push_back(y);
+                if (!jelolo_jelolt(m.benne, y)) ered.push_back(y);
             for (std::size_t i = eleje; i < ered.size(); ++i)
-                if (!jelolt(m.benne, ered[i])) erkezik(ered[i], k);
+                if (!jelolo_jelolt(m.benne, ered[i])) erkezik(ered[i], k);
         }
         for (int k : m.kovetkezo) m.menetben.push(k);
         m.kovetkezo.clear();

@@ -14,8 +14,8 @@ jelolo& tagok = motor.tagok;  // the members of the operand being searched
 // Marks the entries of l, and no others, in tagok.
 template <class L>
 void jelold(const L& l) {
-    urit(tagok);
-    for (int x : l) jelol(tagok, x);
+    jelolo_urit(tagok);
+    for (int x : l) jelolo_jelol(tagok, x);
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ bool unio(lista& ered, const lista& a, const lista& b) {
     // Membership is against a alone: an entry that b repeats and a lacks is appended each time.
     jelold(a);
     for (int x : b)
-        if (!jelolt(tagok, x)) ered.push_back(x);
+        if (!jelolo_jelolt(tagok, x)) ered.push_back(x);
     return ered.size() > a.size();
 }
 
@@ -34,10 +34,10 @@ void metszet(lista& ered, const lista& a, int sor) {
     if (sor < 0 || sor >= xmax) return;
     jelold(a);
     for (int c : tabla.sorok[sor])
-        if (jelolt(tagok, c)) ered.push_back(c);
+        if (jelolo_jelolt(tagok, c)) ered.push_back(c);
 }
 
-void metszet_rendezett(lista& ered, const lista& a, int sor) {
+void lista_metszet_rendezett(lista& ered, const lista& a, int sor) {
     ered.clear();
     if (sor < 0 || sor >= xmax) return;
     oldal r = tabla.sorok[sor];
@@ -52,6 +52,6 @@ void metszet_rendezett(lista& ered, const lista& a, int sor) {
 bool reszhalmaza(const lista& a, const lista& b) {
     jelold(b);
     for (int x : a)
-        if (!jelolt(tagok, x)) return false;
+        if (!jelolo_jelolt(tagok, x)) return false;
     return true;
 }

@@ -12,7 +12,7 @@ bool unio(lista& ered, const lista& a, const lista& b);
 void metszet(lista& ered, const lista& a, int sor);
 
 // As metszet, for a list a in increasing order: cheap when a is much longer than the row.
-void metszet_rendezett(lista& ered, const lista& a, int sor);
+void lista_metszet_rendezett(lista& ered, const lista& a, int sor);
 
 // Returns whether every entry of a occurs in b.
 bool reszhalmaza(const lista& a, const lista& b);

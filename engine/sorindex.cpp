@@ -19,7 +19,7 @@ void sorindex_epit(sorindex& ix) {
         for (int c : tabla.sorok[i]) ix.sorai[(std::size_t)hova[c]++] = i;
 }
 
-bool sor_tartja(int sor, int c) {
+bool sorindex_tartja(int sor, int c) {
     oldal r = tabla.sorok[sor];
     // A short row is read through: that is quicker than halving it.
     if (r.size() <= 16) return std::find(r.begin(), r.end(), c) != r.end();

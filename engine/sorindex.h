@@ -17,4 +17,4 @@ void sorindex_epit(sorindex& ix);
 inline int sorindex_db(const sorindex& ix, int c) { return c < 1 ? 0 : ix.kezdet[c + 1] - ix.kezdet[c]; }
 
 // Returns whether table row sor holds column c.
-bool sor_tartja(int sor, int c);
+bool sorindex_tartja(int sor, int c);

@@ -1,4 +1,4 @@
-// Properties of a whole run, and plain nested-scan versions of the engine to compare it with.
+// Properties of a whole run, checked against the plain forms of the engine.
 
 #include "fuzz/ellenoriz.h"
 
@@ -14,6 +14,7 @@
 #include "model/allapot.h"
 #include "model/olvaso.h"
 #include "model/tabla.h"
+#include "tests/egyszeru.h"
 
 namespace {
 
@@ -27,24 +28,13 @@ struct futas {
 futas fut(const std::string& bemenet) {
     motor_torol();
     input = "fuzz.txt";
-    megnyit(f, bemenet);
+    olvaso_megnyit(f, bemenet);
     futas r{};
     std::ostringstream ki;
     r.ok = feltolt(r.hiba) && fo_e(ki, r.orzo, r.hiba);
     r.echo = ki.str();
-    if (r.ok) r.jelentes = jelentes(f.adat, r.orzo);
+    if (r.ok) r.jelentes = jelentes_szoveg(f.adat, r.orzo);
     return r;
-}
-
-bool van(const lista& l, int x) { return std::find(l.begin(), l.end(), x) != l.end(); }
-
-bool tartja(int sor, int c) { return cella(sor, c) == "0"; }
-
-lista egyszeru_metszet(const lista& a, int sor) {
-    lista ered;
-    for (int c = 1; c < ymax; ++c)
-        if (tartja(sor, c) && van(a, c)) ered.push_back(c);
-    return ered;
 }
 
 // The report by its rules, written another way: CR LF becomes LF, a last line gets its LF.
@@ -56,63 +46,22 @@ std::string vart_masolat(const std::string& bemenet) {
     return ki + "\n";
 }
 
-bool echo_sor_jo(const std::string& sor) {
+bool visszhang_sor_jo(const std::string& sor) {
     // (number two blanks)+ " => " (number two blanks)+
     std::size_t nyil = sor.find(" => ");
     if (nyil == std::string::npos) return false;
     auto oldal = [](const std::string& s) {
         if (s.empty()) return false;
         std::istringstream be(s);
-        std::string szam;
+        std::string jegy;
         std::size_t hossz = 0;
-        while (be >> szam) hossz += szam.size() + 2;
+        while (be >> jegy) hossz += jegy.size() + 2;
         return hossz == s.size() && s.compare(s.size() - 2, 2, "  ") == 0;
     };
     return oldal(sor.substr(0, nyil)) && oldal(sor.substr(nyil + 4));
 }
 
 }  // namespace
-
-lista egyszeru_lezar(const lista& a) {
-    lista ered = a;
-    std::vector<bool> tuzelt((std::size_t)fuggszam, false);
-    for (bool valtozott = true; valtozott;) {
-        valtozott = false;
-        for (int k = 0; k < fuggszam; ++k) {
-            if (tuzelt[k] || !std::all_of(baltomb[k].begin(), baltomb[k].end(), [&](int x) { return van(ered, x); }))
-                continue;
-            tuzelt[k] = true;
-            lista elotte = ered;
-            for (int y : jobbtomb[k])
-                if (!van(elotte, y)) {
-                    ered.push_back(y);
-                    valtozott = true;
-                }
-        }
-    }
-    return ered;
-}
-
-bool egyszeru_megorzi(int menetek) {
-    for (int k = 0; k < fuggszam; ++k) {
-        lista z = baltomb[k];
-        int menet = 0;
-        for (bool valtozott = true; valtozott && menet < menetek; ++menet) {
-            valtozott = false;
-            for (int i = 1; i < xmax; ++i) {
-                lista c = egyszeru_metszet(egyszeru_lezar(egyszeru_metszet(z, i)), i);
-                for (int x : c)
-                    if (!van(z, x)) {
-                        z.push_back(x);
-                        valtozott = true;
-                    }
-            }
-        }
-        for (int y : jobbtomb[k])
-            if (!van(z, y)) return false;
-    }
-    return true;
-}
 
 std::string ellenoriz(const std::string& bemenet) {
     futas r = fut(bemenet);
@@ -122,19 +71,18 @@ std::string ellenoriz(const std::string& bemenet) {
         // The line named has no "-" before its last byte.
         long hanyadik = r.hiba.sor;
         olvaso o;
-        megnyit(o, bemenet);
+        olvaso_megnyit(o, bemenet);
         std::string sor;
-        for (long i = 0; i < hanyadik; ++i) olvas(o, sor);
+        for (long i = 0; i < hanyadik; ++i) olvaso_kovetkezo(o, sor);
         if (sor.empty() || sor.find('-') < sor.size() - 1) return "line " + std::to_string(hanyadik) + " has an arrow";
     } else {
-        const std::string orzo_sor = "\x66\xFC\x67\x67\xF5\x73\xE9\x67\xF5\x72\x7A\xF5\n";
-        std::string vart = vart_masolat(bemenet) + (r.orzo ? "" : "nem ") + orzo_sor;
+        std::string vart = vart_masolat(bemenet) + verdikt_sor(r.orzo);
         if (r.jelentes != vart) return "report is not the copy and the verdict";
     }
     if (std::count(r.echo.begin(), r.echo.end(), '\n') != fuggszam) return "echo lines differ from dependencies read";
     std::istringstream echo(r.echo);
     for (std::string sor; std::getline(echo, sor);)
-        if (!echo_sor_jo(sor)) return "echo line out of format: " + sor;
+        if (!visszhang_sor_jo(sor)) return "echo line out of format: " + sor;
     for (const auto* oldalak : {&baltomb, &jobbtomb}) {
         if ((int)oldalak->size() != fuggszam) return "a side list's length differs from the dependencies read";
         for (int x : oldalak->elemek)

@@ -8,11 +8,3 @@
 
 // Runs the input bytes twice, in memory, and returns the first property that fails, or "".
 std::string ellenoriz(const std::string& bemenet);
-
-// The closure of a under the dependencies read, by whole passes over the list with plain scans:
-// the reference the closure is checked against.
-lista egyszeru_lezar(const lista& a);
-
-// The preservation test of the loaded input by whole passes over the rows, each dependency given
-// at most menetek passes, with plain scans: the reference the test is checked against.
-bool egyszeru_megorzi(int menetek = 1 << 30);

@@ -47,7 +47,7 @@ struct nevrekesz {
     int oszlop = 0;          // the name's column; 0: a free slot
 };
 
-// The decomposition table, kept as what its cells are derived from (see cella()).
+// The decomposition table, kept as what its cells are derived from (see tabla_cella()).
 struct tablazat {
     std::string nevek;                     // the header names, one after another
     std::vector<std::size_t> nevkezd{0, 0};  // header cell (0,c) is nevek[nevkezd[c] .. nevkezd[c + 1])
@@ -57,7 +57,7 @@ struct tablazat {
 
 extern std::string input;   // input file name: set by the driver
 extern std::string output;  // report file name: set by the driver
-extern olvaso f;            // input reader: opened by feltolt, then read by the dependency reader
+extern olvaso f;            // input reader: filled by the driver (or by feltolt), read by feltolt, then by the dependency reader
 extern std::string str;     // line buffer of f: written by every read of f
 extern tablazat tabla;      // decomposition table: written by feltolt, read-only afterwards
 extern int xmax;            // rows in use with the header row: subschema rows are 1..xmax-1

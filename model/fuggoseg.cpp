@@ -21,33 +21,34 @@ void helyet(lista& l, const char* eleje, const char* vege) {
     if (szabad < n) memoria_bovit(l, n);
 }
 
-// Appends the entries of l, each followed by two blanks, to ki; past 64 KiB ki goes to folyam.
-void oldalt(oldal l, std::string& ki, std::ostream* folyam) {
-    char szam[16];
+// Appends the entries of l, each followed by two blanks, to szoveg; past 64 KiB szoveg goes to folyam.
+void oldalt(oldal l, std::string& szoveg, std::ostream* folyam) {
+    char jegyek[16];
     for (int x : l) {
-        char* vege = std::to_chars(szam, szam + sizeof szam - 2, x).ptr;
+        char* vege = std::to_chars(jegyek, jegyek + sizeof jegyek - 2, x).ptr;
         *vege++ = ' ';
         *vege++ = ' ';
-        ki.append(szam, vege);
-        if (folyam && ki.size() >= ((std::size_t)1 << 16)) {
-            folyam->write(ki.data(), (std::streamsize)ki.size());
-            ki.clear();
+        szoveg.append(jegyek, vege);
+        if (folyam && szoveg.size() >= ((std::size_t)1 << 16)) {
+            folyam->write(szoveg.data(), (std::streamsize)szoveg.size());
+            szoveg.clear();
         }
     }
 }
 
-void visszhangoz(oldal bal, oldal jobb, std::string& ki, std::ostream* folyam) {
-    oldalt(bal, ki, folyam);
-    ki += " => ";
-    oldalt(jobb, ki, folyam);
-    ki += '\n';
+// Appends the echo line of bal -> jobb to szoveg, as oldalt does.
+void visszhangoz(oldal bal, oldal jobb, std::string& szoveg, std::ostream* folyam) {
+    oldalt(bal, szoveg, folyam);
+    szoveg += " => ";
+    oldalt(jobb, szoveg, folyam);
+    szoveg += '\n';
 }
 
 }  // namespace
 
-oldal nezet(const lista& l) { return {l.data(), l.data() + l.size()}; }
+oldal fuggoseg_nezet(const lista& l) { return {l.data(), l.data() + l.size()}; }
 
-bool bont(const std::string& sor, lista& bal, lista& jobb) {
+bool fuggoseg_bont(const std::string& sor, lista& bal, lista& jobb) {
     std::string_view s(sor);
     std::size_t hossz = s.size();
     // The last byte is never examined here: a line that ends in "-" has no arrow.
@@ -57,7 +58,7 @@ bool bont(const std::string& sor, lista& bal, lista& jobb) {
     std::size_t kezd = 0;
     for (std::size_t p = 0; p <= nyil; ++p)
         if (p == nyil || s[p] == ',') {
-            bal.push_back(keres_nev(s.substr(kezd, p - kezd)));
+            bal.push_back(tabla_nev(s.substr(kezd, p - kezd)));
             kezd = p + 1;
         }
     // The arrow's second byte is skipped unseen, whatever it is.
@@ -66,26 +67,26 @@ bool bont(const std::string& sor, lista& bal, lista& jobb) {
     kezd = q;
     while (q < hossz) {
         if (s[q] == ',') {
-            jobb.push_back(keres_nev(s.substr(kezd, q - kezd)));
+            jobb.push_back(tabla_nev(s.substr(kezd, q - kezd)));
             // The byte after a comma joins the next name unexamined; after a final comma that is
             // the byte 0 just past the line.
             if (++q == hossz) {
-                jobb.push_back(keres_nev(std::string_view("\0", 1)));
+                jobb.push_back(tabla_nev(std::string_view("\0", 1)));
                 return true;
             }
             kezd = q;
         }
         ++q;
     }
-    jobb.push_back(keres_nev(s.substr(std::min(kezd, hossz))));
+    jobb.push_back(tabla_nev(s.substr(std::min(kezd, hossz))));
     return true;
 }
 
-void visszhang(const lista& bal, const lista& jobb, std::string& ki) {
-    visszhangoz(nezet(bal), nezet(jobb), ki, nullptr);
+void fuggoseg_visszhang(const lista& bal, const lista& jobb, std::string& szoveg) {
+    visszhangoz(fuggoseg_nezet(bal), fuggoseg_nezet(jobb), szoveg, nullptr);
 }
 
-void felvesz(const lista& bal, const lista& jobb) {
+void fuggoseg_felvesz(const lista& bal, const lista& jobb) {
     baltomb.elemek.insert(baltomb.elemek.end(), bal.begin(), bal.end());
     baltomb.kezdet.push_back(baltomb.elemek.size());
     jobbtomb.elemek.insert(jobbtomb.elemek.end(), jobb.begin(), jobb.end());
@@ -99,14 +100,14 @@ void fuggoseg_torol() {
     fuggszam = 0;
 }
 
-bool beolvas(std::ostream& ki, hibajel& hiba) {
+bool fuggoseg_beolvas(std::ostream& konzol, hibajel& hiba) {
     fuggoseg_torol();
     std::string sor;
     while (!f.vege) {
-        olvas(f, str);
+        olvaso_kovetkezo(f, str);
         if (str.empty()) break;
         // The sides are split straight into the lists' own storage.
-        if (!bont(str, baltomb.elemek, jobbtomb.elemek)) {
+        if (!fuggoseg_bont(str, baltomb.elemek, jobbtomb.elemek)) {
             baltomb.elemek.resize(baltomb.kezdet.back());
             jobbtomb.elemek.resize(jobbtomb.kezdet.back());
             hiba = {"dependency has no \"->\"", input, f.sorszam, ""};
@@ -117,9 +118,9 @@ bool beolvas(std::ostream& ki, hibajel& hiba) {
         baltomb.kezdet.push_back(baltomb.elemek.size());
         jobbtomb.kezdet.push_back(jobbtomb.elemek.size());
         sor.clear();
-        visszhangoz(baltomb[fuggszam], jobbtomb[fuggszam], sor, &ki);
-        ki.write(sor.data(), (std::streamsize)sor.size());
-        ki.flush();
+        visszhangoz(baltomb[fuggszam], jobbtomb[fuggszam], sor, &konzol);
+        konzol.write(sor.data(), (std::streamsize)sor.size());
+        konzol.flush();
         ++fuggszam;
     }
     return true;

@@ -8,23 +8,23 @@
 #include "model/hibajel.h"
 
 // Returns l as a side to read.
-oldal nezet(const lista& l);
+oldal fuggoseg_nezet(const lista& l);
 
 // Splits the dependency line in sor, appending the entries of its left side to bal and those of
 // its right side to jobb. Returns false when the line has no "-" before its last byte; what it
 // appended then is to be dropped.
-bool bont(const std::string& sor, lista& bal, lista& jobb);
+bool fuggoseg_bont(const std::string& sor, lista& bal, lista& jobb);
 
-// Appends the echo line of bal -> jobb, line feed included, to ki.
-void visszhang(const lista& bal, const lista& jobb, std::string& ki);
+// Appends the echo line of bal -> jobb, line feed included, to szoveg.
+void fuggoseg_visszhang(const lista& bal, const lista& jobb, std::string& szoveg);
 
 // Appends the dependency bal -> jobb to baltomb, jobbtomb and fuggszam. bal is not empty.
-void felvesz(const lista& bal, const lista& jobb);
+void fuggoseg_felvesz(const lista& bal, const lista& jobb);
 
 // Empties the dependency list.
 void fuggoseg_torol();
 
 // Reads the dependency section from f into baltomb, jobbtomb and fuggszam, echoing every
-// dependency on ki and flushing it line by line. Returns false, with the reason in hiba, at the
+// dependency on konzol and flushing it line by line. Returns false, with the reason in hiba, at the
 // first line that is no dependency.
-bool beolvas(std::ostream& ki, hibajel& hiba);
+bool fuggoseg_beolvas(std::ostream& konzol, hibajel& hiba);

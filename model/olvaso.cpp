@@ -8,13 +8,13 @@
 
 #include "platform/fajl.h"
 
-void megnyit(olvaso& r, std::string adat) {
+void olvaso_megnyit(olvaso& r, std::string adat) {
     r = olvaso{};
     r.adat = std::move(adat);
     r.nyitva = true;
 }
 
-std::FILE* bemenet_nyit(const std::string& nev, hibajel& hiba) {
+std::FILE* olvaso_nyit(const std::string& nev, hibajel& hiba) {
     if (nev.empty()) {
         hiba = {"cannot read input file", nev, 0, "no file name given"};
         return nullptr;
@@ -25,18 +25,18 @@ std::FILE* bemenet_nyit(const std::string& nev, hibajel& hiba) {
     return be;
 }
 
-bool bemenet_olvas(olvaso& r, std::FILE* be, const std::string& nev, hibajel& hiba) {
+bool olvaso_tolt(olvaso& r, std::FILE* be, const std::string& nev, hibajel& hiba) {
     // A plain file is read into room of its own size; a pipe or device into room that doubles.
-    std::size_t hely = (std::size_t)1 << 16;
+    std::size_t kezdo_meret = (std::size_t)1 << 16;
     if (fajl_sima(nev) && std::fseek(be, 0, SEEK_END) == 0) {
         long meret = std::ftell(be);
-        if (meret >= 0) hely = (std::size_t)meret + 1;
+        if (meret >= 0) kezdo_meret = (std::size_t)meret + 1;
         std::rewind(be);
     }
     std::string adat;
-    int szam = 0;
+    int hibakod = 0;
     try {
-        adat.resize(hely);
+        adat.resize(kezdo_meret);
         std::size_t n = 0;
         for (;;) {
             if (n == adat.size()) adat.resize(adat.size() * 2);
@@ -45,7 +45,7 @@ bool bemenet_olvas(olvaso& r, std::FILE* be, const std::string& nev, hibajel& hi
             n += k;
             // A short read is the end of the input: a terminal's first end of file ends it too.
             if (k < kert) {
-                if (std::ferror(be)) szam = errno ? errno : EIO;
+                if (std::ferror(be)) hibakod = errno ? errno : EIO;
                 break;
             }
         }
@@ -55,34 +55,34 @@ bool bemenet_olvas(olvaso& r, std::FILE* be, const std::string& nev, hibajel& hi
         throw;
     }
     std::fclose(be);
-    if (szam) {
-        hiba = {"cannot read input file", nev, 0, std::strerror(szam)};
+    if (hibakod) {
+        hiba = {"cannot read input file", nev, 0, std::strerror(hibakod)};
         return false;
     }
-    megnyit(r, std::move(adat));
+    olvaso_megnyit(r, std::move(adat));
     return true;
 }
 
-bool betolt(olvaso& r, const std::string& nev, hibajel& hiba) {
-    std::FILE* be = bemenet_nyit(nev, hiba);
-    return be && bemenet_olvas(r, be, nev, hiba);
+bool olvaso_betolt(olvaso& r, const std::string& nev, hibajel& hiba) {
+    std::FILE* be = olvaso_nyit(nev, hiba);
+    return be && olvaso_tolt(r, be, nev, hiba);
 }
 
-bool sort_olvas(const std::string& adat, std::size_t& hely, std::string& ki) {
+bool olvaso_sor(const std::string& adat, std::size_t& hely, std::string& sor) {
     std::size_t lf = adat.find('\n', hely);
     if (lf == std::string::npos) {
-        ki.assign(adat, hely, std::string::npos);
+        sor.assign(adat, hely, std::string::npos);
         hely = adat.size();
         return true;
     }
     std::size_t veg = lf;
     if (veg > hely && adat[veg - 1] == '\r') --veg;
-    ki.assign(adat, hely, veg - hely);
+    sor.assign(adat, hely, veg - hely);
     hely = lf + 1;
     return false;
 }
 
-void olvas(olvaso& r, std::string& ki) {
-    if (sort_olvas(r.adat, r.hely, ki)) r.vege = true;
+void olvaso_kovetkezo(olvaso& r, std::string& sor) {
+    if (olvaso_sor(r.adat, r.hely, sor)) r.vege = true;
     ++r.sorszam;
 }

@@ -9,23 +9,23 @@
 #include "model/hibajel.h"
 
 // Opens r on bytes already in memory.
-void megnyit(olvaso& r, std::string adat);
+void olvaso_megnyit(olvaso& r, std::string adat);
 
 // Opens the input file named nev for reading. Returns nullptr, with the reason in hiba, when it
 // cannot be opened.
-std::FILE* bemenet_nyit(const std::string& nev, hibajel& hiba);
+std::FILE* olvaso_nyit(const std::string& nev, hibajel& hiba);
 
 // Reads all of be, the input file named nev, into r, and closes be. Returns false, with the reason
 // in hiba, when a read fails. Throws std::bad_alloc when the input does not fit in memory.
-bool bemenet_olvas(olvaso& r, std::FILE* be, const std::string& nev, hibajel& hiba);
+bool olvaso_tolt(olvaso& r, std::FILE* be, const std::string& nev, hibajel& hiba);
 
 // Opens r on the file named nev, reading all of it. Returns false, with the reason in hiba, when
 // the file cannot be opened or read.
-bool betolt(olvaso& r, const std::string& nev, hibajel& hiba);
+bool olvaso_betolt(olvaso& r, const std::string& nev, hibajel& hiba);
 
-// Reads the line that starts at hely in adat into ki and moves hely past it. Returns true when the
+// Reads the line that starts at hely in adat into sor and moves hely past it. Returns true when the
 // read ran into the end of adat: no line feed ended it (also when no byte was left).
-bool sort_olvas(const std::string& adat, std::size_t& hely, std::string& ki);
+bool olvaso_sor(const std::string& adat, std::size_t& hely, std::string& sor);
 
-// Reads r's next line into ki, noting in r when the read runs into the end of the input.
-void olvas(olvaso& r, std::string& ki);
+// Reads r's next line into sor, noting in r when the read runs into the end of the input.
+void olvaso_kovetkezo(olvaso& r, std::string& sor);

@@ -11,11 +11,13 @@
 
 namespace {
 
+// The name in header cell (0,c).
 std::string_view fejnev(int c) {
     return std::string_view(tabla.nevek).substr(tabla.nevkezd[(std::size_t)c],
                                                 tabla.nevkezd[(std::size_t)c + 1] - tabla.nevkezd[(std::size_t)c]);
 }
 
+// The hash that places nev in the name index.
 std::uint64_t hash(std::string_view nev) {
     std::uint64_t h = 0xCBF29CE484222325ull;  // FNV-1a
     for (unsigned char b : nev) h = (h ^ b) * 0x100000001B3ull;
@@ -79,18 +81,18 @@ bool feltolt(hibajel& hiba) {
     tabla = tablazat{};
     tabla.rekesz.assign(64, nevrekesz{});
     tabla.sorok.kezdet.push_back(0);  // row 0, the header, holds no "0" cell but for a name "0"
-    if (!f.nyitva && !betolt(f, input, hiba)) return false;
+    if (!f.nyitva && !olvaso_betolt(f, input, hiba)) return false;
     int j = 0;
     for (;;) {
         ++j;  // row j is labelled "r" before its line is read, so row m+1 is labelled too
-        olvas(f, str);
+        olvaso_kovetkezo(f, str);
         if (str.empty()) break;
         sort_felvesz();
     }
     xmax = j;
     ymax = (int)tabla.nevkezd.size() - 1;
     // The header row's own "0" cell: an attribute that is named 0.
-    int nulla = keres_nev("0");
+    int nulla = tabla_nev("0");
     if (nulla > 0) {
         tabla.sorok.elemek.insert(tabla.sorok.elemek.begin(), nulla);
         for (std::size_t j = 1; j < tabla.sorok.kezdet.size(); ++j) ++tabla.sorok.kezdet[j];
@@ -98,20 +100,20 @@ bool feltolt(hibajel& hiba) {
     return true;
 }
 
-int keres_nev(std::string_view nev) {
+int tabla_nev(std::string_view nev) {
     if (tabla.rekesz.empty()) return -1;
     int c = tabla.rekesz[rekesze(nev, hash(nev))].oszlop;
     return c == 0 ? -1 : c;
 }
 
 int keres(int sor, const std::string& nev) {
-    if (sor == 0) return keres_nev(nev);
+    if (sor == 0) return tabla_nev(nev);
     for (int c = 1; c < ymax; ++c)
-        if (cella(sor, c) == nev) return c;
+        if (tabla_cella(sor, c) == nev) return c;
     return -1;
 }
 
-std::string cella(int sor, int oszlop) {
+std::string tabla_cella(int sor, int oszlop) {
     if (sor == 0 && oszlop == 0) return "T";
     if (sor == 0 && oszlop < ymax) return std::string(fejnev(oszlop));
     if (oszlop == 0 && sor >= 1 && sor <= xmax) return "r";

@@ -15,7 +15,7 @@ bool feltolt(hibajel& hiba);
 int keres(int sor, const std::string& nev);
 
 // keres in the header row: the column whose name is nev, or -1.
-int keres_nev(std::string_view nev);
+int tabla_nev(std::string_view nev);
 
 // Returns the text of cell (sor, oszlop) of the loaded table.
-std::string cella(int sor, int oszlop);
+std::string tabla_cella(int sor, int oszlop);

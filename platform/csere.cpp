@@ -27,21 +27,21 @@ std::string ideiglenes_nev(const std::string& cel, const std::string& vege) {
     return konyvtar(cel) + "." + alap + ".dpcheck-" + vege;
 }
 
-// Writes szoveg to ki and closes it. Returns 0, or the errno value of the first failing step.
-int irj(std::FILE* ki, const std::string& szoveg) {
+// Writes szoveg to fajl and closes it. Returns 0, or the errno value of the first failing step.
+int irj(std::FILE* fajl, const std::string& szoveg) {
     int hiba = 0;
-    if (std::fwrite(szoveg.data(), 1, szoveg.size(), ki) != szoveg.size()) hiba = errno ? errno : EIO;
-    if (std::fflush(ki) != 0 && !hiba) hiba = errno ? errno : EIO;
-    if (std::fclose(ki) != 0 && !hiba) hiba = errno ? errno : EIO;
+    if (std::fwrite(szoveg.data(), 1, szoveg.size(), fajl) != szoveg.size()) hiba = errno ? errno : EIO;
+    if (std::fflush(fajl) != 0 && !hiba) hiba = errno ? errno : EIO;
+    if (std::fclose(fajl) != 0 && !hiba) hiba = errno ? errno : EIO;
     return hiba;
 }
 
 // Writes szoveg straight to the file named nev. A plain file that ends up cut short is removed;
 // a device is left alone.
 int kozvetlenul(const std::string& nev, const std::string& szoveg) {
-    std::FILE* ki = fajl_nyit(nev, "w");
-    if (!ki) return errno;
-    int hiba = irj(ki, szoveg);
+    std::FILE* fajl = fajl_nyit(nev, "w");
+    if (!fajl) return errno;
+    int hiba = irj(fajl, szoveg);
     if (hiba && fajl_sima(nev)) fajl_eltavolit(nev);
     return hiba;
 }
@@ -60,6 +60,7 @@ namespace {
 std::wstring takaritando;  // the temporary file for the console handler to remove; empty when none
 CRITICAL_SECTION orseg;    // guards takaritando between the run and the console handler
 
+// Ctrl-C and the like: removes the temporary file, then lets the run end.
 BOOL WINAPI konzol_jelzes(DWORD) {
     EnterCriticalSection(&orseg);
     if (!takaritando.empty()) DeleteFileW(takaritando.c_str());
@@ -67,12 +68,14 @@ BOOL WINAPI konzol_jelzes(DWORD) {
     return FALSE;  // then the default handler ends the run
 }
 
+// Makes nev the temporary file for the console handler to remove; empty: none.
 void nyilvantart(const std::wstring& nev) {
     EnterCriticalSection(&orseg);
     takaritando = nev;
     LeaveCriticalSection(&orseg);
 }
 
+// Returns the errno value nearest to the Windows error kod.
 int hibakod(DWORD kod) {
     switch (kod) {
         case ERROR_FILE_NOT_FOUND:
@@ -120,8 +123,8 @@ int csere_kezd(csere& c, const std::string& nev) {
             return hibakod(kod);
         }
         int fd = _open_osfhandle((intptr_t)h, _O_WRONLY | _O_TEXT);
-        c.ki = fd < 0 ? nullptr : _fdopen(fd, "w");
-        if (!c.ki) {
+        c.fajl = fd < 0 ? nullptr : _fdopen(fd, "w");
+        if (!c.fajl) {
             if (fd < 0) CloseHandle(h);
             else _close(fd);
             DeleteFileW(tw.c_str());
@@ -135,8 +138,8 @@ int csere_kezd(csere& c, const std::string& nev) {
 
 int csere_befejez(csere& c, const std::string& szoveg) {
     if (c.ideiglenes.empty()) return kozvetlenul(c.nev, szoveg);
-    int hiba = irj(c.ki, szoveg);
-    c.ki = nullptr;
+    int hiba = irj(c.fajl, szoveg);
+    c.fajl = nullptr;
     if (!hiba && !MoveFileExW(fajl_szeles(c.ideiglenes).c_str(), fajl_szeles(c.cel).c_str(), MOVEFILE_REPLACE_EXISTING))
         hiba = hibakod(GetLastError());
     if (hiba) {
@@ -149,8 +152,8 @@ int csere_befejez(csere& c, const std::string& szoveg) {
 }
 
 void csere_elvet(csere& c) {
-    if (c.ki) std::fclose(c.ki);
-    c.ki = nullptr;
+    if (c.fajl) std::fclose(c.fajl);
+    c.fajl = nullptr;
     if (!c.ideiglenes.empty()) DeleteFileW(fajl_szeles(c.ideiglenes).c_str());
     c.ideiglenes.clear();
     nyilvantart(std::wstring());
@@ -167,6 +170,7 @@ namespace {
 std::string takaritando_hely;                // storage of the name below
 const char* volatile takaritando = nullptr;  // the temporary file for the signal handler to remove
 
+// SIGINT, SIGTERM, SIGHUP: removes the temporary file, then ends the run as the signal would.
 extern "C" void jelzesre(int jel) {
     const char* nev = takaritando;
     if (nev) unlink(nev);
@@ -182,6 +186,7 @@ void tilt(sigset_t& regi) {
     sigprocmask(SIG_BLOCK, &s, &regi);
 }
 
+// Restores the signal mask regi that tilt saved.
 void enged(const sigset_t& regi) { sigprocmask(SIG_SETMASK, &regi, nullptr); }
 
 // Follows the symbolic links from nev into cel, so that the rename replaces the file a link names
@@ -256,8 +261,8 @@ int csere_kezd(csere& c, const std::string& nev) {
     fchmod(fd, van ? a.st_mode & 07777 : 0666 & ~maszk);
     // Not every file system keeps owners; the report is complete without one.
     if (van && geteuid() == 0) (void)!fchown(fd, a.st_uid, a.st_gid);
-    c.ki = fdopen(fd, "w");
-    if (!c.ki) {
+    c.fajl = fdopen(fd, "w");
+    if (!c.fajl) {
         hiba = errno;
         close(fd);
         csere_elvet(c);
@@ -268,8 +273,8 @@ int csere_kezd(csere& c, const std::string& nev) {
 
 int csere_befejez(csere& c, const std::string& szoveg) {
     if (c.ideiglenes.empty()) return kozvetlenul(c.nev, szoveg);
-    int hiba = irj(c.ki, szoveg);
-    c.ki = nullptr;
+    int hiba = irj(c.fajl, szoveg);
+    c.fajl = nullptr;
     if (hiba) {
         csere_elvet(c);
         return hiba;
@@ -288,8 +293,8 @@ int csere_befejez(csere& c, const std::string& szoveg) {
 }
 
 void csere_elvet(csere& c) {
-    if (c.ki) std::fclose(c.ki);
-    c.ki = nullptr;
+    if (c.fajl) std::fclose(c.fajl);
+    c.fajl = nullptr;
     sigset_t regi;
     tilt(regi);
     if (!c.ideiglenes.empty()) unlink(c.ideiglenes.c_str());

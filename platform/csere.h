@@ -11,7 +11,7 @@ struct csere {
     std::string nev;         // the report's name as given
     std::string cel;         // the file the rename replaces: nev with symbolic links followed
     std::string ideiglenes;  // the temporary file beside cel; empty when nev is written directly
-    std::FILE* ki = nullptr; // open on ideiglenes until csere_befejez or csere_elvet
+    std::FILE* fajl = nullptr; // open on ideiglenes until csere_befejez or csere_elvet
 };
 
 // Ignores SIGPIPE and SIGXFSZ, so that those failures are write errors, and removes the temporary

@@ -14,15 +14,16 @@ std::wstring fajl_szeles(const std::string& nev) {
         DWORD jelzo = lap == CP_UTF8 ? MB_ERR_INVALID_CHARS : 0;
         int n = MultiByteToWideChar(lap, jelzo, nev.data(), (int)nev.size(), nullptr, 0);
         if (n <= 0 && !nev.empty()) continue;
-        std::wstring ki((std::size_t)n, L'\0');
-        MultiByteToWideChar(lap, jelzo, nev.data(), (int)nev.size(), ki.data(), n);
-        return ki;
+        std::wstring szeles((std::size_t)n, L'\0');
+        MultiByteToWideChar(lap, jelzo, nev.data(), (int)nev.size(), szeles.data(), n);
+        return szeles;
     }
     return std::wstring();
 }
 
 namespace {
 
+// Fills a with the stat information of the file named nev; returns whether there is one.
 bool adatai(const std::string& nev, struct _stat64& a) { return _wstat64(fajl_szeles(nev).c_str(), &a) == 0; }
 
 // The volume and file index of the file named nev.

@@ -1,4 +1,5 @@
-// The run properties that the fuzzer checks, on the saved corpus and every fuzz finding.
+// The run properties that the fuzzer checks, on the end-to-end inputs it starts from and on
+// every fuzz finding kept.
 
 #include "fuzz/ellenoriz.h"
 
@@ -11,19 +12,25 @@
 
 namespace {
 
-TEST(Ellenoriz, CorpusAndRegressions) {
+std::string beolvasd(const std::filesystem::path& hol) {
+    std::ifstream be(hol, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(be)), std::istreambuf_iterator<char>());
+}
+
+TEST(Ellenoriz, SeedsAndRegressions) {
     int fajlok = 0;
-    for (const char* mappa : {"corpus", "regressions"}) {
-        std::filesystem::path hol = std::filesystem::path(DPCHECK_FUZZ_DIR) / mappa;
-        if (!std::filesystem::exists(hol)) continue;
-        for (const auto& e : std::filesystem::directory_iterator(hol)) {
-            std::ifstream be(e.path(), std::ios::binary);
-            std::string adat((std::istreambuf_iterator<char>(be)), std::istreambuf_iterator<char>());
-            EXPECT_EQ(ellenoriz(adat), "") << e.path();
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(DPCHECK_SOURCE_DIR) / "tests/e2e/cases")) {
+        if (!std::filesystem::exists(e.path() / "in")) continue;
+        EXPECT_EQ(ellenoriz(beolvasd(e.path() / "in")), "") << e.path();
+        ++fajlok;
+    }
+    std::filesystem::path regressziok = std::filesystem::path(DPCHECK_SOURCE_DIR) / "fuzz/regressions";
+    if (std::filesystem::exists(regressziok))
+        for (const auto& e : std::filesystem::directory_iterator(regressziok)) {
+            EXPECT_EQ(ellenoriz(beolvasd(e.path())), "") << e.path();
             ++fajlok;
         }
-    }
-    EXPECT_GT(fajlok, 0);
+    EXPECT_GT(fajlok, 20);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fuzz/ellenoriz.h"
+#include "tests/egyszeru.h"
 #include "tests/tolt.h"
 
 namespace {

@@ -44,7 +44,7 @@ TEST(Bont, SplitsLinesByTheReadingRules) {
     };
     for (const auto& e : esetek) {
         lista bal, jobb;
-        bool van = bont(e.sor, bal, jobb);
+        bool van = fuggoseg_bont(e.sor, bal, jobb);
         EXPECT_EQ(van, !e.bal.empty()) << e.sor;
         if (!van) continue;
         EXPECT_EQ(bal, e.bal) << e.sor;
@@ -56,7 +56,7 @@ TEST(Bont, LinesWithoutArrow) {
     tolt("A\n\n");
     for (const std::string& sor : std::vector<std::string>{"A", "A,B", "AB>", "A-", "x-", ">", std::string(1, 0)}) {
         lista bal, jobb;
-        EXPECT_FALSE(bont(sor, bal, jobb)) << sor;
+        EXPECT_FALSE(fuggoseg_bont(sor, bal, jobb)) << sor;
     }
 }
 
@@ -71,7 +71,7 @@ TEST(Visszhang, Format) {
     };
     for (const auto& e : esetek) {
         std::string ki;
-        visszhang(e.bal, e.jobb, ki);
+        fuggoseg_visszhang(e.bal, e.jobb, ki);
         EXPECT_EQ(ki, e.vart);
     }
 }
@@ -86,7 +86,7 @@ olvasott olvasd(const std::string& bemenet) {
     tolt(bemenet);
     std::ostringstream ki;
     hibajel hiba;
-    bool ok = beolvas(ki, hiba);
+    bool ok = fuggoseg_beolvas(ki, hiba);
     return {ok, ki.str(), uzenet_szoveg(hiba)};
 }
 
@@ -134,6 +134,24 @@ TEST(Beolvas, StopsAtALineWithoutArrow) {
     EXPECT_FALSE(o.ok);
     EXPECT_EQ(o.echo, "1   => 2  \n");
     EXPECT_EQ(o.hiba, "in.txt:4: dependency has no \"->\"");
+}
+
+// A stream that keeps what it has been given at each flush.
+struct naplo : std::stringbuf {
+    std::vector<std::string> pillanatok;
+    int sync() override {
+        pillanatok.push_back(str());
+        return 0;
+    }
+};
+
+TEST(Beolvas, FlushesTheEchoLineByLine) {
+    tolt("A,B\n\nA->B\nB->A\n");
+    naplo n;
+    std::ostream konzol(&n);
+    hibajel hiba;
+    ASSERT_TRUE(fuggoseg_beolvas(konzol, hiba));
+    EXPECT_EQ(n.pillanatok, (std::vector<std::string>{"1   => 2  \n", "1   => 2  \n2   => 1  \n"}));
 }
 
 }  // namespace

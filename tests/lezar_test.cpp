@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/motor.h"
-#include "fuzz/ellenoriz.h"
 #include "model/fuggoseg.h"
+#include "tests/egyszeru.h"
 #include "tests/tolt.h"
 
 namespace {
@@ -20,7 +20,7 @@ struct fugg {
 
 void fuggosegek(const std::vector<fugg>& lista_) {
     fuggoseg_torol();
-    for (const auto& d : lista_) felvesz(d.bal, d.jobb);
+    for (const auto& d : lista_) fuggoseg_felvesz(d.bal, d.jobb);
 }
 
 TEST(Lezar, OrderOfTheResult) {
@@ -63,7 +63,7 @@ TEST(Lezar, MatchesThePlainScan) {
     for (int kor = 0; kor < 500; ++kor) {
         motor_torol();
         int n = (int)(vel() % 30);
-        for (int k = 0; k < n; ++k) felvesz(veletlen(3), veletlen(3));
+        for (int k = 0; k < n; ++k) fuggoseg_felvesz(veletlen(3), veletlen(3));
         for (int proba = 0; proba < 5; ++proba) {
             lista a = veletlen(4), ered;
             lezar(ered, a);

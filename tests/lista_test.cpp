@@ -106,7 +106,7 @@ TEST(Lista, MatchesNestedScans) {
         int sor = 1 + (int)(vel() % 2);
         vart.clear();
         for (int c = 1; c < ymax; ++c)
-            if (cella(sor, c) == "0" && van(a, c)) vart.push_back(c);
+            if (tabla_cella(sor, c) == "0" && van(a, c)) vart.push_back(c);
         metszet(ered, a, sor);
         EXPECT_EQ(ered, vart);
         // The same restriction of a as a set in increasing order, short or much longer than the row.
@@ -115,7 +115,7 @@ TEST(Lista, MatchesNestedScans) {
         std::sort(rendezett.begin(), rendezett.end());
         rendezett.erase(std::unique(rendezett.begin(), rendezett.end()), rendezett.end());
         metszet(vart, rendezett, sor);
-        metszet_rendezett(ered, rendezett, sor);
+        lista_metszet_rendezett(ered, rendezett, sor);
         EXPECT_EQ(ered, vart);
     }
 }

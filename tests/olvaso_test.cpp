@@ -22,11 +22,11 @@ struct olvasas {
 
 std::vector<olvasas> mind(const std::string& adat) {
     olvaso r;
-    megnyit(r, adat);
+    olvaso_megnyit(r, adat);
     std::vector<olvasas> ki;
     while (!r.vege) {
         std::string s;
-        olvas(r, s);
+        olvaso_kovetkezo(r, s);
         ki.push_back({s, r.vege});
     }
     return ki;
@@ -62,10 +62,10 @@ TEST(Olvaso, LinesAndTheirEnd) {
 
 TEST(Olvaso, CountsLines) {
     olvaso r;
-    megnyit(r, "a\nb\nc");
+    olvaso_megnyit(r, "a\nb\nc");
     std::string s;
-    olvas(r, s);
-    olvas(r, s);
+    olvaso_kovetkezo(r, s);
+    olvaso_kovetkezo(r, s);
     EXPECT_EQ(r.sorszam, 2);
     EXPECT_EQ(s, "b");
 }
@@ -76,7 +76,7 @@ TEST(Olvaso, LoadsAFileWhole) {
     std::ofstream(nev, std::ios::binary) << adat;
     olvaso r;
     hibajel hiba;
-    ASSERT_TRUE(betolt(r, nev, hiba)) << uzenet_szoveg(hiba);
+    ASSERT_TRUE(olvaso_betolt(r, nev, hiba)) << uzenet_szoveg(hiba);
     EXPECT_EQ(r.adat, adat);
     EXPECT_TRUE(r.nyitva);
     std::remove(nev.c_str());
@@ -93,7 +93,7 @@ TEST(Olvaso, ReportsWhyAFileCannotBeRead) {
     for (const auto& e : esetek) {
         olvaso r;
         hibajel hiba;
-        EXPECT_FALSE(betolt(r, e.nev, hiba));
+        EXPECT_FALSE(olvaso_betolt(r, e.nev, hiba));
         EXPECT_EQ(uzenet_szoveg(hiba), e.hiba);
         EXPECT_FALSE(r.nyitva);
     }

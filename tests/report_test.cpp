@@ -6,11 +6,11 @@
 
 #include <string>
 
+#include "tests/egyszeru.h"
+
 using namespace std::string_literals;
 
 namespace {
-
-const std::string orzo = "\x66\xFC\x67\x67\xF5\x73\xE9\x67\xF5\x72\x7A\xF5\n"s;
 
 TEST(Jelentes, CopyRules) {
     struct eset {
@@ -28,8 +28,8 @@ TEST(Jelentes, CopyRules) {
         {"A\n\nB->C\n\nD\n", "A\n\nB->C\n\nD\n\n"},
     };
     for (const auto& e : esetek) {
-        EXPECT_EQ(jelentes(e.adat, true), e.masolat + orzo) << e.adat;
-        EXPECT_EQ(jelentes(e.adat, false), e.masolat + "nem " + orzo) << e.adat;
+        EXPECT_EQ(jelentes_szoveg(e.adat, true), e.masolat + verdikt_sor(true)) << e.adat;
+        EXPECT_EQ(jelentes_szoveg(e.adat, false), e.masolat + verdikt_sor(false)) << e.adat;
     }
 }
 

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Builds the tool and runs every test: the plain suite, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a bounded fuzz run (DPCHECK_FUZZ_SECONDS, 60 by default), and the
-# end-to-end suite against the Windows build under Wine. Exits non-zero when anything fails.
+# UndefinedBehaviorSanitizer, a bounded fuzz run on both cores (DPCHECK_FUZZ_SECONDS, 100 by
+# default), and the end-to-end suite against the Windows build under Wine. Exits non-zero when
+# anything fails. The last line lists the stages that ran and those skipped; with CI set, a
+# skipped stage fails the run, since CI installs everything every stage needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 # stage NAME: prints how long the stage before took, then the new stage's name.
 stage_start=$SECONDS
+ran=() skipped=()
 stage() {
   [ -z "${stage_name:-}" ] || echo "== $stage_name took $((SECONDS - stage_start)) s"
   stage_name=$1 stage_start=$SECONDS
@@ -17,12 +20,14 @@ stage "plain build and tests"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+ran+=("plain")
 
 stage "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake --build build-san -j "$jobs"
 ctest --test-dir build-san --output-on-failure -j "$jobs"
+ran+=("sanitizers")
 
 fuzz() {
   local probe
@@ -31,30 +36,45 @@ fuzz() {
   if ! clang++ -fsanitize=fuzzer "$probe/p.cpp" -o "$probe/p" >/dev/null 2>&1; then
     rm -rf "$probe"
     echo "skipping the fuzz run: clang++ with its libFuzzer runtime is not installed"
+    skipped+=("fuzz")
     return 0
   fi
   rm -rf "$probe"
   CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDPCHECK_TESTS=OFF -DDPCHECK_FUZZ=ON \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
   cmake --build build-fuzz -j "$jobs"
-  # New inputs go to a scratch folder; the committed seeds are only read. A finding is saved as
-  # build-fuzz/crash-* and fails the run: copy it into fuzz/regressions.
-  local found=build-fuzz/found seeds=(fuzz/corpus)
-  rm -rf "$found" && mkdir -p "$found"
-  [ -d fuzz/regressions ] && seeds+=(fuzz/regressions)
-  if ! ./build-fuzz/fuzz/dpcheck_fuzz -max_total_time="${DPCHECK_FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=4096 \
-    -print_final_stats=1 -artifact_prefix=build-fuzz/ "$found" "${seeds[@]}" 2>build-fuzz/fuzz.log; then
-    tail -50 build-fuzz/fuzz.log
-    echo "fuzz run failed: see build-fuzz/crash-* and build-fuzz/fuzz.log"
+  # The seeds are the end-to-end inputs, taken afresh each run; new inputs go to a scratch folder.
+  # A finding is saved as build-fuzz/crash-* and fails the run: copy it into fuzz/regressions.
+  local dir=build-fuzz/run seeds=(seeds) case
+  rm -rf "$dir" build-fuzz/crash-* && mkdir -p "$dir/seeds" "$dir/found"
+  for case in tests/e2e/cases/*/; do
+    [ ! -f "$case/in" ] || cp "$case/in" "$dir/seeds/$(basename "$case")"
+  done
+  [ -d fuzz/regressions ] && seeds+=("$PWD/fuzz/regressions")
+  # One job on each core; allocation stacks one frame deep, as they cost most of a run's time.
+  if ! (cd "$dir" && ASAN_OPTIONS=malloc_context_size=1 ../fuzz/dpcheck_fuzz -max_total_time="${DPCHECK_FUZZ_SECONDS:-100}" \
+    -jobs="$jobs" -workers="$jobs" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=../ \
+    found "${seeds[@]}" >/dev/null 2>&1); then
+    tail -50 "$dir"/fuzz-*.log
+    echo "fuzz run failed: see build-fuzz/crash-* and $dir/fuzz-*.log"
     return 1
   fi
-  grep -E '^#[0-9]+[[:space:]]+DONE|^stat::(number_of_executed_units|peak_rss_mb)' build-fuzz/fuzz.log || true
+  if ls build-fuzz/crash-* >/dev/null 2>&1; then
+    echo "fuzz run found: $(ls build-fuzz/crash-*)"
+    return 1
+  fi
+  cat "$dir"/fuzz-*.log | awk '
+    /^stat::number_of_executed_units:/ { n += $2 }
+    /DONE/ { for (i = 1; i < NF; i++) if ($i == "cov:" && $(i + 1) > cov) cov = $(i + 1) }
+    END { printf "fuzz run: %d executions on %d jobs, coverage %d\n", n, jobs, cov }' jobs="$jobs"
   echo "1 passed, 0 failed: fuzz run"
+  ran+=("fuzz")
 }
 
 windows() {
   if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null || ! command -v wine >/dev/null; then
     echo "skipping the Windows suite: MinGW-w64 or Wine is not installed"
+    skipped+=("windows")
     return 0
   fi
   cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
@@ -64,14 +84,23 @@ windows() {
   wineboot -i >/dev/null 2>&1 || true
   wineserver -w || true
   wineserver -p || true
-  if ! wine build-win/dpcheck.exe --help >/dev/null 2>&1; then
+  # Wine is probed with a program of its own, so that a broken dpcheck.exe fails the suite
+  # instead of reading as a Wine that cannot start programs.
+  echo 'int main(void) { return 0; }' >build-win/probe.c
+  x86_64-w64-mingw32-gcc-posix -o build-win/probe.exe build-win/probe.c
+  if ! wine build-win/probe.exe >/dev/null 2>&1; then
     wineserver -k || true
     echo "skipping the Windows suite: Wine cannot start programs on this machine"
+    skipped+=("windows")
     return 0
   fi
   local rc=0
+  export DPCHECK_WINE_RETRIES=$PWD/build-win/retries.txt
+  : >"$DPCHECK_WINE_RETRIES"
   ctest --test-dir build-win --output-on-failure -j "$jobs" || rc=$?
   wineserver -k || true
+  echo "Windows suite: $(wc -l <"$DPCHECK_WINE_RETRIES") runs tried again after Wine did not start them"
+  ran+=("windows")
   return "$rc"
 }
 
@@ -80,3 +109,8 @@ fuzz
 stage "Windows build, end-to-end suite under Wine"
 windows
 stage ""
+echo "stages ran: ${ran[*]:-none}; skipped: ${skipped[*]:-none}"
+if [ -n "${CI:-}" ] && [ "${#skipped[@]}" -gt 0 ]; then
+  echo "CI installs what every stage needs, so no stage may be skipped there"
+  exit 1
+fi

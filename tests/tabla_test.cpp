@@ -19,7 +19,7 @@ using sortabla = std::vector<std::vector<std::string>>;
 sortabla cellak(int sorok, int oszlopok) {
     sortabla t(sorok);
     for (int j = 0; j < sorok; ++j)
-        for (int c = 0; c < oszlopok; ++c) t[j].push_back(cella(j, c));
+        for (int c = 0; c < oszlopok; ++c) t[j].push_back(tabla_cella(j, c));
     return t;
 }
 
@@ -36,7 +36,7 @@ TEST(Feltolt, TypicalTable) {
     };
     EXPECT_EQ(cellak(5, 5), vart);
     // The reader is left at the dependency section.
-    olvas(f, str);
+    olvaso_kovetkezo(f, str);
     EXPECT_EQ(str, "A->B");
 }
 
@@ -69,9 +69,9 @@ TEST(Feltolt, EmptyNamesAreAttributes) {
     EXPECT_EQ(keres(0, ""), 1);
     EXPECT_EQ(keres(0, "A"), 2);
     EXPECT_EQ(keres(0, "B"), 3);
-    EXPECT_EQ(cella(1, 1), "0");
-    EXPECT_EQ(cella(1, 3), "1");
-    EXPECT_EQ(cella(2, 1), "0");
+    EXPECT_EQ(tabla_cella(1, 1), "0");
+    EXPECT_EQ(tabla_cella(1, 3), "1");
+    EXPECT_EQ(tabla_cella(2, 1), "0");
 }
 
 TEST(Feltolt, NamesAreExactBytes) {
@@ -96,11 +96,11 @@ TEST(Feltolt, ManySubschemasAndAttributes) {
     EXPECT_EQ(ymax, 3090 + 1);
     EXPECT_EQ(keres(0, "n3089"), 3090);
     EXPECT_EQ(keres(0, "n15"), 16);
-    EXPECT_EQ(cella(2, 16), "0");
-    EXPECT_EQ(cella(2, 10), "2");
-    EXPECT_EQ(cella(300, 3090), "0");
-    EXPECT_EQ(cella(301, 0), "r");
-    EXPECT_EQ(cella(302, 0), "302");
+    EXPECT_EQ(tabla_cella(2, 16), "0");
+    EXPECT_EQ(tabla_cella(2, 10), "2");
+    EXPECT_EQ(tabla_cella(300, 3090), "0");
+    EXPECT_EQ(tabla_cella(301, 0), "r");
+    EXPECT_EQ(tabla_cella(302, 0), "302");
 }
 
 TEST(Keres, FindsColumnsOrMinusOne) {
@@ -127,7 +127,7 @@ TEST(Keres, AttributeNamedT) {
     tolt("T,0\n\n");
     EXPECT_EQ(keres(0, "T"), 1);
     EXPECT_EQ(keres(0, "0"), 2);
-    EXPECT_EQ(cella(0, 2), "0");
+    EXPECT_EQ(tabla_cella(0, 2), "0");
 }
 
 }  // namespace

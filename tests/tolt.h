@@ -14,7 +14,7 @@
 inline void tolt(const std::string& bemenet) {
     motor_torol();
     input = "in.txt";
-    megnyit(f, bemenet);
+    olvaso_megnyit(f, bemenet);
     hibajel hiba;
     ASSERT_TRUE(feltolt(hiba)) << uzenet_szoveg(hiba);
 }

@@ -28,11 +28,13 @@ run() {
   "${prog_cmd[@]}" "$@" <stdin.txt >out.bin 2>err.bin
   status=$?
   if [ -n "${DPCHECK_WINE:-}" ]; then
-    # Every failing run of the program says why on standard error; a silent failure is Wine
-    # not starting it, now and then, so such a run is tried again.
+    # Wine now and then fails to start a program: status 1 with no output at all, which the
+    # program itself never gives (every failing run says why, and a crash has another status).
+    # Only that is tried again, and each retry is counted in DPCHECK_WINE_RETRIES.
     local tries=0
-    while [ "$status" != 0 ] && [ ! -s err.bin ] && [ "$tries" -lt 2 ]; do
-      echo "Wine ended the run silently with status $status: trying again" >&2
+    while [ "$status" = 1 ] && [ ! -s err.bin ] && [ ! -s out.bin ] && [ "$tries" -lt 2 ]; do
+      echo "Wine did not start the program (status 1, no output): trying again" >&2
+      [ -z "${DPCHECK_WINE_RETRIES:-}" ] || echo "$*" >>"$DPCHECK_WINE_RETRIES"
       tries=$((tries + 1))
       "${prog_cmd[@]}" "$@" <stdin.txt >out.bin 2>err.bin
       status=$?

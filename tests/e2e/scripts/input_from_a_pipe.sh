@@ -9,7 +9,7 @@ same_as_the_file() {
   status=$?
   expect_status 0
   expect_out '1   => 2  \n2   => 3  \n1   => 3  \n'
-  expect_report 'A,B\nB,C\n\nA->B\nB->C\nA->C\n\n\146\374\147\147\365\163\351\147\365\162\172\365\n'
+  expect_report "A,B\nB,C\n\nA->B\nB->C\nA->C\n\n$(verdict yes)\n"
   rm -f report.txt
 }
 "$prog" /dev/stdin report.txt <in.txt >out.bin 2>err.bin

@@ -7,7 +7,7 @@ expect_status 0
 expect_out '1   => 2  \n'
 [ -f 'jelentés_űö.txt' ] || fail "no report named jelentés_űö.txt"
 mv 'jelentés_űö.txt' report.txt 2>/dev/null
-expect_report 'A,B\n\nA->B\n\n\146\374\147\147\365\163\351\147\365\162\172\365\n'
+expect_report "A,B\n\nA->B\n\n$(verdict yes)\n"
 run 'hiányzó_ő.txt' report.txt
 expect_status 1
 expect_err "dpcheck: cannot read input file 'hiányzó_ő.txt': No such file or directory\n"

@@ -7,5 +7,5 @@ run in.txt report.txt
 expect_status 0
 expect_out '1   => 2  \n'
 expect_no_temporary .
-expect_report 'A,B\n\nA->B\n\n\146\374\147\147\365\163\351\147\365\162\172\365\n'
+expect_report "A,B\n\nA->B\n\n$(verdict yes)\n"
 finish

@@ -1,0 +1,24 @@
+// The plain forms that the tests and the fuzzer hold the tool against: the engine by nested
+// scans and whole passes, as the test is taught, and the verdict line's bytes.
+#pragma once
+
+#include <string>
+
+#include "model/allapot.h"
+
+// The verdict line of the report, line feed included: "függőségőrző" in ISO 8859-2, with "nem "
+// before it when the decomposition does not preserve the dependencies.
+std::string verdikt_sor(bool orzo);
+
+// Returns whether l holds x.
+bool egyszeru_van(const lista& l, int x);
+
+// The columns 1..ymax-1 that table row sor holds and a holds, increasing, by reading the cells.
+lista egyszeru_metszet(const lista& a, int sor);
+
+// The closure of a under the dependencies read, by whole passes over the list.
+lista egyszeru_lezar(const lista& a);
+
+// The preservation test of the loaded input by whole passes over the rows, each dependency given
+// at most menetek passes.
+bool egyszeru_megorzi(int menetek = 1 << 30);
