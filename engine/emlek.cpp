@@ -65,8 +65,8 @@ bool emlek_masodszor(emlek& m, const lista& a) {
     return false;
 }
 
-void emlek_tesz(emlek& m, const lista& a, lista lezart) {
-    std::size_t uj = a.size() + lezart.size() + 8;
+void emlek_tesz(emlek& m, const lista& a, lista zart) {
+    std::size_t uj = a.size() + zart.size() + 8;
     if (uj > m.korlat) return;
     while (m.meret + uj > m.korlat && !m.sorrend.empty()) {
         auto hol = m.tetelek.find(*m.sorrend.front());
@@ -74,7 +74,7 @@ void emlek_tesz(emlek& m, const lista& a, lista lezart) {
         m.meret -= hol->first.size() + hol->second.size() + 8;
         m.tetelek.erase(hol);
     }
-    auto [hol, friss] = m.tetelek.emplace(a, std::move(lezart));
+    auto [hol, friss] = m.tetelek.emplace(a, std::move(zart));
     if (!friss) return;
     m.sorrend.push_back(&hol->first);
     m.meret += uj;

@@ -33,6 +33,6 @@ const lista* emlek_keres(const emlek& m, const lista& a);
 // closure offered again is kept: most are asked for once.
 bool emlek_masodszor(emlek& m, const lista& a);
 
-// Keeps lezart, the whole closure of a in increasing order, evicting the oldest closures while
+// Keeps zart, the whole closure of a in increasing order, evicting the oldest closures while
 // the limit would be passed.
-void emlek_tesz(emlek& m, const lista& a, lista lezart);
+void emlek_tesz(emlek& m, const lista& a, lista zart);

@@ -30,20 +30,20 @@ futas fut(const std::string& bemenet) {
     input = "fuzz.txt";
     olvaso_megnyit(f, bemenet);
     futas r{};
-    std::ostringstream ki;
-    r.ok = feltolt(r.hiba) && fo_e(ki, r.orzo, r.hiba);
-    r.echo = ki.str();
+    std::ostringstream konzol;
+    r.ok = feltolt(r.hiba) && fo_e(konzol, r.orzo, r.hiba);
+    r.echo = konzol.str();
     if (r.ok) r.jelentes = jelentes_szoveg(f.adat, r.orzo);
     return r;
 }
 
 // The report by its rules, written another way: CR LF becomes LF, a last line gets its LF.
 std::string vart_masolat(const std::string& bemenet) {
-    std::string ki;
+    std::string masolat;
     for (std::size_t i = 0; i < bemenet.size(); ++i)
-        if (!(bemenet[i] == '\r' && i + 1 < bemenet.size() && bemenet[i + 1] == '\n')) ki += bemenet[i];
-    if (!ki.empty() && ki.back() != '\n') ki += '\n';
-    return ki + "\n";
+        if (!(bemenet[i] == '\r' && i + 1 < bemenet.size() && bemenet[i + 1] == '\n')) masolat += bemenet[i];
+    if (!masolat.empty() && masolat.back() != '\n') masolat += '\n';
+    return masolat + "\n";
 }
 
 bool visszhang_sor_jo(const std::string& sor) {

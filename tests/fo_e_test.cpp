@@ -39,21 +39,21 @@ TEST(FoE, Verdicts) {
     };
     for (const auto& e : esetek) {
         tolt(e.bemenet);
-        std::ostringstream ki;
+        std::ostringstream konzol;
         hibajel hiba;
         bool orzo = !e.orzo;
-        ASSERT_TRUE(fo_e(ki, orzo, hiba)) << e.mi << ": " << uzenet_szoveg(hiba);
+        ASSERT_TRUE(fo_e(konzol, orzo, hiba)) << e.mi << ": " << uzenet_szoveg(hiba);
         EXPECT_EQ(orzo, e.orzo) << e.mi;
     }
 }
 
 TEST(FoE, StopsAtALineWithoutArrow) {
     tolt("A,B\n\nA->B\nAB\n");
-    std::ostringstream ki;
+    std::ostringstream konzol;
     hibajel hiba;
     bool orzo = false;
-    EXPECT_FALSE(fo_e(ki, orzo, hiba));
-    EXPECT_EQ(ki.str(), "1   => 2  \n");
+    EXPECT_FALSE(fo_e(konzol, orzo, hiba));
+    EXPECT_EQ(konzol.str(), "1   => 2  \n");
     EXPECT_EQ(uzenet_szoveg(hiba), "in.txt:4: dependency has no \"->\"");
 }
 
@@ -87,10 +87,10 @@ TEST(FoE, MatchesThePlainTestOnGeneratedInputs) {
         }
         ASSERT_EQ(ellenoriz(be), "") << be;
         tolt(be);
-        std::ostringstream ki;
+        std::ostringstream konzol;
         hibajel hiba;
         bool orzo = false;
-        ASSERT_TRUE(fo_e(ki, orzo, hiba));
+        ASSERT_TRUE(fo_e(konzol, orzo, hiba));
         ++verdiktek[orzo];
     }
     EXPECT_GT(verdiktek[0], 100);
@@ -119,10 +119,10 @@ TEST(FoE, MatchesThePlainTestWhereRowsMustStepAgain) {
             be += "->a" + std::to_string(1 + egy(n)) + "\n";
         }
         tolt(be);
-        std::ostringstream ki;
+        std::ostringstream konzol;
         hibajel hiba;
         bool orzo = false;
-        ASSERT_TRUE(fo_e(ki, orzo, hiba));
+        ASSERT_TRUE(fo_e(konzol, orzo, hiba));
         bool vart = egyszeru_megorzi();
         if (vart == egyszeru_megorzi(1)) continue;
         ++talalt;
@@ -156,10 +156,10 @@ TEST(FoE, MatchesThePlainTestOnTheHardShapes) {
             if (fajta == std::string("chain"))
                 for (int i = 0; i < n; ++i) fuggosegek += a(i) + "->" + a(n) + "\n";
             if (fajta == std::string("keyall")) fuggosegek += "\n";
-            for (int ki = -1; ki < n; ki += n > 4 ? 1 + (int)(vel() % 3) : 1) {
+            for (int kihagy = -1; kihagy < n; kihagy += n > 4 ? 1 + (int)(vel() % 3) : 1) {
                 std::string be;
                 for (int i = 0; i < n; ++i)
-                    if (i != ki) be += sorok[(std::size_t)i] + "\n";
+                    if (i != kihagy) be += sorok[(std::size_t)i] + "\n";
                 be += "\n" + fuggosegek;
                 tolt(be);
                 std::ostringstream echo;

@@ -70,9 +70,9 @@ TEST(Visszhang, Format) {
         {{-1, -1}, {12, 345}, "-1  -1   => 12  345  \n"},
     };
     for (const auto& e : esetek) {
-        std::string ki;
-        fuggoseg_visszhang(e.bal, e.jobb, ki);
-        EXPECT_EQ(ki, e.vart);
+        std::string szoveg;
+        fuggoseg_visszhang(e.bal, e.jobb, szoveg);
+        EXPECT_EQ(szoveg, e.vart);
     }
 }
 
@@ -84,10 +84,10 @@ struct olvasott {
 
 olvasott olvasd(const std::string& bemenet) {
     tolt(bemenet);
-    std::ostringstream ki;
+    std::ostringstream konzol;
     hibajel hiba;
-    bool ok = fuggoseg_beolvas(ki, hiba);
-    return {ok, ki.str(), uzenet_szoveg(hiba)};
+    bool ok = fuggoseg_beolvas(konzol, hiba);
+    return {ok, konzol.str(), uzenet_szoveg(hiba)};
 }
 
 TEST(Beolvas, EchoesEveryDependencyOfTheSection) {

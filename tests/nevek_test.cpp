@@ -24,9 +24,9 @@ hivas hivd(std::vector<std::string> szavak, const std::string& begepelt) {
     for (auto& s : szavak) argv.push_back(s.data());
     argv.push_back(nullptr);
     std::istringstream be(begepelt);
-    std::ostringstream ki;
-    inditas mit = nevek((int)szavak.size(), argv.data(), be, ki);
-    return {mit, ki.str()};
+    std::ostringstream konzol;
+    inditas mit = nevek((int)szavak.size(), argv.data(), be, konzol);
+    return {mit, konzol.str()};
 }
 
 TEST(Nevek, FromTheCommandLine) {

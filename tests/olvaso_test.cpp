@@ -23,13 +23,13 @@ struct olvasas {
 std::vector<olvasas> mind(const std::string& adat) {
     olvaso r;
     olvaso_megnyit(r, adat);
-    std::vector<olvasas> ki;
+    std::vector<olvasas> olvasasok;
     while (!r.vege) {
         std::string s;
         olvaso_kovetkezo(r, s);
-        ki.push_back({s, r.vege});
+        olvasasok.push_back({s, r.vege});
     }
-    return ki;
+    return olvasasok;
 }
 
 TEST(Olvaso, LinesAndTheirEnd) {
