@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "driver/konzol.h"
+#include "driver/magyarazat.h"
 #include "driver/nevek.h"
 #include "driver/report.h"
 #include "driver/uzenet.h"
@@ -25,15 +26,24 @@ int fut(std::vector<std::string>& szavak) {
     std::vector<char*> argv;
     for (auto& s : szavak) argv.push_back(s.data());
     argv.push_back(nullptr);
-    switch (nevek((int)szavak.size(), argv.data(), std::cin, std::cout)) {
+    kapcsolok k;
+    switch (nevek((int)szavak.size(), argv.data(), std::cin, std::cout, k)) {
         case inditas::sugo:
-            std::cout << uzenet_hasznalat << "\n"
+            std::cout << uzenet_kapcsolokkal << "\n"
                       << "Checks whether the decomposition in INPUT preserves its functional dependencies.\n"
                          "Echoes each dependency as attribute numbers and writes INPUT, an empty line and\n"
-                         "the verdict to REPORT. With no arguments, both file names are asked for.\n";
+                         "the verdict to REPORT. With no file names, both are asked for.\n"
+                         "\n"
+                         "  --explain   after the echo, explain the verdict dependency by dependency\n"
+                         "  -h, --help  print this help and exit\n"
+                         "  --          end the options: a file name that begins with \"-\" needs it, or \"./\"\n";
             return 0;
         case inditas::rossz:
-            uzenet_jelez({"report file name missing after", szavak[1], 0, uzenet_hasznalat});
+            uzenet_jelez({"report file name missing after", k.egyetlen, 0, uzenet_hasznalat});
+            return 2;
+        case inditas::ismeretlen:
+            uzenet_jelez({"unknown option", k.ismeretlen, 0, ""});
+            std::cerr << uzenet_kapcsolokkal << '\n';
             return 2;
         case inditas::futas:
             break;
@@ -76,6 +86,14 @@ int fut(std::vector<std::string>& szavak) {
         csere_elvet(c);
         uzenet_jelez(hiba);
         return 1;
+    }
+    if (k.magyaraz) {
+        try {
+            magyarazat_ir(std::cout);
+        } catch (const std::bad_alloc&) {
+            uzenet_jelez({"out of memory explaining", input, 0, ""});
+            return 1;
+        }
     }
     return 0;
 }

@@ -1,19 +1,38 @@
-// The file names of a run.
+// The file names and options of a run.
 
 #include "driver/nevek.h"
 
 #include <string>
+#include <vector>
 
 #include "model/allapot.h"
 
-inditas nevek(int argc, char* argv[], std::istream& be, std::ostream& konzol) {
-    if (argc == 2) {
-        std::string egy = argv[1];
-        return egy == "-h" || egy == "--help" ? inditas::sugo : inditas::rossz;
+inditas nevek(int argc, char* argv[], std::istream& be, std::ostream& konzol, kapcsolok& k) {
+    std::vector<std::string> fajlok;
+    bool sugo = false, kapcsolo_vege = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string szo = argv[i];
+        if (kapcsolo_vege || szo.size() < 2 || szo[0] != '-') {
+            fajlok.push_back(szo);
+        } else if (szo == "--") {
+            kapcsolo_vege = true;
+        } else if (szo == "--explain") {
+            k.magyaraz = true;
+        } else if (szo == "-h" || szo == "--help") {
+            sugo = true;
+        } else if (k.ismeretlen.empty()) {
+            k.ismeretlen = szo;
+        }
     }
-    if (argc >= 3) {
-        input = argv[1];
-        output = argv[2];
+    if (!k.ismeretlen.empty()) return inditas::ismeretlen;
+    if (sugo) return inditas::sugo;
+    if (fajlok.size() == 1) {
+        k.egyetlen = fajlok[0];
+        return inditas::rossz;
+    }
+    if (fajlok.size() >= 2) {
+        input = fajlok[0];
+        output = fajlok[1];
         return inditas::futas;
     }
     // At the end of standard input a name stays empty.

@@ -1,12 +1,24 @@
-// The file names of a run: from the command line, or asked for at the console.
+// The file names and options of a run: from the command line, or the names asked for at the
+// console.
 #pragma once
 
 #include <istream>
 #include <ostream>
+#include <string>
 
-enum class inditas { futas, sugo, rossz };  // run; print the help; wrong command line
+// run; print the help; a single file name; an unknown option
+enum class inditas { futas, sugo, rossz, ismeretlen };
 
-// Sets input and output from the first two arguments, or, with no argument, from two words typed
-// after the prompts on konzol. Sets neither when the command line is a request for help (sugo) or a
-// single other argument (rossz).
-inditas nevek(int argc, char* argv[], std::istream& be, std::ostream& konzol);
+// What the options of the command line ask for.
+struct kapcsolok {
+    bool magyaraz = false;   // --explain: explain the verdict after the echo
+    std::string egyetlen;    // the only file name, when the command line gives one
+    std::string ismeretlen;  // the first option that is none of the tool's
+};
+
+// Reads the command line: arguments that begin with "-" are options (a lone "-" is a name) until
+// "--"; the first two others are the input and report names, set in input and output. With no
+// name, both are read as two words typed after the prompts on konzol. Sets neither when the
+// command line asks for the help (sugo), gives a single name (rossz) or an unknown option
+// (ismeretlen).
+inditas nevek(int argc, char* argv[], std::istream& be, std::ostream& konzol, kapcsolok& k);

@@ -5,6 +5,7 @@
 #include <iostream>
 
 const char* const uzenet_hasznalat = "usage: dpcheck [INPUT REPORT]";
+const char* const uzenet_kapcsolokkal = "usage: dpcheck [--explain] [--] [INPUT REPORT]";
 
 std::string uzenet_szoveg(const hibajel& hiba) {
     if (hiba.sor > 0) return hiba.fajl + ":" + std::to_string(hiba.sor) + ": " + hiba.mi;

@@ -116,6 +116,20 @@ void lep(teszt_munka& t, int i) {
             std::sort(b.begin(), b.end());
             emlek_tesz(t.tar, t.a, std::move(b));
         }
+        // A closure that stopped early has reached only part of the row; the explanation shows
+        // the whole part.
+        if (!egesz && t.nyom) {
+            figyelo_lezar(m, t.a, nullptr, 0);
+            t.c.clear();
+            for (int x : sor)
+                if (jelolo_jelolt(m.benne, x)) t.c.push_back(x);
+        }
+    }
+    if (t.nyom) {
+        lepes l{i, t.a, t.c, {}};
+        for (int x : t.c)
+            if (!jelolo_jelolt(t.zben, x)) l.uj.push_back(x);
+        if (!l.uj.empty()) t.nyom->lepesek.push_back(std::move(l));
     }
     std::size_t tol = t.verem.size();
     for (int x : t.c)
@@ -166,6 +180,7 @@ bool megorzott(teszt_munka& t, int k) {
     for (int x : baltomb[k])
         if (!jelolo_jelolt(t.zben, x)) bevesz(t, x);
     rendez(t, 0);
+    if (t.nyom) t.nyom->kezdet = t.z;
     // No row holds -1, so it is in Z only when X holds it.
     if (jelolo_jelolt(t.jobbra, -1) && !jelolo_jelolt(t.zben, -1)) t.hianyzik = -1;
     if (t.hianyzik > 0) celsorok(t);
@@ -195,10 +210,8 @@ bool megorzott(teszt_munka& t, int k) {
     return t.hianyzik == 0;
 }
 
-// The preservation test of every dependency read: builds the row index, the watches and the
-// cache, then tests the dependencies in order until one is not preserved.
-bool megorzi() {
-    teszt_munka& t = motor.teszt;
+// Makes the test's state ready for the dependencies read: the row index, the watches, the cache.
+void teszt_indit(teszt_munka& t) {
     sorindex_epit(t.sorai);
     figyelo_epit(t.lezaras);
     // Twice the table's and the dependencies' own entries, so memory stays linear in the input.
@@ -207,12 +220,37 @@ bool megorzi() {
     emlek_indit(t.tar, korlat);
     t.sorban.assign((std::size_t)xmax, 0);
     for (jelolo* m : {&t.zben, &t.jobbra, &t.lezaras.benne}) jelolo_meret(*m, ymax);
+    t.nyom = nullptr;
+}
+
+// The preservation test of every dependency read, in order, until one is not preserved.
+bool megorzi() {
+    teszt_munka& t = motor.teszt;
+    teszt_indit(t);
     for (int k = 0; k < fuggszam; ++k)
         if (!megorzott(t, k)) return false;
     return true;
 }
 
 }  // namespace
+
+void fo_e_magyaraz(const std::function<void(int, const magyarazat&)>& tovabb) {
+    teszt_munka& t = motor.teszt;
+    teszt_indit(t);
+    magyarazat m;
+    for (int k = 0; k < fuggszam; ++k) {
+        m = magyarazat{};
+        t.nyom = &m;
+        m.megorzott = megorzott(t, k);
+        if (!m.megorzott) {
+            for (int y : t.jobb)
+                if (!jelolo_jelolt(t.zben, y)) m.hianyzo.push_back(y);
+            m.vegso = t.z;
+        }
+        t.nyom = nullptr;
+        tovabb(k, m);
+    }
+}
 
 bool fo_e(std::ostream& konzol, bool& orzo, hibajel& hiba) {
     if (!fuggoseg_beolvas(konzol, hiba)) return false;

@@ -9,6 +9,7 @@
 
 #include "engine/emlek.h"
 #include "engine/figyelo.h"
+#include "engine/fo_e.h"
 #include "engine/jelolo.h"
 #include "engine/sorindex.h"
 #include "model/allapot.h"
@@ -37,6 +38,7 @@ struct teszt_munka {
     std::vector<int> elso;            // queued rows holding missing entries of Y, latest on top
     std::vector<int> verem;           // the other work, latest on top: row i as i, attribute x as -x
     lista a, c;                       // a row step's part of Z, and what it gives back
+    magyarazat* nyom = nullptr;       // where the steps are traced for an explanation; nullptr: not
 };
 
 struct motor_allapot {

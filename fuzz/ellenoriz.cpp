@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "driver/magyarazat.h"
 #include "driver/report.h"
 #include "engine/fo_e.h"
 #include "engine/lezar.h"
@@ -21,11 +22,12 @@ namespace {
 struct futas {
     bool ok;
     bool orzo;
-    std::string echo, jelentes;
+    std::string echo, jelentes, magyarazat;
     hibajel hiba;
 };
 
-futas fut(const std::string& bemenet) {
+// One run in memory, with the explanation when magyaraz is set.
+futas fut(const std::string& bemenet, bool magyaraz) {
     motor_torol();
     input = "fuzz.txt";
     olvaso_megnyit(f, bemenet);
@@ -34,7 +36,35 @@ futas fut(const std::string& bemenet) {
     r.ok = feltolt(r.hiba) && fo_e(konzol, r.orzo, r.hiba);
     r.echo = konzol.str();
     if (r.ok) r.jelentes = jelentes_szoveg(f.adat, r.orzo);
+    if (r.ok && magyaraz) {
+        std::ostringstream m;
+        magyarazat_ir(m);
+        r.magyarazat = m.str();
+    }
     return r;
+}
+
+// Checks an explanation: a line for every dependency in order, and lost ones exactly when the
+// verdict is "not preserving". Returns the first fault, or "".
+std::string magyarazat_jo(const std::string& szoveg, bool orzo) {
+    std::istringstream be(szoveg);
+    int kov = 1, elveszett = 0;
+    bool verdikt = false;
+    for (std::string sor; std::getline(be, sor);) {
+        std::string eleje = "dependency " + std::to_string(kov) + ": ";
+        if (sor.rfind(eleje, 0) == 0) {
+            if (sor.compare(eleje.size(), 15, "not preserved: ") == 0) ++elveszett;
+            else if (sor.compare(eleje.size(), 11, "preserved: ") != 0) return "explanation line out of form: " + sor;
+            ++kov;
+        } else if (sor.rfind("verdict: ", 0) == 0) {
+            verdikt = true;
+            if ((sor.rfind("verdict: nem ", 0) == 0) == orzo) return "explanation's verdict differs from the report's";
+        }
+    }
+    if (kov != fuggszam + 1) return "explanation does not cover every dependency";
+    if ((elveszett == 0) != orzo) return "explanation's lost dependencies disagree with the verdict";
+    if (!verdikt) return "explanation without a verdict";
+    return "";
 }
 
 // The report by its rules, written another way: CR LF becomes LF, a last line gets its LF.
@@ -64,7 +94,7 @@ bool visszhang_sor_jo(const std::string& sor) {
 }  // namespace
 
 std::string ellenoriz(const std::string& bemenet) {
-    futas r = fut(bemenet);
+    futas r = fut(bemenet, false);
     if (!r.ok) {
         if (r.hiba.mi != "dependency has no \"->\"" || r.hiba.fajl != "fuzz.txt" || r.hiba.sor < 1)
             return "unexpected error: " + r.hiba.mi;
@@ -104,8 +134,10 @@ std::string ellenoriz(const std::string& bemenet) {
         if (!std::equal(jobbtomb[k].begin(), jobbtomb[k].end(), ered.begin())) return "closure does not start with its argument";
         if (fuggszam <= 40 && ered != egyszeru_lezar(jobbtomb[k])) return "lezar differs from the plain closure";
     }
-    futas masodik = fut(bemenet);
-    if (masodik.ok != r.ok || masodik.echo != r.echo || masodik.hiba.mi != r.hiba.mi || masodik.hiba.sor != r.hiba.sor || masodik.jelentes != r.jelentes)
-        return "a second run of the same bytes differs";
-    return "";
+    // A second run of the same bytes, explained: its echo and report are those of the first.
+    futas masodik = fut(bemenet, true);
+    if (masodik.ok != r.ok || masodik.echo != r.echo || masodik.hiba.mi != r.hiba.mi || masodik.hiba.sor != r.hiba.sor ||
+        masodik.jelentes != r.jelentes)
+        return "an explained run of the same bytes differs";
+    return r.ok ? magyarazat_jo(masodik.magyarazat, r.orzo) : "";
 }

@@ -48,38 +48,18 @@ void visszhangoz(oldal bal, oldal jobb, std::string& szoveg, std::ostream* folya
 
 oldal fuggoseg_nezet(const lista& l) { return {l.data(), l.data() + l.size()}; }
 
+std::size_t fuggoseg_nyil(std::string_view sor) {
+    // The last byte is never examined: a line that ends in "-" has no arrow.
+    return sor.size() < 2 ? std::string_view::npos : sor.substr(0, sor.size() - 1).find('-');
+}
+
 bool fuggoseg_bont(const std::string& sor, lista& bal, lista& jobb) {
     std::string_view s(sor);
-    std::size_t hossz = s.size();
-    // The last byte is never examined here: a line that ends in "-" has no arrow.
-    std::size_t nyil = hossz < 2 ? std::string_view::npos : s.substr(0, hossz - 1).find('-');
+    std::size_t nyil = fuggoseg_nyil(s);
     if (nyil == std::string_view::npos) return false;
     helyet(bal, s.data(), s.data() + nyil);
-    std::size_t kezd = 0;
-    for (std::size_t p = 0; p <= nyil; ++p)
-        if (p == nyil || s[p] == ',') {
-            bal.push_back(tabla_nev(s.substr(kezd, p - kezd)));
-            kezd = p + 1;
-        }
-    // The arrow's second byte is skipped unseen, whatever it is.
-    std::size_t q = nyil + 2;
-    helyet(jobb, s.data() + std::min(q, hossz), s.data() + hossz);
-    kezd = q;
-    while (q < hossz) {
-        if (s[q] == ',') {
-            jobb.push_back(tabla_nev(s.substr(kezd, q - kezd)));
-            // The byte after a comma joins the next name unexamined; after a final comma that is
-            // the byte 0 just past the line.
-            if (++q == hossz) {
-                jobb.push_back(tabla_nev(std::string_view("\0", 1)));
-                return true;
-            }
-            kezd = q;
-        }
-        ++q;
-    }
-    jobb.push_back(tabla_nev(s.substr(std::min(kezd, hossz))));
-    return true;
+    helyet(jobb, s.data() + std::min(nyil + 2, s.size()), s.data() + s.size());
+    return fuggoseg_szetvag(s, [&](bool balra, std::string_view nev) { (balra ? bal : jobb).push_back(tabla_nev(nev)); });
 }
 
 void fuggoseg_visszhang(const lista& bal, const lista& jobb, std::string& szoveg) {

@@ -16,6 +16,7 @@ namespace {
 struct hivas {
     inditas mit;
     std::string konzol;
+    kapcsolok k;
 };
 
 hivas hivd(std::vector<std::string> szavak, const std::string& begepelt) {
@@ -25,8 +26,9 @@ hivas hivd(std::vector<std::string> szavak, const std::string& begepelt) {
     argv.push_back(nullptr);
     std::istringstream be(begepelt);
     std::ostringstream konzol;
-    inditas mit = nevek((int)szavak.size(), argv.data(), be, konzol);
-    return {mit, konzol.str()};
+    kapcsolok k;
+    inditas mit = nevek((int)szavak.size(), argv.data(), be, konzol, k);
+    return {mit, konzol.str(), k};
 }
 
 TEST(Nevek, FromTheCommandLine) {
@@ -49,6 +51,39 @@ TEST(Nevek, OneArgument) {
         EXPECT_EQ(input, "");
         EXPECT_EQ(output, "");
     }
+}
+
+TEST(Nevek, Options) {
+    struct eset {
+        std::vector<std::string> szavak;
+        inditas mit;
+        bool magyaraz;
+        std::string input, output, ismeretlen;
+    } esetek[] = {
+        {{"--explain", "in.txt", "out.txt"}, inditas::futas, true, "in.txt", "out.txt", ""},
+        {{"in.txt", "--explain", "out.txt", "x"}, inditas::futas, true, "in.txt", "out.txt", ""},
+        {{"--", "-x", "--explain"}, inditas::futas, false, "-x", "--explain", ""},
+        {{"-", "out.txt"}, inditas::futas, false, "-", "out.txt", ""},
+        {{"in.txt", "-h", "out.txt"}, inditas::sugo, false, "", "", ""},
+        {{"-x", "in.txt", "out.txt"}, inditas::ismeretlen, false, "", "", "-x"},
+        {{"--help", "--nope", "-y"}, inditas::ismeretlen, false, "", "", "--nope"},
+        {{"--", "-h"}, inditas::rossz, false, "", "", ""},
+    };
+    for (const auto& e : esetek) {
+        std::vector<std::string> szavak = {"dpcheck"};
+        szavak.insert(szavak.end(), e.szavak.begin(), e.szavak.end());
+        auto h = hivd(szavak, "");
+        EXPECT_EQ(h.mit, e.mit) << szavak[1];
+        EXPECT_EQ(h.k.magyaraz, e.magyaraz) << szavak[1];
+        EXPECT_EQ(input, e.input) << szavak[1];
+        EXPECT_EQ(output, e.output) << szavak[1];
+        EXPECT_EQ(h.k.ismeretlen, e.ismeretlen) << szavak[1];
+    }
+    auto h = hivd({"dpcheck", "--explain"}, "in.txt out.txt");
+    EXPECT_EQ(h.mit, inditas::futas);
+    EXPECT_EQ(h.konzol, "Input neve:\nOutput neve:\n");
+    EXPECT_TRUE(h.k.magyaraz);
+    EXPECT_EQ(input, "in.txt");
 }
 
 TEST(Nevek, FromThePrompts) {

@@ -1,0 +1,208 @@
+// The explanation of the verdict, dependency by dependency, in English with the input's names.
+
+#include "driver/magyarazat.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/fo_e.h"
+#include "model/allapot.h"
+#include "model/fuggoseg.h"
+#include "model/olvaso.h"
+#include "model/tabla.h"
+
+namespace {
+
+// The names of one dependency line, side by side, as written.
+struct nevsor {
+    std::vector<std::string> bal, jobb;
+};
+
+// Returns whether nev can be shown bare: not empty, and only printable ASCII other than a blank,
+// a comma, a quote or a backslash, or UTF-8 letters.
+bool csupasz(std::string_view nev) {
+    if (nev.empty()) return false;
+    for (std::size_t i = 0; i < nev.size(); ++i) {
+        unsigned char b = (unsigned char)nev[i];
+        if (b > 0x20 && b < 0x7F && b != ',' && b != '"' && b != '\\') continue;
+        // A UTF-8 sequence of two to four bytes.
+        int tobb = b >= 0xC2 && b <= 0xDF ? 1 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : -1;
+        if (tobb < 0 || i + (std::size_t)tobb >= nev.size()) return false;
+        for (int j = 1; j <= tobb; ++j)
+            if (((unsigned char)nev[i + (std::size_t)j] & 0xC0) != 0x80) return false;
+        i += (std::size_t)tobb;
+    }
+    return true;
+}
+
+// Returns nev as shown: bare, or in quotes with a quote, a backslash and every byte that is no
+// printable ASCII written as \", \\ and \xHH.
+std::string mutat(std::string_view nev) {
+    if (csupasz(nev)) return std::string(nev);
+    std::string ki = "\"";
+    for (unsigned char b : nev) {
+        if (b == '"' || b == '\\') {
+            ki += '\\';
+            ki += (char)b;
+        } else if (b >= 0x20 && b < 0x7F) {
+            ki += (char)b;
+        } else {
+            const char* jegy = "0123456789ABCDEF";
+            ki += "\\x";
+            ki += jegy[b >> 4];
+            ki += jegy[b & 15];
+        }
+    }
+    return ki + "\"";
+}
+
+// The names of index list l, those of -1 taken from negy (the names of the side that gave -1).
+std::string halmaz(const lista& l, const std::vector<std::string>& negy) {
+    std::string ki = "{";
+    bool elso = true;
+    auto tesz = [&](const std::string& s) {
+        if (!elso) ki += ", ";
+        ki += s;
+        elso = false;
+    };
+    for (int x : l) {
+        if (x >= 1) {
+            tesz(mutat(tabla_cella(0, x)));
+            continue;
+        }
+        for (const std::string& n : negy) tesz(mutat(n));
+    }
+    return ki + "}";
+}
+
+// The names of a side that are in no subschema, each once.
+std::vector<std::string> kivuliek(const std::vector<std::string>& oldal) {
+    std::vector<std::string> ki;
+    for (const std::string& n : oldal)
+        if (tabla_nev(n) < 0 && std::find(ki.begin(), ki.end(), n) == ki.end()) ki.push_back(n);
+    return ki;
+}
+
+std::string lista_szoveg(const std::vector<std::string>& nevek) {
+    std::string ki;
+    for (std::size_t i = 0; i < nevek.size(); ++i) ki += (i ? ", " : "") + mutat(nevek[i]);
+    return ki;
+}
+
+// Reads the dependency lines of the input again, for their names: a cursor past the subschema
+// section that hands out one line's names at a time.
+struct sorolo {
+    const std::string& adat;
+    std::size_t hely = 0;
+    std::string sor;
+};
+
+void sorolo_indit(sorolo& s) {
+    s.hely = 0;
+    for (;;) {
+        bool vege = olvaso_sor(s.adat, s.hely, s.sor);
+        if (s.sor.empty() || vege) break;
+    }
+}
+
+nevsor sorolo_kovetkezo(sorolo& s) {
+    olvaso_sor(s.adat, s.hely, s.sor);
+    nevsor n;
+    fuggoseg_szetvag(s.sor, [&](bool balra, std::string_view nev) { (balra ? n.bal : n.jobb).emplace_back(nev); });
+    return n;
+}
+
+// Writes eleje and szavak as lines of at most about 100 bytes, the later ones indented.
+void tordel(std::ostream& konzol, const std::string& eleje, const std::vector<std::string>& szavak) {
+    std::string sor = eleje;
+    std::size_t sorban = 0;  // words on this line
+    for (std::size_t i = 0; i < szavak.size(); ++i) {
+        std::string szo = szavak[i] + (i + 1 < szavak.size() ? "," : "");
+        if (sorban > 0 && sor.size() + 1 + szo.size() > 100) {
+            konzol << sor << '\n';
+            sor = " ";
+            sorban = 0;
+        }
+        sor += " " + szo;
+        ++sorban;
+    }
+    konzol << sor << '\n';
+}
+
+}  // namespace
+
+void magyarazat_ir(std::ostream& konzol) {
+    konzol << '\n';
+    bool idezett = false;
+    std::vector<std::string> szamok;
+    for (int c = 1; c < ymax; ++c) {
+        std::string nev = tabla_cella(0, c);
+        idezett = idezett || !csupasz(nev);
+        szamok.push_back(std::to_string(c) + " = " + mutat(nev));
+    }
+    tordel(konzol, "attributes by number:", szamok.empty() ? std::vector<std::string>{"none"} : szamok);
+
+    // The names in no subschema, with the dependencies that use them, in order of first use.
+    sorolo s{f.adat, 0, std::string()};
+    sorolo_indit(s);
+    std::vector<std::string> kivul;
+    std::map<std::string, std::vector<int>> hasznalja;
+    for (int k = 0; k < fuggszam; ++k) {
+        nevsor n = sorolo_kovetkezo(s);
+        for (const auto* oldal : {&n.bal, &n.jobb})
+            for (const std::string& nev : kivuliek(*oldal)) {
+                std::vector<int>& hol = hasznalja[nev];
+                if (hol.empty()) kivul.push_back(nev);
+                if (hol.empty() || hol.back() != k + 1) hol.push_back(k + 1);
+            }
+    }
+    if (!kivul.empty()) {
+        std::vector<std::string> szavak;
+        for (const std::string& nev : kivul) {
+            idezett = idezett || !csupasz(nev);
+            const std::vector<int>& hol = hasznalja[nev];
+            std::string szo = mutat(nev) + (hol.size() == 1 ? " (dependency" : " (dependencies");
+            for (std::size_t i = 0; i < hol.size(); ++i) szo += (i ? ", " : " ") + std::to_string(hol[i]);
+            szavak.push_back(szo + ")");
+        }
+        tordel(konzol, "in no subschema, echoed as -1:", szavak);
+    }
+    if (idezett)
+        konzol << "names in quotes are empty, or hold a blank, a comma, a quote, a backslash or a byte that is\n"
+                  "no printable text: \\\" is a quote, \\\\ a backslash, \\xHH the byte HH in hexadecimal\n";
+
+    sorolo_indit(s);
+    std::vector<int> elvesztek;
+    fo_e_magyaraz([&](int k, const magyarazat& m) {
+        nevsor n = sorolo_kovetkezo(s);
+        std::vector<std::string> bal_kivul = kivuliek(n.bal), jobb_kivul = kivuliek(n.jobb);
+        konzol << '\n'
+               << "dependency " << k + 1 << (m.megorzott ? ": preserved: " : ": not preserved: ")
+               << lista_szoveg(n.bal) << " -> " << lista_szoveg(n.jobb) << '\n';
+        konzol << "  Z starts as " << halmaz(m.kezdet, bal_kivul) << '\n';
+        for (const lepes& l : m.lepesek) {
+            oldal r = tabla.sorok[l.sor];
+            konzol << "  subschema " << l.sor << ' ' << halmaz(lista(r), {}) << ": the closure of "
+                   << halmaz(l.resz, {}) << " there is " << halmaz(l.zart, {}) << "; Z gains " << halmaz(l.uj, {})
+                   << '\n';
+        }
+        if (!m.megorzott) {
+            elvesztek.push_back(k + 1);
+            konzol << "  never reached: " << halmaz(m.hianyzo, jobb_kivul) << '\n';
+            konzol << "  Z ends as " << halmaz(m.vegso, bal_kivul) << '\n';
+        }
+    });
+
+    konzol << '\n'
+           << "summary: " << fuggszam - (int)elvesztek.size() << " of " << fuggszam << " dependencies preserved, "
+           << elvesztek.size() << " not preserved";
+    for (std::size_t i = 0; i < elvesztek.size(); ++i) konzol << (i ? ", " : ": ") << elvesztek[i];
+    // The verdict's words as the report has them, here in UTF-8 like the rest of the console.
+    konzol << '\n'
+           << "verdict: " << (elvesztek.empty() ? "függőségőrző (preserving)" : "nem függőségőrző (not preserving)")
+           << '\n';
+    konzol.flush();
+}
