@@ -3,7 +3,7 @@
 # the input: a long subschema line, a long dependency line, many dependencies, many names.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDPCHECK_TESTS=OFF -DDPCHECK_BENCH=ON >/dev/null
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDPCHECK_BENCH=ON >/dev/null
 cmake --build build-bench -j "$(nproc)" >/dev/null
 b=build-bench
 dir=$b/memory

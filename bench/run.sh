@@ -6,7 +6,7 @@
 # Benchmark cases of the operations.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDPCHECK_TESTS=OFF -DDPCHECK_BENCH=ON >/dev/null
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDPCHECK_BENCH=ON >/dev/null
 cmake --build build-bench -j "$(nproc)" >/dev/null
 b=build-bench
 runs=${DPCHECK_BENCH_RUNS:-31}

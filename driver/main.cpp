@@ -21,6 +21,10 @@
 
 namespace {
 
+#ifndef DPCHECK_VERSION
+#define DPCHECK_VERSION "unknown"
+#endif
+
 // One run with the arguments szavak: returns its exit status, having said what went wrong.
 int fut(std::vector<std::string>& szavak) {
     std::vector<char*> argv;
@@ -36,7 +40,11 @@ int fut(std::vector<std::string>& szavak) {
                          "\n"
                          "  --explain   after the echo, explain the verdict dependency by dependency\n"
                          "  -h, --help  print this help and exit\n"
+                         "  --version   print the version and exit\n"
                          "  --          end the options: a file name that begins with \"-\" needs it, or \"./\"\n";
+            return 0;
+        case inditas::verzio:
+            std::cout << "dpcheck " DPCHECK_VERSION "\n";
             return 0;
         case inditas::rossz:
             uzenet_jelez({"report file name missing after", k.egyetlen, 0, uzenet_hasznalat});

@@ -9,7 +9,7 @@
 
 inditas nevek(int argc, char* argv[], std::istream& be, std::ostream& konzol, kapcsolok& k) {
     std::vector<std::string> fajlok;
-    bool sugo = false, kapcsolo_vege = false;
+    bool sugo = false, verzio = false, kapcsolo_vege = false;
     for (int i = 1; i < argc; ++i) {
         std::string szo = argv[i];
         if (kapcsolo_vege || szo.size() < 2 || szo[0] != '-') {
@@ -20,12 +20,15 @@ inditas nevek(int argc, char* argv[], std::istream& be, std::ostream& konzol, ka
             k.magyaraz = true;
         } else if (szo == "-h" || szo == "--help") {
             sugo = true;
+        } else if (szo == "--version") {
+            verzio = true;
         } else if (k.ismeretlen.empty()) {
             k.ismeretlen = szo;
         }
     }
     if (!k.ismeretlen.empty()) return inditas::ismeretlen;
     if (sugo) return inditas::sugo;
+    if (verzio) return inditas::verzio;
     if (fajlok.size() == 1) {
         k.egyetlen = fajlok[0];
         return inditas::rossz;

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-// run; print the help; a single file name; an unknown option
-enum class inditas { futas, sugo, rossz, ismeretlen };
+// run; print the help; print the version; a single file name; an unknown option
+enum class inditas { futas, sugo, verzio, rossz, ismeretlen };
 
 // What the options of the command line ask for.
 struct kapcsolok {
@@ -19,6 +19,6 @@ struct kapcsolok {
 // Reads the command line: arguments that begin with "-" are options (a lone "-" is a name) until
 // "--"; the first two others are the input and report names, set in input and output. With no
 // name, both are read as two words typed after the prompts on konzol. Sets neither when the
-// command line asks for the help (sugo), gives a single name (rossz) or an unknown option
-// (ismeretlen).
+// command line asks for the help (sugo) or the version (verzio), gives a single name (rossz) or
+// an unknown option (ismeretlen).
 inditas nevek(int argc, char* argv[], std::istream& be, std::ostream& konzol, kapcsolok& k);

@@ -2,9 +2,12 @@
 
 #include "engine/motor.h"
 
+#include <utility>
+
 motor_allapot motor;
 
 void motor_torol() {
     torol();
-    motor = motor_allapot{};
+    motor_allapot ures;
+    std::swap(motor, ures);
 }

@@ -68,6 +68,7 @@ TEST(Nevek, Options) {
         {{"-x", "in.txt", "out.txt"}, inditas::ismeretlen, false, "", "", "-x"},
         {{"--help", "--nope", "-y"}, inditas::ismeretlen, false, "", "", "--nope"},
         {{"--", "-h"}, inditas::rossz, false, "", "", ""},
+        {{"x", "--version", "y"}, inditas::verzio, false, "", "", ""},
     };
     for (const auto& e : esetek) {
         std::vector<std::string> szavak = {"dpcheck"};

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the tool and runs every test: the plain suite, the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, a bounded fuzz run on both cores (DPCHECK_FUZZ_SECONDS, 100 by
-# default), and the end-to-end suite against the Windows build under Wine. Exits non-zero when
+# default), the end-to-end suite against the Windows build under Wine, and the packages (the .deb
+# installed into a scratch root, the Windows zip under Wine). Exits non-zero when
 # anything fails. The last line lists the stages that ran and those skipped; with CI set, a
 # skipped stage fails the run, since CI installs everything every stage needs.
 set -euo pipefail
@@ -40,7 +41,7 @@ fuzz() {
     return 0
   fi
   rm -rf "$probe"
-  CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDPCHECK_TESTS=OFF -DDPCHECK_FUZZ=ON \
+  CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DDPCHECK_FUZZ=ON \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
   cmake --build build-fuzz -j "$jobs"
   # The seeds are the end-to-end inputs, taken afresh each run; new inputs go to a scratch folder.
@@ -108,6 +109,14 @@ stage "fuzz run"
 fuzz
 stage "Windows build, end-to-end suite under Wine"
 windows
+stage "packages: .deb and Windows zip"
+rc=0
+bash tests/packages.sh || rc=$?
+case $rc in
+  0) ran+=("packages") ;;
+  77) skipped+=("packages") ;;
+  *) exit "$rc" ;;
+esac
 stage ""
 echo "stages ran: ${ran[*]:-none}; skipped: ${skipped[*]:-none}"
 if [ -n "${CI:-}" ] && [ "${#skipped[@]}" -gt 0 ]; then
