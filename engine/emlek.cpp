@@ -19,7 +19,7 @@ std::uint64_t kever(const lista& l) {
 
 }  // namespace
 
-std::size_t emlek_hash::operator()(const lista& l) const { return (std::size_t)kever(l); }
+std::size_t emlek_kivonat::operator()(const lista& l) const { return (std::size_t)kever(l); }
 
 void emlek_indit(emlek& m, std::size_t korlat) {
     m.tetelek.clear();

@@ -10,12 +10,12 @@
 
 #include "model/allapot.h"
 
-struct emlek_hash {
+struct emlek_kivonat {
     std::size_t operator()(const lista& l) const;
 };
 
 struct emlek {
-    std::unordered_map<lista, lista, emlek_hash> tetelek;  // argument -> its closure, increasing
+    std::unordered_map<lista, lista, emlek_kivonat> tetelek;  // argument -> its closure, increasing
     std::deque<const lista*> sorrend;  // the arguments held, oldest first, for eviction
     std::vector<std::uint64_t> latott;  // hashes of arguments offered once (open addressing, 0 free)
     std::size_t latott_db = 0;          // hashes in latott

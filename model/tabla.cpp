@@ -18,7 +18,7 @@ std::string_view fejnev(int c) {
 }
 
 // The hash that places nev in the name index.
-std::uint64_t hash(std::string_view nev) {
+std::uint64_t kivonat(std::string_view nev) {
     std::uint64_t h = 0xCBF29CE484222325ull;  // FNV-1a
     for (unsigned char b : nev) h = (h ^ b) * 0x100000001B3ull;
     return h ^ (h >> 29);
@@ -37,7 +37,7 @@ std::size_t rekesze(std::string_view nev, std::uint64_t h) {
 
 // Returns the column of nev, giving it the next column when it is new.
 int oszlopa(std::string_view nev) {
-    std::uint64_t h = hash(nev);
+    std::uint64_t h = kivonat(nev);
     std::size_t i = rekesze(nev, h);
     if (tabla.rekesz[i].oszlop != 0) return tabla.rekesz[i].oszlop;
     int c = (int)tabla.nevkezd.size() - 1;
@@ -52,7 +52,7 @@ int oszlopa(std::string_view nev) {
         regi.resize(tabla.rekesz.size() * 2);
         regi.swap(tabla.rekesz);
         for (const nevrekesz& r : regi)
-            if (r.oszlop) tabla.rekesz[rekesze(fejnev(r.oszlop), hash(fejnev(r.oszlop)))] = r;
+            if (r.oszlop) tabla.rekesz[rekesze(fejnev(r.oszlop), kivonat(fejnev(r.oszlop)))] = r;
     }
     return c;
 }
@@ -102,7 +102,7 @@ bool feltolt(hibajel& hiba) {
 
 int tabla_nev(std::string_view nev) {
     if (tabla.rekesz.empty()) return -1;
-    int c = tabla.rekesz[rekesze(nev, hash(nev))].oszlop;
+    int c = tabla.rekesz[rekesze(nev, kivonat(nev))].oszlop;
     return c == 0 ? -1 : c;
 }
 
