@@ -15,6 +15,7 @@
 #include "model/allapot.h"
 #include "platform/csere.h"
 #include "platform/fajl.h"
+#include "platform/kodlap.h"
 #include "platform/parancssor.h"
 #include "model/olvaso.h"
 #include "model/tabla.h"
@@ -51,7 +52,7 @@ int fut(std::vector<std::string>& szavak) {
             return 2;
         case inditas::ismeretlen:
             uzenet_jelez({"unknown option", k.ismeretlen, 0, ""});
-            std::cerr << uzenet_kapcsolokkal << '\n';
+            uzenet_sor(uzenet_kapcsolokkal);
             return 2;
         case inditas::futas:
             break;
@@ -111,6 +112,8 @@ int fut(std::vector<std::string>& szavak) {
 int main(int argc, char* argv[]) {
     csere_jelzesek();
     konzol_beallit();
+    // Names typed at a Windows console arrive as the console's wide characters, turned into UTF-8.
+    if (std::streambuf* be = kodlap_bemenet()) std::cin.rdbuf(be);
     std::vector<std::string> szavak = parancssor_szavak(argc, argv);
     int allapot = fut(szavak);
     // Standard output is checked for every run: an echo or a help text that was lost is a failure.

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "model/olvaso.h"
+#include "platform/fajl.h"
 
 namespace {
 
@@ -40,12 +41,12 @@ std::string jelentes_szoveg(const std::string& adat, bool orzo) {
 bool jelentes_elokeszit(csere& c, const std::string& nev, hibajel& hiba) {
     int hibakod = nev.empty() ? 0 : csere_kezd(c, nev);
     if (nev.empty()) hiba = {"cannot write report file", nev, 0, "no file name given"};
-    else if (hibakod) hiba = {"cannot write report file", nev, 0, std::strerror(hibakod)};
+    else if (hibakod) hiba = {"cannot write report file", nev, 0, fajl_ok(hibakod)};
     return !nev.empty() && !hibakod;
 }
 
 bool jelentes_kiir(csere& c, const std::string& szoveg, hibajel& hiba) {
     int hibakod = csere_befejez(c, szoveg);
-    if (hibakod) hiba = {"cannot write report file", c.nev, 0, std::strerror(hibakod)};
+    if (hibakod) hiba = {"cannot write report file", c.nev, 0, fajl_ok(hibakod)};
     return !hibakod;
 }

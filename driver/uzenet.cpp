@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+#include "platform/kodlap.h"
+
 const char* const uzenet_hasznalat = "usage: dpcheck [INPUT REPORT]";
 const char* const uzenet_kapcsolokkal = "usage: dpcheck [--explain] [--] [INPUT REPORT]";
 
@@ -15,4 +17,9 @@ std::string uzenet_szoveg(const hibajel& hiba) {
     return szoveg;
 }
 
-void uzenet_jelez(const hibajel& hiba) { std::cerr << "dpcheck: " << uzenet_szoveg(hiba) << '\n' << std::flush; }
+void uzenet_sor(const std::string& sor) {
+    std::string szoveg = sor + "\n";
+    if (!kodlap_hibara(szoveg)) std::cerr << szoveg << std::flush;
+}
+
+void uzenet_jelez(const hibajel& hiba) { uzenet_sor("dpcheck: " + uzenet_szoveg(hiba)); }

@@ -21,7 +21,7 @@ std::FILE* olvaso_nyit(const std::string& nev, hibajel& hiba) {
     }
     // Binary: the line rules are the tool's own, the same on every platform, and 1A is a plain byte.
     std::FILE* be = fajl_nyit(nev, "rb");
-    if (!be) hiba = {"cannot read input file", nev, 0, std::strerror(errno)};
+    if (!be) hiba = {"cannot read input file", nev, 0, fajl_ok(errno)};
     return be;
 }
 
@@ -56,7 +56,7 @@ bool olvaso_tolt(olvaso& r, std::FILE* be, const std::string& nev, hibajel& hiba
     }
     std::fclose(be);
     if (hibakod) {
-        hiba = {"cannot read input file", nev, 0, std::strerror(hibakod)};
+        hiba = {"cannot read input file", nev, 0, fajl_ok(hibakod)};
         return false;
     }
     olvaso_megnyit(r, std::move(adat));

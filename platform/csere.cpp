@@ -9,24 +9,6 @@
 
 namespace {
 
-// The folder part of nev, separator included ("" for a bare name).
-std::string konyvtar(const std::string& nev) {
-#ifdef _WIN32
-    std::size_t jel = nev.find_last_of("/\\:");
-#else
-    std::size_t jel = nev.rfind('/');
-#endif
-    return jel == std::string::npos ? std::string() : nev.substr(0, jel + 1);
-}
-
-// The temporary file's name beside cel: hidden, and named for the report it will replace.
-std::string ideiglenes_nev(const std::string& cel, const std::string& vege) {
-    std::string alap = cel.substr(konyvtar(cel).size());
-    // Room for the suffix within a file name's 255 bytes.
-    if (alap.size() > 200) alap.resize(200);
-    return konyvtar(cel) + "." + alap + ".dpcheck-" + vege;
-}
-
 // Writes szoveg to fajl and closes it. Returns 0, or the errno value of the first failing step.
 int irj(std::FILE* fajl, const std::string& szoveg) {
     int hiba = 0;
@@ -52,7 +34,6 @@ int kozvetlenul(const std::string& nev, const std::string& szoveg) {
 
 #include <fcntl.h>
 #include <io.h>
-#include <sys/stat.h>
 #include <windows.h>
 
 namespace {
@@ -97,21 +78,39 @@ void csere_jelzesek() {
     SetConsoleCtrlHandler(konzol_jelzes, TRUE);
 }
 
+namespace {
+
+// Returns w in UTF-8.
+std::string utf8(const std::wstring& w) {
+    int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), (int)w.size(), nullptr, 0, nullptr, nullptr);
+    std::string ki((std::size_t)(n > 0 ? n : 0), '\0');
+    if (n > 0) WideCharToMultiByte(CP_UTF8, 0, w.data(), (int)w.size(), ki.data(), n, nullptr, nullptr);
+    return ki;
+}
+
+}  // namespace
+
 int csere_kezd(csere& c, const std::string& nev) {
     c = csere{};
     c.nev = nev;
     if (!nev.empty() && (nev.back() == '/' || nev.back() == '\\')) return EISDIR;
-    std::wstring w = fajl_szeles(nev);
-    struct _stat64 a;
-    bool van = _wstat64(w.c_str(), &a) == 0;
-    if (!van && errno != ENOENT) return errno;
-    if (van && (a.st_mode & _S_IFMT) == _S_IFDIR) return EISDIR;
-    if (van && (a.st_mode & _S_IFMT) != _S_IFREG) return 0;
-    if (van && _waccess(w.c_str(), 2) != 0) return errno;
-    c.cel = nev;
+    bool eszkoz;
+    std::wstring w = fajl_teljes(nev, eszkoz);
+    // NUL takes the report as /dev/null does; no other device is a report.
+    if (eszkoz) return fajl_nul(nev) ? 0 : FAJL_NEM_FAJL;
+    DWORD jegyek = GetFileAttributesW(w.c_str());
+    bool van = jegyek != INVALID_FILE_ATTRIBUTES;
+    if (!van && GetLastError() != ERROR_FILE_NOT_FOUND) return hibakod(GetLastError());
+    if (van && (jegyek & FILE_ATTRIBUTE_DIRECTORY)) return EISDIR;
+    if (van && (jegyek & FILE_ATTRIBUTE_READONLY)) return EACCES;
+    c.cel = utf8(w);
+    std::size_t jel = w.find_last_of(L'\\');
+    std::wstring mappa = w.substr(0, jel + 1), alap = w.substr(jel + 1);
+    if (alap.size() > 200) alap.resize(200);
     for (unsigned n = 0;; ++n) {
-        std::string t = ideiglenes_nev(nev, std::to_string(GetCurrentProcessId()) + "-" + std::to_string(n));
-        std::wstring tw = fajl_szeles(t);
+        std::wstring tw = mappa + L"." + alap + L".dpcheck-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                          std::to_wstring(n);
+        std::string t = utf8(tw);
         // Shared for deletion, so that the console handler can remove it while it is open.
         HANDLE h = CreateFileW(tw.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -166,6 +165,20 @@ void csere_elvet(csere& c) {
 #include <unistd.h>
 
 namespace {
+
+// The folder part of nev, separator included ("" for a bare name).
+std::string konyvtar(const std::string& nev) {
+    std::size_t jel = nev.rfind('/');
+    return jel == std::string::npos ? std::string() : nev.substr(0, jel + 1);
+}
+
+// The temporary file's name beside cel: hidden, and named for the report it will replace.
+std::string ideiglenes_nev(const std::string& cel, const std::string& vege) {
+    std::string alap = cel.substr(konyvtar(cel).size());
+    // Room for the suffix within a file name's 255 bytes.
+    if (alap.size() > 200) alap.resize(200);
+    return konyvtar(cel) + "." + alap + ".dpcheck-" + vege;
+}
 
 std::string takaritando_hely;                // storage of the name below
 const char* volatile takaritando = nullptr;  // the temporary file for the signal handler to remove

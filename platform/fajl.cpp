@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -23,13 +24,39 @@ std::wstring fajl_szeles(const std::string& nev) {
 
 namespace {
 
-// Fills a with the stat information of the file named nev; returns whether there is one.
-bool adatai(const std::string& nev, struct _stat64& a) { return _wstat64(fajl_szeles(nev).c_str(), &a) == 0; }
+bool elvalaszto(wchar_t c) { return c == L'\\' || c == L'/'; }
+
+// Returns whether n, a name without a folder, is a DOS device: CON, PRN, AUX, NUL, COM1..COM9,
+// LPT1..LPT9, in any case, with or without a colon.
+bool eszkoz_nev(std::wstring n) {
+    if (!n.empty() && n.back() == L':') n.pop_back();
+    for (wchar_t& c : n) c = (wchar_t)towupper(c);
+    if (n == L"CON" || n == L"PRN" || n == L"AUX" || n == L"NUL") return true;
+    return n.size() == 4 && (n.compare(0, 3, L"COM") == 0 || n.compare(0, 3, L"LPT") == 0) && n[3] >= L'1' &&
+           n[3] <= L'9';
+}
+
+std::wstring teljes_ut(const std::wstring& w) {
+    DWORD n = GetFullPathNameW(w.c_str(), 0, nullptr, nullptr);
+    if (n == 0) return std::wstring();
+    std::wstring ki(n, L'\0');
+    n = GetFullPathNameW(w.c_str(), n, ki.data(), nullptr);
+    ki.resize(n);
+    return ki;
+}
+
+// The kind of the file at the full path p: 0 none, 1 a plain file, 2 a folder.
+int fajtaja(const std::wstring& p) {
+    DWORD a = GetFileAttributesW(p.c_str());
+    if (a == INVALID_FILE_ATTRIBUTES) return 0;
+    return (a & FILE_ATTRIBUTE_DIRECTORY) ? 2 : 1;
+}
 
 // The volume and file index of the file named nev.
 bool azonosito(const std::string& nev, BY_HANDLE_FILE_INFORMATION& inf) {
-    HANDLE h = CreateFileW(fajl_szeles(nev).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    bool eszkoz;
+    HANDLE h = CreateFileW(fajl_teljes(nev, eszkoz).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
     bool ok = GetFileInformationByHandle(h, &inf) != 0;
     CloseHandle(h);
@@ -38,29 +65,79 @@ bool azonosito(const std::string& nev, BY_HANDLE_FILE_INFORMATION& inf) {
 
 }  // namespace
 
+std::wstring fajl_teljes(const std::string& nev, bool& eszkoz) {
+    std::wstring w = fajl_szeles(nev);
+    eszkoz = w.rfind(L"\\\\.\\", 0) == 0;
+    if (eszkoz || w.rfind(L"\\\\?\\", 0) == 0) return w;
+    std::size_t jel = w.find_last_of(L"\\/:");
+    std::wstring mappa = jel == std::wstring::npos ? std::wstring() : w.substr(0, jel + 1);
+    std::wstring alap = w.substr(mappa.size());
+    if (mappa.empty() && eszkoz_nev(alap)) {
+        eszkoz = true;
+        if (alap.back() == L':') alap.pop_back();
+        return L"\\\\.\\" + alap;
+    }
+    // The folder is made whole by the system; the name itself is kept as it is, so that a name
+    // such as nul.txt is the file of that name, never a device.
+    std::wstring teljes;
+    if (alap.empty() || alap == L"." || alap == L"..") {
+        teljes = teljes_ut(w);
+    } else {
+        teljes = teljes_ut(mappa.empty() ? L"." : mappa);
+        if (!teljes.empty() && !elvalaszto(teljes.back())) teljes += L'\\';
+        teljes += alap;
+    }
+    if (teljes.empty()) return w;
+    if (teljes.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + teljes.substr(2);
+    return L"\\\\?\\" + teljes;
+}
+
+bool fajl_nul(const std::string& nev) {
+    bool eszkoz;
+    std::wstring p = fajl_teljes(nev, eszkoz);
+    for (wchar_t& c : p) c = (wchar_t)towupper(c);
+    return eszkoz && p == L"\\\\.\\NUL";
+}
+
 std::FILE* fajl_nyit(const std::string& nev, const char* mod) {
-    struct _stat64 a;
-    if (adatai(nev, a) && (a.st_mode & _S_IFMT) == _S_IFDIR) {
+    bool eszkoz;
+    std::wstring p = fajl_teljes(nev, eszkoz);
+    std::wstring m(mod, mod + std::char_traits<char>::length(mod));
+    if (eszkoz) {
+        if (fajl_nul(nev)) return _wfopen(L"NUL", m.c_str());
+        errno = FAJL_NEM_FAJL;
+        return nullptr;
+    }
+    int fajta = fajtaja(p);
+    if (fajta == 2) {
         errno = EISDIR;
         return nullptr;
     }
-    std::wstring m(mod, mod + std::char_traits<char>::length(mod));
-    return _wfopen(fajl_szeles(nev).c_str(), m.c_str());
+    if (!nev.empty() && elvalaszto((wchar_t)nev.back())) {
+        errno = fajta == 1 ? ENOTDIR : ENOENT;
+        return nullptr;
+    }
+    return _wfopen(p.c_str(), m.c_str());
 }
 
 bool fajl_sima(const std::string& nev) {
-    struct _stat64 a;
-    return adatai(nev, a) && (a.st_mode & _S_IFMT) == _S_IFREG;
+    bool eszkoz;
+    std::wstring p = fajl_teljes(nev, eszkoz);
+    return !eszkoz && fajtaja(p) == 1;
 }
 
 bool fajl_ugyanaz(const std::string& a, const std::string& b) {
     BY_HANDLE_FILE_INFORMATION x, y;
     return fajl_sima(a) && fajl_sima(b) && azonosito(a, x) && azonosito(b, y) &&
-           x.dwVolumeSerialNumber == y.dwVolumeSerialNumber &&
-           x.nFileIndexHigh == y.nFileIndexHigh && x.nFileIndexLow == y.nFileIndexLow;
+           x.dwVolumeSerialNumber == y.dwVolumeSerialNumber && x.nFileIndexHigh == y.nFileIndexHigh &&
+           x.nFileIndexLow == y.nFileIndexLow;
 }
 
-void fajl_eltavolit(const std::string& nev) { _wremove(fajl_szeles(nev).c_str()); }
+void fajl_eltavolit(const std::string& nev) {
+    bool eszkoz;
+    std::wstring p = fajl_teljes(nev, eszkoz);
+    if (!eszkoz) DeleteFileW(p.c_str());
+}
 
 #else
 
@@ -87,3 +164,5 @@ bool fajl_ugyanaz(const std::string& a, const std::string& b) {
 void fajl_eltavolit(const std::string& nev) { std::remove(nev.c_str()); }
 
 #endif
+
+const char* fajl_ok(int hibakod) { return hibakod == FAJL_NEM_FAJL ? "not a file" : std::strerror(hibakod); }

@@ -6,6 +6,12 @@
 #include <cstdio>
 #include <string>
 
+// The errno value for a name that is a device and no file (on Windows: CON, COM1 and the like).
+constexpr int FAJL_NEM_FAJL = 10000;
+
+// Returns the reason for the errno value hibakod, "not a file" for FAJL_NEM_FAJL.
+const char* fajl_ok(int hibakod);
+
 // Opens the file named nev with the fopen mode mod; nullptr, with errno set, when it cannot.
 // A directory is refused with EISDIR on every platform.
 std::FILE* fajl_nyit(const std::string& nev, const char* mod);
@@ -22,4 +28,11 @@ void fajl_eltavolit(const std::string& nev);
 #ifdef _WIN32
 // Returns nev as a wide-character name: from UTF-8 where it is valid, else from the ANSI code page.
 std::wstring fajl_szeles(const std::string& nev);
+
+// Returns the full path of nev in the \\?\ form, which takes a name as it is on disk, so that
+// nul.txt or aux.txt are files; sets eszkoz, and returns \\.\NAME, when nev itself is a device.
+std::wstring fajl_teljes(const std::string& nev, bool& eszkoz);
+
+// Returns whether nev is the NUL device, which takes any report as /dev/null does.
+bool fajl_nul(const std::string& nev);
 #endif

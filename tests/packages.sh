@@ -18,11 +18,12 @@ cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDPCHECK
 cmake --build build-deb -j "$jobs" >/dev/null
 (cd build-deb && rm -f ./*.deb && cpack -G DEB >/dev/null)
 deb=$(ls build-deb/dpcheck_*_amd64.deb)
-dpkg-deb -c "$deb"
+listing=$(dpkg-deb -c "$deb")
+echo "$listing"
 dpkg-deb -f "$deb" Package Version Section Depends
 for path in ./usr/bin/dpcheck ./usr/share/man/man1/dpcheck.1 ./usr/share/doc/dpcheck/README.md \
   ./usr/share/doc/dpcheck/typical.txt ./usr/share/doc/dpcheck/non_preserving.txt; do
-  dpkg-deb -c "$deb" | grep -q " $path\$" || fail "the .deb lacks $path"
+  grep -q " $path\$" <<<"$listing" || fail "the .deb lacks $path"
 done
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root
@@ -44,10 +45,11 @@ cmake -S . -B build-zip -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCM
 cmake --build build-zip -j "$jobs" >/dev/null
 (cd build-zip && rm -f ./*.zip && cpack -G ZIP >/dev/null)
 zip=$(ls build-zip/dpcheck-*-windows-x86_64.zip)
-unzip -l "$zip"
+listing=$(unzip -l "$zip")
+echo "$listing"
 top=$(basename "$zip" .zip)
 for name in dpcheck.exe README.txt dpcheck.txt examples/typical.txt examples/non_preserving.txt; do
-  unzip -l "$zip" | grep -q " $top/$name\$" || fail "the zip lacks $name"
+  grep -q " $top/$name\$" <<<"$listing" || fail "the zip lacks $name"
 done
 unzip -q "$zip" -d "$work/zip"
 grep -q $'\r$' "$work/zip/$top/README.txt" || fail "the zip's README.txt has no CR LF line ends"

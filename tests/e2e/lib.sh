@@ -7,7 +7,8 @@ set -u
 
 prog=$1
 prog_cmd=("$prog")
-[ -z "${DPCHECK_WINE:-}" ] || prog_cmd=(wine "$prog")
+# Under Wine every run is bounded in time, so that a name taken for a device cannot hang the suite.
+[ -z "${DPCHECK_WINE:-}" ] || prog_cmd=(timeout 60 wine "$prog")
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work" || exit 1
