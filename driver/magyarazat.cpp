@@ -2,10 +2,10 @@
 
 #include "driver/magyarazat.h"
 
-#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/fo_e.h"
@@ -78,11 +78,12 @@ std::string halmaz(const lista& l, const std::vector<std::string>& negy) {
     return ki + "}";
 }
 
-// The names of a side that are in no subschema, each once.
+// The names of a side that are in no subschema, each once, in order.
 std::vector<std::string> kivuliek(const std::vector<std::string>& oldal) {
     std::vector<std::string> ki;
+    std::unordered_set<std::string> latott;
     for (const std::string& n : oldal)
-        if (tabla_nev(n) < 0 && std::find(ki.begin(), ki.end(), n) == ki.end()) ki.push_back(n);
+        if (tabla_nev(n) < 0 && latott.insert(n).second) ki.push_back(n);
     return ki;
 }
 
