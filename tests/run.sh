@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the tool and runs every test: the plain suite, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a bounded fuzz run on both cores (DPCHECK_FUZZ_SECONDS, 140 by
+# UndefinedBehaviorSanitizer, a bounded fuzz run on both cores (DPCHECK_FUZZ_SECONDS, 180 by
 # default), the end-to-end suite against the Windows build under Wine, and the packages (the .deb
 # installed into a scratch root, the Windows zip under Wine). Exits non-zero when
 # anything fails. The last line lists the stages that ran and those skipped; with CI set, a
@@ -53,7 +53,7 @@ fuzz() {
   done
   [ -d fuzz/regressions ] && seeds+=("$PWD/fuzz/regressions")
   # One job on each core; allocation stacks one frame deep, as they cost most of a run's time.
-  if ! (cd "$dir" && ASAN_OPTIONS=malloc_context_size=1 ../fuzz/dpcheck_fuzz -max_total_time="${DPCHECK_FUZZ_SECONDS:-140}" \
+  if ! (cd "$dir" && ASAN_OPTIONS=malloc_context_size=1 ../fuzz/dpcheck_fuzz -max_total_time="${DPCHECK_FUZZ_SECONDS:-180}" \
     -jobs="$jobs" -workers="$jobs" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=../ \
     found "${seeds[@]}" >/dev/null 2>&1); then
     tail -50 "$dir"/fuzz-*.log
