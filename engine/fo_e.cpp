@@ -152,12 +152,9 @@ void celsorok(teszt_munka& t) {
             int i = t.sorai.sorai[(std::size_t)j];
             if (t.sorban[(std::size_t)i]) continue;
             oldal sor = tabla.sorok[i];
-            bool van = false;
-            if (t.z.size() < sor.size()) {
-                for (int x : t.z) van = van || sorindex_tartja(i, x);
-            } else {
-                for (int c : sor) van = van || jelolo_jelolt(t.zben, c);
-            }
+            bool van = t.z.size() < sor.size()
+                           ? std::any_of(t.z.begin(), t.z.end(), [&](int x) { return sorindex_tartja(i, x); })
+                           : std::any_of(sor.begin(), sor.end(), [&](int c) { return jelolo_jelolt(t.zben, c); });
             if (!van) continue;
             t.sorban[(std::size_t)i] = 1;
             t.elso.push_back(i);

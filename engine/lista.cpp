@@ -12,8 +12,7 @@ namespace {
 jelolo& tagok = motor.tagok;  // the members of the operand being searched
 
 // Marks the entries of l, and no others, in tagok.
-template <class L>
-void jelold(const L& l) {
+void jelold(const lista& l) {
     jelolo_urit(tagok);
     for (int x : l) jelolo_jelol(tagok, x);
 }
