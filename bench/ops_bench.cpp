@@ -7,7 +7,6 @@
 
 #include "engine/lezar.h"
 #include "engine/lista.h"
-#include "engine/motor.h"
 #include "model/allapot.h"
 #include "model/fuggoseg.h"
 #include "model/olvaso.h"
@@ -24,7 +23,7 @@ lista sorozat(int tol, int n) {
 
 // A table whose only subschema holds the attributes 1..2n.
 void tabla_n(int n) {
-    motor_torol();
+    torol();
     std::string sor;
     for (int i = 1; i <= 2 * n; ++i) sor += (i > 1 ? ",a" : "a") + std::to_string(i);
     olvaso_megnyit(f, sor + "\n\n");
@@ -32,25 +31,41 @@ void tabla_n(int n) {
     feltolt(hiba);
 }
 
+// A marker holding the entries of l.
+jelolo jelolve(const lista& l) {
+    jelolo m;
+    for (int x : l) jelolo_jelol(m, x);
+    return m;
+}
+
+// Z := Z with b, from a fresh copy of a each time, as a row step grows Z.
 void BM_unio(benchmark::State& st) {
     int n = (int)st.range(0);
-    lista a = sorozat(1, n), b = sorozat(n / 2 + 1, n), ered;
-    for (auto _ : st) benchmark::DoNotOptimize(unio(ered, a, b));
+    lista a = sorozat(1, n), b = sorozat(n / 2 + 1, n), z;
+    jelolo zben;
+    for (auto _ : st) {
+        z = a;
+        jelolo_urit(zben);
+        for (int x : a) jelolo_jelol(zben, x);
+        benchmark::DoNotOptimize(unio(z, zben, b));
+    }
 }
 
 void BM_metszet(benchmark::State& st) {
     int n = (int)st.range(0);
     tabla_n(n);
     lista a = sorozat(n / 2 + 1, n), ered;
+    jelolo abenne = jelolve(a);
     for (auto _ : st) {
-        metszet(ered, a, 1);
+        metszet(ered, a, abenne, 1);
         benchmark::DoNotOptimize(ered.data());
     }
 }
 
 void BM_reszhalmaza(benchmark::State& st) {
     int n = (int)st.range(0);
-    lista a = sorozat(1, n), b = sorozat(1, 2 * n);
+    lista a = sorozat(1, n);
+    jelolo b = jelolve(sorozat(1, 2 * n));
     for (auto _ : st) benchmark::DoNotOptimize(reszhalmaza(a, b));
 }
 
@@ -58,12 +73,13 @@ void BM_reszhalmaza(benchmark::State& st) {
 // applies one dependency, and as many unrelated dependencies.
 void BM_lezar(benchmark::State& st) {
     int n = (int)st.range(0);
-    motor_torol();
+    torol();
     for (int i = n - 1; i >= 1; --i) fuggoseg_felvesz({i}, {i + 1});
     for (int i = 1; i < n; ++i) fuggoseg_felvesz({n + i, n + i + 1}, {i});
     lista a = {1}, ered;
+    jelolo benne;
     for (auto _ : st) {
-        lezar(ered, a);
+        lezar(ered, benne, a);
         benchmark::DoNotOptimize(ered.data());
     }
 }

@@ -177,23 +177,25 @@ void magyarazat_ir(std::ostream& konzol) {
 
     sorolo_indit(s);
     std::vector<int> elvesztek;
-    fo_e_magyaraz([&](int k, const magyarazat& m) {
+    fo_e_magyaraz([&](int k, const nyom& m) {
         nevsor n = sorolo_kovetkezo(s);
         std::vector<std::string> bal_kivul = kivuliek(n.bal), jobb_kivul = kivuliek(n.jobb);
         konzol << '\n'
                << "dependency " << k + 1 << (m.megorzott ? ": preserved: " : ": not preserved: ")
                << lista_szoveg(n.bal) << " -> " << lista_szoveg(n.jobb) << '\n';
-        konzol << "  Z starts as " << halmaz(m.kezdet, bal_kivul) << '\n';
-        for (const lepes& l : m.lepesek) {
-            oldal r = tabla.sorok[l.sor];
-            konzol << "  subschema " << l.sor << ' ' << halmaz(lista(r), {}) << ": the closure of "
-                   << halmaz(l.resz, {}) << " there is " << halmaz(l.zart, {}) << "; Z gains " << halmaz(l.uj, {})
-                   << '\n';
-        }
+        if (m.mint < 0) konzol << "  Z starts as " << halmaz(m.kezdet, bal_kivul) << '\n';
+        else
+            konzol << "  Z goes on from dependency " << m.mint + 1 << ", which has the same left side"
+                   << (m.lepesek.empty() && m.megorzott ? ", and holds the right side already\n" : "\n");
+        for (const lepes& l : m.lepesek)
+            konzol << "  subschema " << l.sor << " of " << tabla.sorok[l.sor].size()
+                   << (tabla.sorok[l.sor].size() == 1 ? " attribute" : " attributes") << ": the closure of Z's part "
+                   << halmaz(l.resz, {}) << " adds " << halmaz(l.uj, {}) << '\n';
         if (!m.megorzott) {
             elvesztek.push_back(k + 1);
             konzol << "  never reached: " << halmaz(m.hianyzo, jobb_kivul) << '\n';
-            konzol << "  Z ends as " << halmaz(m.vegso, bal_kivul) << '\n';
+            if (m.vegso_mint < 0) konzol << "  Z ends as " << halmaz(m.vegso, bal_kivul) << '\n';
+            else konzol << "  Z ends as for dependency " << m.vegso_mint + 1 << '\n';
         }
     });
 

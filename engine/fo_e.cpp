@@ -3,27 +3,34 @@
 #include "engine/fo_e.h"
 
 #include <algorithm>
-#include <functional>
 #include <new>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/emlek.h"
+#include "engine/jelolo.h"
+#include "engine/lezar.h"
 #include "engine/lista.h"
-#include "engine/motor.h"
+#include "engine/sorindex.h"
 #include "model/allapot.h"
 #include "model/fuggoseg.h"
+#include "platform/memoria.h"
 
 namespace {
 
 // The preservation test. A dependency X -> Y is preserved when Y can be reached from X using
 // only what each subschema derives by itself: starting from Z = X, a subschema row takes the
-// part of Z it holds, closes it under all dependencies, and gives back to Z the part of that
-// closure it holds; rows repeat until none adds anything. The decomposition preserves the
-// dependencies when every Y lies in its Z; the first one that does not ends the test.
+// part of Z it holds (metszet), closes it under all dependencies (lezar), and gives back to Z
+// the part of that closure it holds (metszet, unio); rows repeat until none adds anything. The
+// decomposition preserves the dependencies when every Y lies in its Z (reszhalmaza).
 //
 // Z only grows, and a row's step is monotone in Z, so the Z that rows reach in passes is the
 // Z that any order of row steps reaches, and the test may step the rows in any order, as long
 // as every row whose part of Z has grown since its last step is stepped again. So:
+// - dependencies with the same left side have the same Z: they form a group, tested once, until
+//   every right side of the group is in Z or Z is whole;
 // - the work is a stack, so that the test follows what it has just reached, as a walk along a
 //   chain does: an attribute that joins Z goes on it, and when it comes off, the rows holding it
 //   go on it; of the attributes joining together, the one held by the fewest rows comes off
@@ -33,31 +40,132 @@ namespace {
 // - a row whose part of Z is the whole row adds nothing and is skipped;
 // - a row's closure stops once it has reached the whole row, or, when the row holds all of Y
 //   still missing, all of that; a closure that has cost much by then is finished, and kept
-//   once it is asked for again;
-// - the test of a dependency stops once Y is in Z.
+//   once it is asked for again.
 
-// Takes x into Z.
-void bevesz(teszt_munka& t, int x) {
-    jelolo_jelol(t.zben, x);
-    t.z.push_back(x);
+// Closures that cost less than this many steps per entry of their argument, plus a few, are
+// computed again when asked for again rather than finished and kept.
+constexpr std::size_t olcso_szorzo = 4, olcso_alap = 16;
+// The cache's room beyond twice the input's own entries.
+constexpr std::size_t emlek_alap = std::size_t(1) << 16;
+
+// The groups of dependencies that share a left side.
+struct csoportok {
+    std::vector<int> csoport;       // csoport[k]: dependency k's group, numbered in order of first use
+    std::vector<int> tagkezd;       // group g's dependencies are tagok[tagkezd[g] .. tagkezd[g + 1]),
+    std::vector<int> tagok;         //   increasing
+    std::vector<signed char> jo;    // jo[k]: 1 dependency k is preserved, 0 not, -1 not tested yet
+};
+
+// The test's state, built when the test starts.
+struct teszt_munka {
+    sorindex sorai;               // the rows holding each attribute
+    emlek tar;                    // closures asked for again
+    csoportok cs;                 // the groups of the dependency list
+    jelolo zben;                  // Z of the group under test
+    lista z;                      // Z, in order of joining
+    std::size_t z_kezdet = 0;     // the entries of z that X gave
+    jelolo jobbra;                // the group's right sides
+    lista jobb;                   // the group's different right entries
+    int hianyzik = 0;             // entries of jobb not in Z that Z can still reach
+    std::vector<char> sorban;     // sorban[i]: row i is queued
+    std::vector<int> elso;        // queued rows holding missing entries of Y, latest on top
+    std::vector<int> verem;       // the other work, latest on top: row i as i, attribute x as -x
+    lista a, b, c;                // a row step's part of Z, its closure, and what it gives back
+    jelolo benne;                 // the closure b's entries
+    bool atvesz = false;          // Zs kept from earlier groups are taken over
+    std::vector<std::size_t> tkezd, tveg;  // attribute x's kept Z: tartott[tkezd[x] .. tveg[x])
+    lista tartott;                // the kept Zs of the groups whose left side is one attribute
+    std::size_t tkorlat = 0;      // entries kept at most
+    std::size_t atvesz_keret = 0; // work the group under test may still spend looking into kept Zs
+    bool nyomoz = false;          // the steps that add to Z are written to lepesek
+    std::vector<lepes> lepesek;   // the group's steps that added to Z, in order
+    std::vector<int> mikor;       // mikor[x]: the steps taken when attribute x joined Z
+};
+
+teszt_munka t;  // the test's state: reset by teszt_indit, written by the test
+
+// Sorts the dependencies into groups by their left side's different entries, as a set.
+void csoportosit(csoportok& cs) {
+    lista kulcsok;                          // each dependency's left entries, different, increasing
+    std::vector<std::size_t> kezd{0};
+    memoria_foglal(kulcsok, baltomb.elemek.size());
+    for (int k = 0; k < fuggszam; ++k) {
+        std::size_t eleje = kulcsok.size();
+        kulcsok.insert(kulcsok.end(), baltomb[k].begin(), baltomb[k].end());
+        std::sort(kulcsok.begin() + (long)eleje, kulcsok.end());
+        kulcsok.erase(std::unique(kulcsok.begin() + (long)eleje, kulcsok.end()), kulcsok.end());
+        kezd.push_back(kulcsok.size());
+    }
+    auto kulcs = [&](int k) {
+        return std::string_view((const char*)(kulcsok.data() + kezd[(std::size_t)k]),
+                                (kezd[(std::size_t)k + 1] - kezd[(std::size_t)k]) * sizeof(int));
+    };
+    std::unordered_map<std::string_view, int> hol;
+    hol.reserve((std::size_t)fuggszam);
+    cs.csoport.assign((std::size_t)fuggszam, 0);
+    for (int k = 0; k < fuggszam; ++k) cs.csoport[(std::size_t)k] = hol.emplace(kulcs(k), (int)hol.size()).first->second;
+    cs.tagkezd.assign(hol.size() + 1, 0);
+    for (int g : cs.csoport) ++cs.tagkezd[(std::size_t)g + 1];
+    for (std::size_t g = 1; g < cs.tagkezd.size(); ++g) cs.tagkezd[g] += cs.tagkezd[g - 1];
+    cs.tagok.resize((std::size_t)fuggszam);
+    std::vector<int> hova(cs.tagkezd.begin(), cs.tagkezd.end() - 1);
+    for (int k = 0; k < fuggszam; ++k) cs.tagok[(std::size_t)hova[(std::size_t)cs.csoport[(std::size_t)k]]++] = k;
+    cs.jo.assign((std::size_t)fuggszam, -1);
+}
+
+// Takes y into Z.
+void felvesz(int y) {
+    jelolo_jelol(t.zben, y);
+    t.z.push_back(y);
+}
+
+// When attribute x has a kept Z, which the Z of {x} holds, and so every Z that holds x: takes
+// the missing right entries found there into Z.
+void atvesz(int x) {
+    std::size_t eleje = t.tkezd[(std::size_t)x], vege = t.tveg[(std::size_t)x];
+    if (eleje == vege || t.atvesz_keret == 0) return;
+    if (vege - eleje <= t.jobb.size()) {
+        t.atvesz_keret -= std::min(t.atvesz_keret, vege - eleje);
+        for (std::size_t i = eleje; i < vege; ++i) {
+            int y = t.tartott[i];
+            if (jelolo_jelolt(t.jobbra, y) && !jelolo_jelolt(t.zben, y)) felvesz(y);
+        }
+        return;
+    }
+    t.atvesz_keret -= std::min(t.atvesz_keret, t.jobb.size());
+    for (int y : t.jobb)
+        if (y >= 1 && !jelolo_jelolt(t.zben, y) && std::binary_search(t.tartott.begin() + (long)eleje, t.tartott.begin() + (long)vege, y))
+            felvesz(y);
+}
+
+// Notes what x, which has just joined Z, means to the test.
+void csatlakozott(int x) {
     if (jelolo_jelolt(t.jobbra, x)) --t.hianyzik;
-    if (x >= 1) t.verem.push_back(-x);
+    if (x < 1) return;
+    t.verem.push_back(-x);
+    if (t.nyomoz) t.mikor[(std::size_t)x] = (int)t.lepesek.size();
+    if (t.atvesz && t.hianyzik > 0) atvesz(x);
 }
 
 // Orders the attributes put on the stack from position tol on, the one held by the fewest rows
-// on top.
-void rendez(teszt_munka& t, std::size_t tol) {
-    std::sort(t.verem.begin() + (long)tol, t.verem.end(),
-              [&](int a, int b) { return sorindex_db(t.sorai, -a) > sorindex_db(t.sorai, -b); });
+// on top, and of those the lowest.
+void rendez(std::size_t tol) {
+    std::sort(t.verem.begin() + (long)tol, t.verem.end(), [&](int a, int b) {
+        int da = sorindex_db(t.sorai, -a), db = sorindex_db(t.sorai, -b);
+        return da != db ? da > db : a < b;
+    });
 }
 
+// Returns whether row i holds x, looking it up through the shorter of the row and the set of x.
+bool tart(int i, int x) { return x >= 1 && sorindex_tartja(i, x); }
+
 // Returns how many of the missing entries of Y row i holds.
-int hianyt_tart(const teszt_munka& t, int i) {
+int hianyt_tart(int i) {
     int db = 0;
     oldal sor = tabla.sorok[i];
     if (t.jobb.size() < sor.size()) {
         for (int y : t.jobb)
-            if (!jelolo_jelolt(t.zben, y) && sorindex_tartja(i, y)) ++db;
+            if (!jelolo_jelolt(t.zben, y) && tart(i, y)) ++db;
     } else {
         for (int c : sor)
             if (jelolo_jelolt(t.jobbra, c) && !jelolo_jelolt(t.zben, c)) ++db;
@@ -66,94 +174,72 @@ int hianyt_tart(const teszt_munka& t, int i) {
 }
 
 // Queues the rows holding x that are not queued.
-void kibont(teszt_munka& t, int x) {
+void kibont(int x) {
     for (int j = t.sorai.kezdet[x]; j < t.sorai.kezdet[x + 1]; ++j) {
         int i = t.sorai.sorai[(std::size_t)j];
         if (t.sorban[(std::size_t)i]) continue;
         t.sorban[(std::size_t)i] = 1;
-        (hianyt_tart(t, i) ? t.elso : t.verem).push_back(i);
+        (hianyt_tart(i) ? t.elso : t.verem).push_back(i);
+    }
+}
+
+// Closes t.a, Z's part in row i, into t.c, the part of its closure that the row holds.
+void zarja(int i) {
+    if (const lista* kesz = emlek_keres(t.tar, t.a)) {
+        lista_metszet_rendezett(t.c, *kesz, i);
+        return;
+    }
+    lezar_hatar h;
+    h.sor = i;
+    h.sorhiany = tabla.sorok[i].size() - t.a.size();
+    if (hianyt_tart(i) == t.hianyzik) {
+        h.cel = &t.jobbra;
+        h.megvan = &t.zben;
+        h.celhiany = (std::size_t)t.hianyzik;
+    }
+    h.kuszob = olcso_szorzo * (t.a.size() + olcso_alap);
+    bool egesz = lezar(t.b, t.benne, t.a, &h);
+    metszet(t.c, t.b, t.benne, i);
+    if (egesz && h.munka > h.kuszob && emlek_masodszor(t.tar, t.a)) {
+        lista zart = t.b;
+        std::sort(zart.begin(), zart.end());
+        zart.erase(std::unique(zart.begin(), zart.end()), zart.end());
+        emlek_tesz(t.tar, t.a, std::move(zart));
     }
 }
 
 // Steps row i: gives Z the part of the closure of Z's part in the row that the row holds.
-void lep(teszt_munka& t, int i) {
-    oldal sor = tabla.sorok[i];
-    t.a.clear();
-    if (t.z.size() < sor.size()) {
-        for (int x : t.z)
-            if (sorindex_tartja(i, x)) t.a.push_back(x);
-        std::sort(t.a.begin(), t.a.end());
-    } else {
-        for (int c : sor)
-            if (jelolo_jelolt(t.zben, c)) t.a.push_back(c);
-    }
-    if (t.a.size() == sor.size()) return;
-    t.c.clear();
-    if (const lista* b = emlek_keres(t.tar, t.a)) {
-        lista_metszet_rendezett(t.c, *b, i);
-    } else {
-        hatar h;
-        h.sor = i;
-        h.sorhiany = sor.size() - t.a.size();
-        if (hianyt_tart(t, i) == t.hianyzik) {
-            h.jobb = &t.jobbra;
-            h.z = &t.zben;
-            h.jobbhiany = t.hianyzik;
-        }
-        figyelo& m = t.lezaras;
-        // Cheap closures are computed again rather than kept.
-        std::size_t kuszob = 4 * (t.a.size() + 16);
-        bool egesz = figyelo_lezar(m, t.a, &h, kuszob);
-        if (m.elert.size() < sor.size()) {
-            for (int x : m.elert)
-                if (sorindex_tartja(i, x)) t.c.push_back(x);
-        } else {
-            for (int x : sor)
-                if (jelolo_jelolt(m.benne, x)) t.c.push_back(x);
-        }
-        if (egesz && m.munka > kuszob && emlek_masodszor(t.tar, t.a)) {
-            lista b = m.elert;
-            std::sort(b.begin(), b.end());
-            emlek_tesz(t.tar, t.a, std::move(b));
-        }
-        // A closure that stopped early has reached only part of the row; the explanation shows
-        // the whole part.
-        if (!egesz && t.nyom) {
-            figyelo_lezar(m, t.a, nullptr, 0);
-            t.c.clear();
-            for (int x : sor)
-                if (jelolo_jelolt(m.benne, x)) t.c.push_back(x);
-        }
-    }
-    if (t.nyom) {
-        lepes l{i, t.a, t.c, {}};
-        for (int x : t.c)
-            if (!jelolo_jelolt(t.zben, x)) l.uj.push_back(x);
-        if (!l.uj.empty()) t.nyom->lepesek.push_back(std::move(l));
-    }
-    std::size_t tol = t.verem.size();
-    for (int x : t.c)
-        if (!jelolo_jelolt(t.zben, x)) bevesz(t, x);
-    rendez(t, tol);
+void lep(int i) {
+    metszet(t.a, t.z, t.zben, i);
+    if (t.a.size() == tabla.sorok[i].size()) return;
+    zarja(i);
+    std::size_t eleje = t.z.size(), tol = t.verem.size();
+    if (!unio(t.z, t.zben, t.c)) return;
+    if (t.nyomoz) t.lepesek.push_back({i, t.a, lista(t.z.begin() + (long)eleje, t.z.end())});
+    // What a kept Z gives joins z behind them, and is noted by the same loop.
+    for (std::size_t j = eleje; j < t.z.size(); ++j) csatlakozott(t.z[j]);
+    rendez(tol);
 }
 
 // Queues the rows that hold a missing entry of Y and some of Z, found through Y's rows, when
 // those are fewer than the rows of Z: then the rows that can end the test come first, without
 // opening an attribute that many rows hold.
-void celsorok(teszt_munka& t) {
+void celsorok() {
     std::size_t z_sorai = 0, y_sorai = 0;
     for (int x : t.z) z_sorai += (std::size_t)sorindex_db(t.sorai, x);
     for (int y : t.jobb)
         if (!jelolo_jelolt(t.zben, y)) y_sorai += (std::size_t)sorindex_db(t.sorai, y);
     if (y_sorai > z_sorai) return;
-    for (int y : t.jobb) {
+    // From the last right entry back, so that the rows of the group's first dependency come first.
+    for (auto hol = t.jobb.rbegin(); hol != t.jobb.rend(); ++hol) {
+        int y = *hol;
         if (jelolo_jelolt(t.zben, y) || y < 1) continue;
         for (int j = t.sorai.kezdet[y]; j < t.sorai.kezdet[y + 1]; ++j) {
             int i = t.sorai.sorai[(std::size_t)j];
             if (t.sorban[(std::size_t)i]) continue;
             oldal sor = tabla.sorok[i];
             bool van = t.z.size() < sor.size()
-                           ? std::any_of(t.z.begin(), t.z.end(), [&](int x) { return sorindex_tartja(i, x); })
+                           ? std::any_of(t.z.begin(), t.z.end(), [&](int x) { return tart(i, x); })
                            : std::any_of(sor.begin(), sor.end(), [&](int c) { return jelolo_jelolt(t.zben, c); });
             if (!van) continue;
             t.sorban[(std::size_t)i] = 1;
@@ -162,25 +248,32 @@ void celsorok(teszt_munka& t) {
     }
 }
 
-// Returns whether dependency k is preserved.
-bool megorzott(teszt_munka& t, int k) {
+// Grows Z from the left side of group g until every right side of the group is in Z, or Z is
+// whole, and notes which of the group's dependencies are preserved.
+void csoport_tesztel(int g) {
+    const csoportok& cs = t.cs;
     jelolo_urit(t.zben);
     jelolo_urit(t.jobbra);
     t.z.clear();
     t.jobb.clear();
-    for (int y : jobbtomb[k])
-        if (!jelolo_jelolt(t.jobbra, y)) {
-            jelolo_jelol(t.jobbra, y);
-            t.jobb.push_back(y);
-        }
+    t.lepesek.clear();
+    for (int j = cs.tagkezd[(std::size_t)g]; j < cs.tagkezd[(std::size_t)g + 1]; ++j)
+        for (int y : jobbtomb[cs.tagok[(std::size_t)j]])
+            if (!jelolo_jelolt(t.jobbra, y)) {
+                jelolo_jelol(t.jobbra, y);
+                t.jobb.push_back(y);
+            }
     t.hianyzik = (int)t.jobb.size();
-    for (int x : baltomb[k])
-        if (!jelolo_jelolt(t.zben, x)) bevesz(t, x);
-    rendez(t, 0);
-    if (t.nyom) t.nyom->kezdet = t.z;
+    int elso = cs.tagok[(std::size_t)cs.tagkezd[(std::size_t)g]];
+    for (int x : baltomb[elso])
+        if (!jelolo_jelolt(t.zben, x)) felvesz(x);
+    t.z_kezdet = t.z.size();
+    t.atvesz_keret = baltomb.elemek.size() + jobbtomb.elemek.size() + t.sorai.sorai.size() + olcso_alap;
+    for (std::size_t j = 0; j < t.z.size(); ++j) csatlakozott(t.z[j]);
+    rendez(0);
     // No row holds -1, so it is in Z only when X holds it.
-    if (jelolo_jelolt(t.jobbra, -1) && !jelolo_jelolt(t.zben, -1)) t.hianyzik = -1;
-    if (t.hianyzik > 0) celsorok(t);
+    if (jelolo_jelolt(t.jobbra, -1) && !jelolo_jelolt(t.zben, -1)) --t.hianyzik;
+    if (t.hianyzik > 0) celsorok();
     while (t.hianyzik > 0) {
         int e;
         if (!t.elso.empty()) {
@@ -193,10 +286,10 @@ bool megorzott(teszt_munka& t, int k) {
             break;
         }
         if (e < 0) {
-            kibont(t, -e);
+            kibont(-e);
         } else {
             t.sorban[(std::size_t)e] = 0;
-            lep(t, e);
+            lep(e);
         }
     }
     for (int i : t.elso) t.sorban[(std::size_t)i] = 0;
@@ -204,48 +297,157 @@ bool megorzott(teszt_munka& t, int k) {
         if (e > 0) t.sorban[(std::size_t)e] = 0;
     t.elso.clear();
     t.verem.clear();
-    return t.hianyzik == 0;
+    for (int j = cs.tagkezd[(std::size_t)g]; j < cs.tagkezd[(std::size_t)g + 1]; ++j) {
+        int k = cs.tagok[(std::size_t)j];
+        t.cs.jo[(std::size_t)k] = reszhalmaza(jobbtomb[k], t.zben) ? 1 : 0;
+    }
+    // The Z of a left side of one attribute is kept, within the budget, for the groups after it.
+    int x = t.z_kezdet == 1 ? t.z[0] : 0;
+    if (t.atvesz && x >= 1 && t.tartott.size() + t.z.size() <= t.tkorlat) {
+        t.tkezd[(std::size_t)x] = t.tartott.size();
+        t.tartott.insert(t.tartott.end(), t.z.begin(), t.z.end());
+        std::sort(t.tartott.begin() + (long)t.tkezd[(std::size_t)x], t.tartott.end());
+        t.tveg[(std::size_t)x] = t.tartott.size();
+    }
 }
 
-// Makes the test's state ready for the dependencies read: the row index, the watches, the cache.
-void teszt_indit(teszt_munka& t) {
+// Makes the test's state ready for the dependencies read: the row index, the groups, the cache.
+void teszt_indit(bool nyomoz) {
     sorindex_epit(t.sorai);
-    figyelo_epit(t.lezaras);
+    csoportosit(t.cs);
     // Twice the table's and the dependencies' own entries, so memory stays linear in the input.
-    std::size_t korlat = 2 * t.sorai.sorai.size() + ((std::size_t)1 << 16);
-    for (int k = 0; k < fuggszam; ++k) korlat += 2 * (baltomb[k].size() + jobbtomb[k].size());
+    std::size_t korlat = 2 * (t.sorai.sorai.size() + baltomb.elemek.size() + jobbtomb.elemek.size()) + emlek_alap;
     emlek_indit(t.tar, korlat);
     t.sorban.assign((std::size_t)xmax, 0);
-    for (jelolo* m : {&t.zben, &t.jobbra, &t.lezaras.benne}) jelolo_meret(*m, ymax);
-    t.nyom = nullptr;
+    for (jelolo* m : {&t.zben, &t.jobbra, &t.benne}) jelolo_meret(*m, ymax);
+    t.nyomoz = nyomoz;
+    t.atvesz = !nyomoz;
+    t.tkezd.assign((std::size_t)ymax, 0);
+    t.tveg.assign((std::size_t)ymax, 0);
+    t.tartott.clear();
+    t.tkorlat = korlat;
+    t.lepesek.clear();
+    t.mikor.assign(nyomoz ? (std::size_t)ymax + 1 : 0, 0);
 }
 
-// The preservation test of every dependency read, in order, until one is not preserved.
-bool megorzi() {
-    teszt_munka& t = motor.teszt;
-    teszt_indit(t);
-    for (int k = 0; k < fuggszam; ++k)
-        if (!megorzott(t, k)) return false;
+// Tests group g and returns whether all its dependencies are preserved, having first tested, the
+// same way, the untested groups whose left side is one attribute of g's right sides: depth
+// first, so that along a chain the Zs further on are kept before the Z that reaches them.
+bool vegig(int g, std::vector<int>& egyes, std::vector<char>& allapot) {
+    const csoportok& cs = t.cs;
+    struct hely {
+        int g, tag;
+        std::size_t p;
+    };
+    std::vector<hely> ut{{g, cs.tagkezd[(std::size_t)g], 0}};
+    allapot[(std::size_t)g] = 1;
+    while (!ut.empty()) {
+        hely& h = ut.back();
+        int kov = -1;
+        while (kov < 0 && h.tag < cs.tagkezd[(std::size_t)h.g + 1]) {
+            oldal jobb = jobbtomb[cs.tagok[(std::size_t)h.tag]];
+            if (h.p == jobb.size()) {
+                ++h.tag;
+                h.p = 0;
+                continue;
+            }
+            int y = jobb.begin()[h.p++];
+            int gy = y >= 1 ? egyes[(std::size_t)y] : -1;
+            if (gy >= 0 && !allapot[(std::size_t)gy]) kov = gy;
+        }
+        if (kov >= 0) {
+            allapot[(std::size_t)kov] = 1;
+            ut.push_back({kov, cs.tagkezd[(std::size_t)kov], 0});
+            continue;
+        }
+        int kesz = h.g;
+        ut.pop_back();
+        csoport_tesztel(kesz);
+        for (int j = cs.tagkezd[(std::size_t)kesz]; j < cs.tagkezd[(std::size_t)kesz + 1]; ++j)
+            if (!cs.jo[(std::size_t)cs.tagok[(std::size_t)j]]) return false;
+    }
     return true;
 }
 
+// The preservation test of every dependency read, until one is not preserved.
+bool megorzi() {
+    teszt_indit(false);
+    const csoportok& cs = t.cs;
+    std::size_t csdb = cs.tagkezd.size() - 1;
+    std::vector<int> egyes((std::size_t)std::max(ymax, 1), -1);  // egyes[x]: the group whose left side is x alone
+    for (std::size_t g = 0; g < csdb; ++g) {
+        oldal bal = baltomb[cs.tagok[(std::size_t)cs.tagkezd[g]]];
+        int x = *bal.begin();
+        if (x >= 1 && std::all_of(bal.begin(), bal.end(), [&](int b) { return b == x; })) egyes[(std::size_t)x] = (int)g;
+    }
+    std::vector<char> allapot(csdb, 0);  // 1: the group has been reached
+    for (int k = 0; k < fuggszam; ++k)
+        if (!allapot[(std::size_t)cs.csoport[(std::size_t)k]] && !vegig(cs.csoport[(std::size_t)k], egyes, allapot))
+            return false;
+    return true;
+}
+
+// What the explanation keeps of a group's test until its last dependency has been shown.
+struct csoport_nyoma {
+    lista kezdet;                 // Z at the start
+    std::vector<lepes> lepesek;   // the steps that added to Z
+    lista vegso;                  // Z at the end
+    std::size_t mutatva = 0;      // the steps shown so far
+    int utolso = -1;              // the dependency shown last; -1: none yet
+    int elso_vesztett = -1;       // the lost dependency shown first; -1: none yet
+    int maradt = 0;               // the dependencies not shown yet
+};
+
 }  // namespace
 
-void fo_e_magyaraz(const std::function<void(int, const magyarazat&)>& tovabb) {
-    teszt_munka& t = motor.teszt;
-    teszt_indit(t);
-    magyarazat m;
+void fo_e_magyaraz(const std::function<void(int, const nyom&)>& tovabb) {
+    teszt_indit(true);
+    const csoportok& cs = t.cs;
+    std::unordered_map<int, csoport_nyoma> nyomok;  // the groups tested and not yet shown whole
+    std::vector<int> kesz((std::size_t)fuggszam, 0);  // kesz[k]: the steps dependency k needs
+    std::unordered_map<int, lista> hianyok;           // the lost dependencies' missing entries
     for (int k = 0; k < fuggszam; ++k) {
-        m = magyarazat{};
-        t.nyom = &m;
-        m.megorzott = megorzott(t, k);
-        if (!m.megorzott) {
-            for (int y : t.jobb)
-                if (!jelolo_jelolt(t.zben, y)) m.hianyzo.push_back(y);
-            m.vegso = t.z;
+        int g = cs.csoport[(std::size_t)k];
+        if (cs.jo[(std::size_t)k] < 0) {
+            csoport_tesztel(g);
+            csoport_nyoma& cn = nyomok[g];
+            cn.kezdet.assign(t.z.begin(), t.z.begin() + (long)t.z_kezdet);
+            cn.maradt = cs.tagkezd[(std::size_t)g + 1] - cs.tagkezd[(std::size_t)g];
+            for (int j = cs.tagkezd[(std::size_t)g]; j < cs.tagkezd[(std::size_t)g + 1]; ++j) {
+                int tag = cs.tagok[(std::size_t)j];
+                if (!cs.jo[(std::size_t)tag]) {
+                    kesz[(std::size_t)tag] = (int)t.lepesek.size();
+                    lista& h = hianyok[tag];
+                    for (int y : jobbtomb[tag])
+                        if (!jelolo_jelolt(t.zben, y) && std::find(h.begin(), h.end(), y) == h.end()) h.push_back(y);
+                    continue;
+                }
+                for (int y : jobbtomb[tag])
+                    if (y >= 1) kesz[(std::size_t)tag] = std::max(kesz[(std::size_t)tag], t.mikor[(std::size_t)y]);
+            }
+            cn.vegso = t.z;
+            cn.lepesek = std::move(t.lepesek);
+            t.lepesek.clear();
         }
-        t.nyom = nullptr;
-        tovabb(k, m);
+        csoport_nyoma& cn = nyomok[g];
+        nyom n;
+        n.megorzott = cs.jo[(std::size_t)k] == 1;
+        n.mint = cn.utolso;
+        if (cn.utolso < 0) n.kezdet = cn.kezdet;
+        cn.utolso = k;
+        std::size_t ig = (std::size_t)kesz[(std::size_t)k];
+        for (; cn.mutatva < ig; ++cn.mutatva) n.lepesek.push_back(std::move(cn.lepesek[cn.mutatva]));
+        if (!n.megorzott) {
+            n.hianyzo = std::move(hianyok[k]);
+            hianyok.erase(k);
+            n.vegso_mint = cn.elso_vesztett;
+            if (cn.elso_vesztett < 0) {
+                cn.elso_vesztett = k;
+                n.vegso = cn.vegso;
+            }
+        }
+        tovabb(k, n);
+        if (--cn.maradt == 0) nyomok.erase(g);
     }
 }
 

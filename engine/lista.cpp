@@ -3,37 +3,31 @@
 #include "engine/lista.h"
 
 #include <algorithm>
+#include <iterator>
 
-#include "engine/jelolo.h"
-#include "engine/motor.h"
+#include "engine/sorindex.h"
 
-namespace {
-
-jelolo& tagok = motor.tagok;  // the members of the operand being searched
-
-// Marks the entries of l, and no others, in tagok.
-void jelold(const lista& l) {
-    jelolo_urit(tagok);
-    for (int x : l) jelolo_jelol(tagok, x);
-}
-
-}  // namespace
-
-bool unio(lista& ered, const lista& a, const lista& b) {
-    ered = a;
-    // Membership is against a alone: an entry that b repeats and a lacks is appended each time.
-    jelold(a);
+bool unio(lista& z, jelolo& zben, const lista& b) {
+    std::size_t eleje = z.size();
     for (int x : b)
-        if (!jelolo_jelolt(tagok, x)) ered.push_back(x);
-    return ered.size() > a.size();
+        if (!jelolo_jelolt(zben, x)) z.push_back(x);
+    for (std::size_t i = eleje; i < z.size(); ++i) jelolo_jelol(zben, z[i]);
+    return z.size() > eleje;
 }
 
-void metszet(lista& ered, const lista& a, int sor) {
+void metszet(lista& ered, const lista& a, const jelolo& abenne, int sor) {
     ered.clear();
     if (sor < 0 || sor >= xmax) return;
-    jelold(a);
-    for (int c : tabla.sorok[sor])
-        if (jelolo_jelolt(tagok, c)) ered.push_back(c);
+    oldal r = tabla.sorok[sor];
+    if (a.size() >= r.size()) {
+        for (int c : r)
+            if (jelolo_jelolt(abenne, c)) ered.push_back(c);
+        return;
+    }
+    for (int x : a)
+        if (x >= 1 && sorindex_tartja(sor, x)) ered.push_back(x);
+    std::sort(ered.begin(), ered.end());
+    ered.erase(std::unique(ered.begin(), ered.end()), ered.end());
 }
 
 void lista_metszet_rendezett(lista& ered, const lista& a, int sor) {
@@ -46,11 +40,4 @@ void lista_metszet_rendezett(lista& ered, const lista& a, int sor) {
         return;
     }
     std::set_intersection(r.begin(), r.end(), a.begin(), a.end(), std::back_inserter(ered));
-}
-
-bool reszhalmaza(const lista& a, const lista& b) {
-    jelold(b);
-    for (int x : a)
-        if (!jelolo_jelolt(tagok, x)) return false;
-    return true;
 }

@@ -11,7 +11,6 @@
 #include "engine/fo_e.h"
 #include "engine/lezar.h"
 #include "engine/lista.h"
-#include "engine/motor.h"
 #include "model/allapot.h"
 #include "model/olvaso.h"
 #include "model/tabla.h"
@@ -28,7 +27,7 @@ struct futas {
 
 // One run in memory, with the explanation when magyaraz is set.
 futas fut(const std::string& bemenet, bool magyaraz) {
-    motor_torol();
+    torol();
     input = "fuzz.txt";
     olvaso_megnyit(f, bemenet);
     futas r{};
@@ -120,19 +119,38 @@ std::string ellenoriz(const std::string& bemenet) {
     }
     if (r.ok && fuggszam <= 40 && xmax <= 20 && ymax <= 60 && r.orzo != egyszeru_megorzi())
         return "verdict differs from the plain test";
-    // The operations on the lists read, against their plain forms.
+    // The operations on the lists read, against their plain forms, on the same markers call after
+    // call; the closure also with a stop at each row, which must give the start of the whole.
     int n = std::min(fuggszam, 12);
+    jelolo abenne, benne;
     for (int k = 0; k < n; ++k) {
-        lista ered;
+        lista a = baltomb[k], ered;
+        jelolo_urit(abenne);
+        for (int x : a) jelolo_jelol(abenne, x);
         for (int i = 0; i <= std::min(xmax, 6); ++i) {
-            metszet(ered, baltomb[k], i);
-            if (ered != egyszeru_metszet(baltomb[k], i)) return "metszet differs from the plain scan";
-            if (!std::is_sorted(ered.begin(), ered.end()) || std::adjacent_find(ered.begin(), ered.end()) != ered.end())
-                return "metszet not increasing";
+            metszet(ered, a, abenne, i);
+            if (ered != egyszeru_metszet(a, i)) return "metszet differs from the plain scan";
         }
-        lezar(ered, jobbtomb[k]);
-        if (!std::equal(jobbtomb[k].begin(), jobbtomb[k].end(), ered.begin())) return "closure does not start with its argument";
-        if (fuggszam <= 40 && ered != egyszeru_lezar(jobbtomb[k])) return "lezar differs from the plain closure";
+        lista b = jobbtomb[k];
+        lezar(ered, benne, b);
+        bool kicsi = fuggszam <= 40;
+        lista egesz = kicsi ? egyszeru_lezar(b) : ered;
+        if (!std::equal(b.begin(), b.end(), ered.begin())) return "closure does not start with its argument";
+        if (ered != egesz) return "lezar differs from the plain closure";
+        for (int i = 1; i < std::min(xmax, 6); ++i) {
+            lista resz = egyszeru_metszet(egesz, i);
+            if (resz.empty()) continue;
+            lista kezd = {resz[0]};
+            lezar_hatar h;
+            h.sor = i;
+            h.sorhiany = tabla.sorok[i].size() - 1;
+            bool whole = lezar(ered, benne, kezd, &h);
+            lista vart = kicsi ? egyszeru_lezar(kezd) : ered;
+            if (ered.size() > vart.size() || !std::equal(ered.begin(), ered.end(), vart.begin()))
+                return "a stopped closure is not the start of the whole";
+            if (!whole && h.sorhiany != 0) return "a closure stopped before its row was whole";
+            if (whole && ered != vart) return "a whole closure differs from the plain one";
+        }
     }
     // A second run of the same bytes, explained: its echo and report are those of the first.
     futas masodik = fut(bemenet, true);

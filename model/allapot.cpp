@@ -12,6 +12,7 @@ int ymax = 0;
 oldalak baltomb;
 oldalak jobbtomb;
 int fuggszam = 0;
+unsigned long fuggvaltozas = 0;
 
 void torol() {
     input.clear();
@@ -24,4 +25,5 @@ void torol() {
     baltomb = oldalak{};
     jobbtomb = oldalak{};
     fuggszam = 0;
+    ++fuggvaltozas;
 }

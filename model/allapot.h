@@ -65,6 +65,7 @@ extern int ymax;            // columns in use with the label column: attributes 
 extern oldalak baltomb;     // left sides, in input order: written by the dependency reader
 extern oldalak jobbtomb;    // right sides, alongside baltomb
 extern int fuggszam;        // dependencies read: written by the dependency reader
+extern unsigned long fuggvaltozas;  // changes of the dependency list so far: bumped by every writer of it
 
 // Puts every global back into its state at start-up.
 void torol();

@@ -72,12 +72,14 @@ void fuggoseg_felvesz(const lista& bal, const lista& jobb) {
     jobbtomb.elemek.insert(jobbtomb.elemek.end(), jobb.begin(), jobb.end());
     jobbtomb.kezdet.push_back(jobbtomb.elemek.size());
     ++fuggszam;
+    ++fuggvaltozas;
 }
 
 void fuggoseg_torol() {
     baltomb = oldalak{};
     jobbtomb = oldalak{};
     fuggszam = 0;
+    ++fuggvaltozas;
 }
 
 bool fuggoseg_beolvas(std::ostream& konzol, hibajel& hiba) {
@@ -102,6 +104,7 @@ bool fuggoseg_beolvas(std::ostream& konzol, hibajel& hiba) {
         konzol.write(sor.data(), (std::streamsize)sor.size());
         konzol.flush();
         ++fuggszam;
+        ++fuggvaltozas;
     }
     return true;
 }

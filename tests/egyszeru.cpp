@@ -13,6 +13,24 @@ std::string verdikt_sor(bool orzo) {
 
 bool egyszeru_van(const lista& l, int x) { return std::find(l.begin(), l.end(), x) != l.end(); }
 
+lista egyszeru_unio(const lista& a, const lista& b, bool& adott) {
+    lista ered = a;
+    for (int x : b)
+        if (!egyszeru_van(a, x)) ered.push_back(x);
+    adott = ered.size() > a.size();
+    return ered;
+}
+
+bool egyszeru_reszhalmaza(const lista& a, const lista& b) {
+    return std::all_of(a.begin(), a.end(), [&](int x) { return egyszeru_van(b, x); });
+}
+
+jelolo egyszeru_jelolo(const lista& l) {
+    jelolo m;
+    for (int x : l) jelolo_jelol(m, x);
+    return m;
+}
+
 namespace {
 
 // Returns whether cell (sor, c) holds the presence marker.
@@ -47,24 +65,25 @@ lista egyszeru_lezar(const lista& a) {
     return ered;
 }
 
-bool egyszeru_megorzi(int menetek) {
-    for (int k = 0; k < fuggszam; ++k) {
-        lista z = baltomb[k];
-        int menet = 0;
-        for (bool valtozott = true; valtozott && menet < menetek; ++menet) {
-            valtozott = false;
-            for (int i = 1; i < xmax; ++i) {
-                lista c = egyszeru_metszet(egyszeru_lezar(egyszeru_metszet(z, i)), i);
-                for (int x : c)
-                    if (!egyszeru_van(z, x)) {
-                        z.push_back(x);
-                        valtozott = true;
-                    }
-            }
+lista egyszeru_z(const lista& x, int menetek) {
+    lista z = x;
+    int menet = 0;
+    for (bool valtozott = true; valtozott && menet < menetek; ++menet) {
+        valtozott = false;
+        for (int i = 1; i < xmax; ++i) {
+            lista c = egyszeru_metszet(egyszeru_lezar(egyszeru_metszet(z, i)), i);
+            for (int c_x : c)
+                if (!egyszeru_van(z, c_x)) {
+                    z.push_back(c_x);
+                    valtozott = true;
+                }
         }
-        for (int y : jobbtomb[k])
-            if (!egyszeru_van(z, y)) return false;
     }
-    return true;
+    return z;
 }
 
+bool egyszeru_megorzi(int menetek) {
+    for (int k = 0; k < fuggszam; ++k)
+        if (!egyszeru_reszhalmaza(jobbtomb[k], egyszeru_z(baltomb[k], menetek))) return false;
+    return true;
+}

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/jelolo.h"
 #include "model/allapot.h"
 
 // The verdict line of the report, line feed included: "függőségőrző" in ISO 8859-2, with "nem "
@@ -13,11 +14,25 @@ std::string verdikt_sor(bool orzo);
 // Returns whether l holds x.
 bool egyszeru_van(const lista& l, int x);
 
+// The union of a and b as the test is taught: a, then every entry of b that a lacks, repeats of b
+// kept. Sets added to whether it appended anything.
+lista egyszeru_unio(const lista& a, const lista& b, bool& adott);
+
+// Returns whether every entry of a occurs in b.
+bool egyszeru_reszhalmaza(const lista& a, const lista& b);
+
+// A marker holding the entries of l and no others.
+jelolo egyszeru_jelolo(const lista& l);
+
 // The columns 1..ymax-1 that table row sor holds and a holds, increasing, by reading the cells.
 lista egyszeru_metszet(const lista& a, int sor);
 
 // The closure of a under the dependencies read, by whole passes over the list.
 lista egyszeru_lezar(const lista& a);
+
+// Z of the preservation test for the left side x by whole passes over the rows, at most menetek
+// passes: x, then what the rows add, in order.
+lista egyszeru_z(const lista& x, int menetek = 1 << 30);
 
 // The preservation test of the loaded input by whole passes over the rows, each dependency given
 // at most menetek passes.

@@ -1,13 +1,14 @@
-// The closure lezar: its order, its passes, and -1.
+// The closure lezar: its order, its passes, -1, and where it may stop early.
 
 #include "engine/lezar.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
-#include "engine/motor.h"
+#include "model/allapot.h"
 #include "model/fuggoseg.h"
 #include "tests/egyszeru.h"
 #include "tests/tolt.h"
@@ -38,19 +39,25 @@ TEST(Lezar, OrderOfTheResult) {
         {"applied in dependency order", {{{1}, {4}}, {{1}, {3, 2}}}, {1}, {1, 4, 3, 2}},
         {"needs the whole left side", {{{1, 2}, {3}}, {{1}, {4}}}, {1}, {1, 4}},
         {"left side covered later in the pass", {{{1}, {2}}, {{3, 2}, {4}}, {{1}, {3}}}, {1}, {1, 2, 3, 4}},
+        {"covered by a later one, applied next pass", {{{3}, {4}}, {{1}, {2}}, {{2}, {3}}}, {1}, {1, 2, 3, 4}},
         {"repeats in a right side", {{{1}, {2, 2, 1}}}, {1}, {1, 2, 2}},
+        {"repeats in a left side", {{{1, 1, 2}, {3}}, {{1}, {2}}}, {1}, {1, 2, 3}},
         {"-1 passes through", {{{1}, {-1}}, {{-1}, {2}}}, {1}, {1, -1, 2}},
         {"-1 in the start", {{{-1}, {3}}}, {-1, 1}, {-1, 1, 3}},
     };
     for (const auto& e : esetek) {
-        motor_torol();
+        torol();
         fuggosegek(e.fuggosegek);
         lista ered = {9};
-        lezar(ered, e.a);
+        jelolo benne;
+        EXPECT_TRUE(lezar(ered, benne, e.a)) << e.mi;
         EXPECT_EQ(ered, e.vart) << e.mi;
+        for (int x = -1; x <= 5; ++x) EXPECT_EQ(jelolo_jelolt(benne, x), egyszeru_van(e.vart, x)) << e.mi << ", " << x;
     }
 }
 
+// Random dependency lists, several closures in a row on each: the watches that one call moves
+// must serve the next.
 TEST(Lezar, MatchesThePlainScan) {
     std::mt19937 vel(11);
     auto veletlen = [&](int legfeljebb) {
@@ -60,16 +67,102 @@ TEST(Lezar, MatchesThePlainScan) {
             if (x == 12) x = -1;
         return l;
     };
+    jelolo benne;
     for (int kor = 0; kor < 500; ++kor) {
-        motor_torol();
+        torol();
         int n = (int)(vel() % 30);
         for (int k = 0; k < n; ++k) fuggoseg_felvesz(veletlen(3), veletlen(3));
         for (int proba = 0; proba < 5; ++proba) {
             lista a = veletlen(4), ered;
-            lezar(ered, a);
+            lezar(ered, benne, a);
             ASSERT_EQ(ered, egyszeru_lezar(a)) << "round " << kor;
         }
     }
+}
+
+// A closure with a stop: it stops as soon as the row is whole, or the wanted entries are all in,
+// and what it has is then the start of the whole closure; past its work limit it is finished.
+TEST(Lezar, StopsOnceTheRowOrTheWantedAreReached) {
+    // Row 1 holds A = 1, B = 2, C = 3; row 2 holds D = 4, E = 5.
+    tolt("A,B,C\nD,E\n\n");
+    fuggosegek({{{1}, {2}}, {{2}, {4}}, {{4}, {3}}, {{3}, {5}}});
+    jelolo benne, cel, megvan;
+    lista ered;
+    lezar_hatar sor;
+    sor.sor = 1;
+    sor.sorhiany = 2;  // B and C
+    EXPECT_FALSE(lezar(ered, benne, {1}, &sor));
+    EXPECT_EQ(ered, (lista{1, 2, 4, 3}));
+
+    jelolo_jelol(cel, 4);
+    jelolo_jelol(cel, 1);
+    jelolo_jelol(megvan, 1);  // A is wanted but held already: only D counts
+    lezar_hatar keres;
+    keres.cel = &cel;
+    keres.megvan = &megvan;
+    keres.celhiany = 1;
+    EXPECT_FALSE(lezar(ered, benne, {1}, &keres));
+    EXPECT_EQ(ered, (lista{1, 2, 4}));
+    EXPECT_FALSE(jelolo_jelolt(benne, 3));
+
+    lezar_hatar dragan = sor;
+    dragan.kuszob = 0;  // any work is past it: the closure is finished
+    dragan.munka = 99;
+    EXPECT_TRUE(lezar(ered, benne, {1}, &dragan));
+    EXPECT_EQ(ered, (lista{1, 2, 4, 3, 5}));
+    EXPECT_GT(dragan.munka, 0u);
+    EXPECT_LT(dragan.munka, 99u);
+}
+
+// Generated closures with random stops against the plain scan: a stopped one is a start of the
+// whole closure and has reached its stop, a whole one is the whole closure.
+TEST(Lezar, AStoppedClosureIsTheStartOfTheWhole) {
+    std::mt19937 vel(23);
+    auto egy = [&](int h) { return (int)(vel() % (unsigned)h); };
+    int megallt = 0;
+    jelolo benne, cel, megvan;
+    for (int kor = 0; kor < 400; ++kor) {
+        std::string be;
+        for (int j = 0, m = 1 + egy(4); j < m; ++j) {
+            for (int i = 0, w = 1 + egy(4); i < w; ++i) be += (i ? ",a" : "a") + std::to_string(egy(10));
+            be += "\n";
+        }
+        tolt(be + "\n");
+        for (int k = 0, d = egy(25); k < d; ++k) {
+            lista bal, jobb;
+            for (int i = 0, w = 1 + egy(2); i < w; ++i) bal.push_back(1 + egy(ymax - 1 > 0 ? ymax - 1 : 1));
+            for (int i = 0, w = 1 + egy(2); i < w; ++i) jobb.push_back(1 + egy(ymax - 1 > 0 ? ymax - 1 : 1));
+            fuggoseg_felvesz(bal, jobb);
+        }
+        for (int proba = 0; proba < 4; ++proba) {
+            int i = 1 + egy(xmax > 1 ? xmax - 1 : 1);
+            lista a = egyszeru_metszet({1 + egy(ymax), 1 + egy(ymax)}, i);
+            lista egesz = egyszeru_lezar(a);
+            lezar_hatar h;
+            h.sor = i;
+            h.sorhiany = tabla.sorok[i].size() - a.size();
+            jelolo_urit(cel);
+            jelolo_urit(megvan);
+            if (egy(2)) {
+                int y = 1 + egy(ymax > 1 ? ymax - 1 : 1);
+                jelolo_jelol(cel, y);
+                h.cel = &cel;
+                h.megvan = &megvan;
+                h.celhiany = egyszeru_van(a, y) ? 0 : 1;
+            }
+            lista ered;
+            bool whole = lezar(ered, benne, a, &h);
+            ASSERT_LE(ered.size(), egesz.size());
+            ASSERT_TRUE(std::equal(ered.begin(), ered.end(), egesz.begin())) << be;
+            if (whole) {
+                ASSERT_EQ(ered, egesz) << be;
+            } else {
+                ++megallt;
+                ASSERT_TRUE(h.sorhiany == 0 || (h.cel && h.celhiany == 0)) << be;
+            }
+        }
+    }
+    EXPECT_GT(megallt, 50);
 }
 
 }  // namespace

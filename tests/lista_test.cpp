@@ -1,4 +1,4 @@
-// Index-list operations: unio, metszet and reszhalmaza.
+// Index-list operations: unio, metszet and reszhalmaza, against their plain forms.
 
 #include "engine/lista.h"
 
@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <random>
 
+#include "tests/egyszeru.h"
 #include "tests/tolt.h"
 
 namespace {
@@ -28,9 +29,13 @@ TEST(Unio, ResultAndWhetherItAdded) {
         {{-1}, {-1}, {-1}, false},
     };
     for (const auto& e : esetek) {
-        lista ered = {9, 9, 9};
-        EXPECT_EQ(unio(ered, e.a, e.b), e.adott);
-        EXPECT_EQ(ered, e.vart);
+        lista z = e.a;
+        jelolo zben = egyszeru_jelolo(e.a);
+        EXPECT_EQ(unio(z, zben, e.b), e.adott);
+        EXPECT_EQ(z, e.vart);
+        // The marker follows the list: a second union of the same b adds nothing.
+        EXPECT_FALSE(unio(z, zben, e.b));
+        for (int x : e.vart) EXPECT_TRUE(jelolo_jelolt(zben, x));
     }
 }
 
@@ -45,6 +50,7 @@ TEST(Metszet, IncreasingColumnsOfTheRow) {
         {{}, 2, {}},
         {{3, 1, -1}, 2, {1, 3}},
         {{3, 3, 1, 1}, 2, {1, 3}},
+        {{3}, 1, {3}},
         {{2, 4}, 2, {}},
         {{4, 3, 2, 1}, 3, {2, 3, 4}},
         {{4, -1, 2}, 1, {2, 4}},
@@ -55,7 +61,7 @@ TEST(Metszet, IncreasingColumnsOfTheRow) {
     };
     for (const auto& e : esetek) {
         lista ered = {9};
-        metszet(ered, e.a, e.sor);
+        metszet(ered, e.a, egyszeru_jelolo(e.a), e.sor);
         EXPECT_EQ(ered, e.vart) << "row " << e.sor;
     }
 }
@@ -63,7 +69,7 @@ TEST(Metszet, IncreasingColumnsOfTheRow) {
 TEST(Metszet, HeaderCellNamedZero) {
     tolt("A,0\n\n");
     lista ered;
-    metszet(ered, {2, 1}, 0);
+    metszet(ered, {2, 1}, egyszeru_jelolo({2, 1}), 0);
     EXPECT_EQ(ered, (lista{2}));
 }
 
@@ -80,43 +86,45 @@ TEST(Reszhalmaza, EveryEntryFound) {
         {{1, 3}, {1, 2}, false},
         {{-1}, {1}, false},
     };
-    for (const auto& e : esetek) EXPECT_EQ(reszhalmaza(e.a, e.b), e.vart);
+    for (const auto& e : esetek) EXPECT_EQ(reszhalmaza(e.a, egyszeru_jelolo(e.b)), e.vart);
 }
 
-// The operations against plain nested scans on random lists, many calls in a row, so that marks
-// left over from one call would show in the next.
-TEST(Lista, MatchesNestedScans) {
-    tolt("1,3,5,7,9,11\n2,3,4,12,30\n\n");
+// The operations against their plain forms on random lists, many calls in a row on the same
+// markers, so that marks left over from one call would show in the next. The lists are short and
+// long against the rows, so that metszet walks the row in some calls and the list in others.
+TEST(Lista, MatchesThePlainForms) {
+    tolt("1,3,5,7,9,11\n2,3,4,12,30\n1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\n\n");
     std::mt19937 vel(7);
     auto veletlen = [&] {
-        lista l(vel() % 8);
-        for (int& x : l) x = (int)(vel() % 14) - 1;
+        lista l(vel() % (vel() % 4 ? 8 : 40));
+        for (int& x : l) x = (int)(vel() % 24) - 1;
         l.erase(std::remove(l.begin(), l.end(), 0), l.end());
         return l;
     };
-    auto van = [](const lista& l, int x) { return std::find(l.begin(), l.end(), x) != l.end(); };
-    for (int kor = 0; kor < 2000; ++kor) {
-        lista a = veletlen(), b = veletlen(), ered;
-        lista vart = a;
-        for (int x : b)
-            if (!van(a, x)) vart.push_back(x);
-        EXPECT_EQ(unio(ered, a, b), vart.size() > a.size());
-        EXPECT_EQ(ered, vart);
-        EXPECT_EQ(reszhalmaza(a, b), std::all_of(a.begin(), a.end(), [&](int x) { return van(b, x); }));
-        int sor = 1 + (int)(vel() % 2);
-        vart.clear();
-        for (int c = 1; c < ymax; ++c)
-            if (tabla_cella(sor, c) == "0" && van(a, c)) vart.push_back(c);
-        metszet(ered, a, sor);
-        EXPECT_EQ(ered, vart);
+    jelolo zben, bben;
+    for (int kor = 0; kor < 3000; ++kor) {
+        lista a = veletlen(), b = veletlen();
+        jelolo_urit(zben);
+        for (int x : a) jelolo_jelol(zben, x);
+        bool vart_adott = false;
+        lista vart = egyszeru_unio(a, b, vart_adott), z = a;
+        EXPECT_EQ(unio(z, zben, b), vart_adott);
+        EXPECT_EQ(z, vart);
+        jelolo_urit(bben);
+        for (int x : b) jelolo_jelol(bben, x);
+        EXPECT_EQ(reszhalmaza(a, bben), egyszeru_reszhalmaza(a, b));
+        int sor = 1 + (int)(vel() % 3);
+        lista ered = {9};
+        metszet(ered, b, bben, sor);
+        EXPECT_EQ(ered, egyszeru_metszet(b, sor)) << "row " << sor;
         // The same restriction of a as a set in increasing order, short or much longer than the row.
         lista rendezett = a;
-        if (kor % 2) rendezett.insert(rendezett.end(), {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50});
+        if (kor % 2)
+            for (int x = 24; x < 120; ++x) rendezett.push_back(x);
         std::sort(rendezett.begin(), rendezett.end());
         rendezett.erase(std::unique(rendezett.begin(), rendezett.end()), rendezett.end());
-        metszet(vart, rendezett, sor);
         lista_metszet_rendezett(ered, rendezett, sor);
-        EXPECT_EQ(ered, vart);
+        EXPECT_EQ(ered, egyszeru_metszet(rendezett, sor));
     }
 }
 

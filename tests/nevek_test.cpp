@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/motor.h"
+#include "model/allapot.h"
 #include "model/allapot.h"
 
 namespace {
@@ -20,7 +20,7 @@ struct hivas {
 };
 
 hivas hivd(std::vector<std::string> szavak, const std::string& begepelt) {
-    motor_torol();
+    torol();
     std::vector<char*> argv;
     for (auto& s : szavak) argv.push_back(s.data());
     argv.push_back(nullptr);

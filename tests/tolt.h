@@ -6,13 +6,13 @@
 #include <string>
 
 #include "driver/uzenet.h"
-#include "engine/motor.h"
+#include "model/allapot.h"
 #include "model/allapot.h"
 #include "model/olvaso.h"
 #include "model/tabla.h"
 
 inline void tolt(const std::string& bemenet) {
-    motor_torol();
+    torol();
     input = "in.txt";
     olvaso_megnyit(f, bemenet);
     hibajel hiba;
