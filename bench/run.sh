@@ -53,13 +53,15 @@ sort -k1,1 -k2,2 "$dir/times.tsv" | awk -F'\t' '
     printf "growth M to L, preserving: %.1f times; random: %.1f times\n", t["L-preserving"] / t["M-preserving"], t["L-random"] / t["M-random"]
   }'
 
-# The hard shapes and the two large random sizes, against the echo floor: the tool's own reading
-# and echo without the test. Fewer runs (DPCHECK_BENCH_SHAPE_RUNS, 3 by default): they are long.
+# The hard shapes from 8,000 to 64,000 and the two large random sizes, against the echo floor: the
+# tool's own reading and echo without the test. Fewer runs (DPCHECK_BENCH_SHAPE_RUNS, 3 by
+# default): they are long. DPCHECK_BENCH_BIN measures another build of the tool the same way.
+tool=${DPCHECK_BENCH_BIN:-$b/dpcheck}
 shape_runs=${DPCHECK_BENCH_SHAPE_RUNS:-3}
+shape_sizes=${DPCHECK_BENCH_SHAPE_SIZES:-8000 16000 32000 64000}
 shapes=()
-for n in 1000 2000 4000 8000; do "$b/bench/shapes" chain $n >"$dir/chain-$n.txt"; shapes+=("chain-$n"); done
-for kind in keyall hub; do
-  for n in 8000 16000 32000 64000; do "$b/bench/shapes" $kind $n >"$dir/$kind-$n.txt"; shapes+=("$kind-$n"); done
+for kind in chain chainback cycle keyall keyeach keypair star hub wideleft; do
+  for n in $shape_sizes; do "$b/bench/shapes" $kind $n >"$dir/$kind-$n.txt"; shapes+=("$kind-$n"); done
 done
 "$b/bench/shapes" longleft 5000000 >"$dir/longleft-5000000.txt"
 "$b/bench/gen" 100000 10000 100000 preserving 1 >"$dir/XL-preserving.txt"
@@ -70,14 +72,31 @@ echo "hard shapes and large sizes, medians of $shape_runs runs (XL 100000/10000/
 printf '%-18s %10s %10s %10s %12s %8s %10s\n' "case" "bytes" "wall ms" "peak KiB" "echo ms" "ratio" "peak/in"
 for c in "${shapes[@]}"; do
   bytes=$(stat -c %s "$dir/$c.txt")
-  tool=$("$b/bench/meres" "$shape_runs" "$b/dpcheck" "$dir/$c.txt" "$dir/report.txt")
+  run=$("$b/bench/meres" "$shape_runs" "$tool" "$dir/$c.txt" "$dir/report.txt")
   echo_floor=$("$b/bench/meres" "$shape_runs" "$b/bench/echo_floor" "$dir/$c.txt" "$dir/report.txt")
-  printf '%s\t%s\t%s\t%s\n' "$c" "$bytes" "$tool" "$echo_floor"
+  printf '%s\t%s\t%s\t%s\n' "$c" "$bytes" "$run" "$echo_floor"
+  rm -f "$dir/$c.txt"
 done | awk -F'\t' '
-  { split($1, p, "-"); w[$1] = $3; printf "%-18s %10d %10.1f %10d %12.1f %8.2f %10.1f\n", $1, $2, $3, $5, $6, $3 / $6, $5 * 1024 / $2
-    if (prev[p[1]] != "") g[p[1]] = g[p[1]] sprintf(" %.2f", $3 / prev[p[1]]); prev[p[1]] = $3 }
-  END { for (k in g) printf "growth per doubling, %s:%s\n", k, g[k] }'
-rm -f "$dir"/chain-*.txt "$dir"/keyall-*.txt "$dir"/hub-*.txt "$dir"/longleft-*.txt "$dir"/XL-*.txt "$dir"/XXL-*.txt
+  { split($1, p, "-"); printf "%-18s %10d %10.1f %10d %12.1f %8.2f %10.1f\n", $1, $2, $3, $5, $6, $3 / $6, $5 * 1024 / $2
+    if (prev[p[1]] != "") g[p[1]] = g[p[1]] sprintf(" %.2f", $3 / prev[p[1]]); prev[p[1]] = $3; if (!(p[1] in seen)) { seen[p[1]] = 1; order[++n] = p[1] } }
+  END { for (i = 1; i <= n; i++) if (order[i] in g) printf "growth per doubling, %s:%s\n", order[i], g[order[i]] }'
 
+# The explanation against the plain run: a walk of one step per dependency at growing sizes, every
+# dependency lost after a walk along the chain, and one very wide subschema.
+echo
+echo "--explain, medians of $shape_runs runs"
+printf '%-22s %10s %10s %12s %10s %14s %8s\n' "case" "bytes" "plain ms" "explain ms" "peak KiB" "output bytes" "out/in"
+for c in "steps 10000" "steps 20000" "steps 40000" "steps 80000" "lostwalks 2000" "widerow 100000 1000" "widerow 100000 10000"; do
+  set -- $c
+  name=$1-$2${3:+-$3}
+  "$b/bench/shapes" "$@" >"$dir/$name.txt"
+  bytes=$(stat -c %s "$dir/$name.txt")
+  plain=$("$b/bench/meres" "$shape_runs" "$tool" "$dir/$name.txt" "$dir/report.txt" | cut -f1)
+  explained=$("$b/bench/meres" "$shape_runs" "$tool" --explain "$dir/$name.txt" "$dir/report.txt")
+  out=$("$tool" --explain "$dir/$name.txt" "$dir/report.txt" | wc -c)
+  printf '%-22s %10d %10.1f %12.1f %10d %14d %8.1f\n' "$name" "$bytes" "$plain" "$(echo "$explained" | cut -f1)" \
+    "$(echo "$explained" | cut -f3)" "$out" "$(echo "$out / $bytes" | bc -l)"
+  rm -f "$dir/$name.txt"
+done
 echo
 "$b/bench/dpcheck_ops_bench" --benchmark_min_time=0.2

@@ -3,8 +3,8 @@
 #include "engine/fo_e.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
-#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -45,6 +45,8 @@ namespace {
 // Closures that cost less than this many steps per entry of their argument, plus a few, are
 // computed again when asked for again rather than finished and kept.
 constexpr std::size_t olcso_szorzo = 4, olcso_alap = 16;
+// The entries of a row step's argument whose own kept closures are tried for its closure.
+constexpr std::size_t egyes_proba = 8;
 // The cache's room beyond twice the input's own entries.
 constexpr std::size_t emlek_alap = std::size_t(1) << 16;
 
@@ -54,6 +56,42 @@ struct csoportok {
     std::vector<int> tagkezd;       // group g's dependencies are tagok[tagkezd[g] .. tagkezd[g + 1]),
     std::vector<int> tagok;         //   increasing
     std::vector<signed char> jo;    // jo[k]: 1 dependency k is preserved, 0 not, -1 not tested yet
+};
+
+// Row steps, kept flat until they are shown: step s took resz_elemek[hatar[2s] .. hatar[2s + 1])
+// from row sorok[s] and added resz_elemek[hatar[2s + 1] .. hatar[2s + 2]).
+struct lepestar {
+    std::vector<int> sorok;
+    std::vector<std::size_t> hatar{0};
+    lista elemek;
+    std::size_t size() const { return sorok.size(); }
+    void clear() {
+        sorok.clear();
+        hatar.assign(1, 0);
+        elemek.clear();
+    }
+};
+
+// Keeps the step of row i that took resz and added uj.
+void lepestar_tesz(lepestar& l, int i, const lista& resz, const int* uj, const int* uj_vege) {
+    l.sorok.push_back(i);
+    l.elemek.insert(l.elemek.end(), resz.begin(), resz.end());
+    l.hatar.push_back(l.elemek.size());
+    l.elemek.insert(l.elemek.end(), uj, uj_vege);
+    l.hatar.push_back(l.elemek.size());
+}
+
+// Returns step s of l.
+lepes lepestar_lepes(const lepestar& l, std::size_t s) {
+    const int* e = l.elemek.data();
+    return {l.sorok[s], lista(e + l.hatar[2 * s], e + l.hatar[2 * s + 1]), lista(e + l.hatar[2 * s + 1], e + l.hatar[2 * s + 2])};
+}
+
+// Where the depth-first order of the groups stands in group g: at right entry p of its dependency
+// tagok[tag].
+struct vegig_hely {
+    int g, tag;
+    std::size_t p;
 };
 
 // The test's state, built when the test starts.
@@ -71,6 +109,8 @@ struct teszt_munka {
     std::vector<int> elso;        // queued rows holding missing entries of Y, latest on top
     std::vector<int> verem;       // the other work, latest on top: row i as i, attribute x as -x
     lista a, b, c;                // a row step's part of Z, its closure, and what it gives back
+    lista egy;                    // one entry of a, to look its closure up
+    std::vector<vegig_hely> ut;   // the groups on the way down to the group tested next
     jelolo benne;                 // the closure b's entries
     bool atvesz = false;          // Zs kept from earlier groups are taken over
     std::vector<std::size_t> tkezd, tveg;  // attribute x's kept Z: tartott[tkezd[x] .. tveg[x])
@@ -78,7 +118,7 @@ struct teszt_munka {
     std::size_t tkorlat = 0;      // entries kept at most
     std::size_t atvesz_keret = 0; // work the group under test may still spend looking into kept Zs
     bool nyomoz = false;          // the steps that add to Z are written to lepesek
-    std::vector<lepes> lepesek;   // the group's steps that added to Z, in order
+    lepestar lepesek;             // the group's steps that added to Z, in order
     std::vector<int> mikor;       // mikor[x]: the steps taken when attribute x joined Z
 };
 
@@ -96,15 +136,35 @@ void csoportosit(csoportok& cs) {
         kulcsok.erase(std::unique(kulcsok.begin() + (long)eleje, kulcsok.end()), kulcsok.end());
         kezd.push_back(kulcsok.size());
     }
-    auto kulcs = [&](int k) {
-        return std::string_view((const char*)(kulcsok.data() + kezd[(std::size_t)k]),
-                                (kezd[(std::size_t)k + 1] - kezd[(std::size_t)k]) * sizeof(int));
-    };
-    std::unordered_map<std::string_view, int> hol;
-    hol.reserve((std::size_t)fuggszam);
+    // The dependencies sorted by the hash of their left side, then by number; within a run of one
+    // hash a dependency joins the group of the first one whose left side is its own.
+    auto kulcs_eleje = [&](int k) { return kulcsok.begin() + (long)kezd[(std::size_t)k]; };
+    auto kulcs_vege = [&](int k) { return kulcsok.begin() + (long)kezd[(std::size_t)k + 1]; };
+    std::vector<std::pair<std::uint64_t, int>> rend((std::size_t)fuggszam);
+    for (int k = 0; k < fuggszam; ++k) {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull;
+        for (auto i = kulcs_eleje(k); i != kulcs_vege(k); ++i) h = (h ^ (std::uint32_t)*i) * 0xFF51AFD7ED558CCDull;
+        rend[(std::size_t)k] = {h ^ (h >> 29), k};
+    }
+    std::sort(rend.begin(), rend.end());
+    std::vector<int> elso((std::size_t)fuggszam);  // elso[k]: the first dependency with k's left side
+    for (std::size_t r = 0, run = 0; r < rend.size(); ++r) {
+        if (rend[r].first != rend[run].first) run = r;
+        int k = rend[r].second;
+        elso[(std::size_t)k] = k;
+        for (std::size_t q = run; q < r; ++q) {
+            int j = rend[q].second;
+            if (elso[(std::size_t)j] == j && std::equal(kulcs_eleje(j), kulcs_vege(j), kulcs_eleje(k), kulcs_vege(k))) {
+                elso[(std::size_t)k] = j;
+                break;
+            }
+        }
+    }
     cs.csoport.assign((std::size_t)fuggszam, 0);
-    for (int k = 0; k < fuggszam; ++k) cs.csoport[(std::size_t)k] = hol.emplace(kulcs(k), (int)hol.size()).first->second;
-    cs.tagkezd.assign(hol.size() + 1, 0);
+    int db = 0;
+    for (int k = 0; k < fuggszam; ++k)
+        cs.csoport[(std::size_t)k] = elso[(std::size_t)k] == k ? db++ : cs.csoport[(std::size_t)elso[(std::size_t)k]];
+    cs.tagkezd.assign((std::size_t)db + 1, 0);
     for (int g : cs.csoport) ++cs.tagkezd[(std::size_t)g + 1];
     for (std::size_t g = 1; g < cs.tagkezd.size(); ++g) cs.tagkezd[g] += cs.tagkezd[g - 1];
     cs.tagok.resize((std::size_t)fuggszam);
@@ -183,9 +243,23 @@ void kibont(int x) {
     }
 }
 
+// Returns the kept closure of an entry x of t.a that holds all of t.a, or nullptr: the closure
+// of t.a is then the closure of x.
+const lista* kulcs_zarja() {
+    for (std::size_t j = 0; j < t.a.size() && j < egyes_proba; ++j) {
+        t.egy.assign(1, t.a[j]);
+        const lista* kesz = emlek_keres(t.tar, t.egy);
+        if (kesz && std::all_of(t.a.begin(), t.a.end(), [&](int x) { return std::binary_search(kesz->begin(), kesz->end(), x); }))
+            return kesz;
+    }
+    return nullptr;
+}
+
 // Closes t.a, Z's part in row i, into t.c, the part of its closure that the row holds.
 void zarja(int i) {
-    if (const lista* kesz = emlek_keres(t.tar, t.a)) {
+    const lista* kesz = emlek_keres(t.tar, t.a);
+    if (!kesz && t.a.size() > 1) kesz = kulcs_zarja();
+    if (kesz) {
         lista_metszet_rendezett(t.c, *kesz, i);
         return;
     }
@@ -200,7 +274,9 @@ void zarja(int i) {
     h.kuszob = olcso_szorzo * (t.a.size() + olcso_alap);
     bool egesz = lezar(t.b, t.benne, t.a, &h);
     metszet(t.c, t.b, t.benne, i);
-    if (egesz && h.munka > h.kuszob && emlek_masodszor(t.tar, t.a)) {
+    // The closure of one attribute is kept at once: kulcs_zarja looks for it as the closure of the
+    // parts that it holds.
+    if (egesz && h.munka > h.kuszob && (t.a.size() == 1 || emlek_masodszor(t.tar, t.a))) {
         lista zart = t.b;
         std::sort(zart.begin(), zart.end());
         zart.erase(std::unique(zart.begin(), zart.end()), zart.end());
@@ -215,7 +291,7 @@ void lep(int i) {
     zarja(i);
     std::size_t eleje = t.z.size(), tol = t.verem.size();
     if (!unio(t.z, t.zben, t.c)) return;
-    if (t.nyomoz) t.lepesek.push_back({i, t.a, lista(t.z.begin() + (long)eleje, t.z.end())});
+    if (t.nyomoz) lepestar_tesz(t.lepesek, i, t.a, t.z.data() + eleje, t.z.data() + t.z.size());
     // What a kept Z gives joins z behind them, and is noted by the same loop.
     for (std::size_t j = eleje; j < t.z.size(); ++j) csatlakozott(t.z[j]);
     rendez(tol);
@@ -335,14 +411,11 @@ void teszt_indit(bool nyomoz) {
 // first, so that along a chain the Zs further on are kept before the Z that reaches them.
 bool vegig(int g, std::vector<int>& egyes, std::vector<char>& allapot) {
     const csoportok& cs = t.cs;
-    struct hely {
-        int g, tag;
-        std::size_t p;
-    };
-    std::vector<hely> ut{{g, cs.tagkezd[(std::size_t)g], 0}};
+    std::vector<vegig_hely>& ut = t.ut;
+    ut.assign(1, {g, cs.tagkezd[(std::size_t)g], 0});
     allapot[(std::size_t)g] = 1;
     while (!ut.empty()) {
-        hely& h = ut.back();
+        vegig_hely& h = ut.back();
         int kov = -1;
         while (kov < 0 && h.tag < cs.tagkezd[(std::size_t)h.g + 1]) {
             oldal jobb = jobbtomb[cs.tagok[(std::size_t)h.tag]];
@@ -357,7 +430,7 @@ bool vegig(int g, std::vector<int>& egyes, std::vector<char>& allapot) {
         }
         if (kov >= 0) {
             allapot[(std::size_t)kov] = 1;
-            ut.push_back({kov, cs.tagkezd[(std::size_t)kov], 0});
+            ut.push_back(vegig_hely{kov, cs.tagkezd[(std::size_t)kov], 0});
             continue;
         }
         int kesz = h.g;
@@ -390,7 +463,7 @@ bool megorzi() {
 // What the explanation keeps of a group's test until its last dependency has been shown.
 struct csoport_nyoma {
     lista kezdet;                 // Z at the start
-    std::vector<lepes> lepesek;   // the steps that added to Z
+    lepestar lepesek;             // the steps that added to Z
     lista vegso;                  // Z at the end
     std::size_t mutatva = 0;      // the steps shown so far
     int utolso = -1;              // the dependency shown last; -1: none yet
@@ -436,7 +509,7 @@ void fo_e_magyaraz(const std::function<void(int, const nyom&)>& tovabb) {
         if (cn.utolso < 0) n.kezdet = cn.kezdet;
         cn.utolso = k;
         std::size_t ig = (std::size_t)kesz[(std::size_t)k];
-        for (; cn.mutatva < ig; ++cn.mutatva) n.lepesek.push_back(std::move(cn.lepesek[cn.mutatva]));
+        for (; cn.mutatva < ig; ++cn.mutatva) n.lepesek.push_back(lepestar_lepes(cn.lepesek, cn.mutatva));
         if (!n.megorzott) {
             n.hianyzo = std::move(hianyok[k]);
             hianyok.erase(k);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/alakzat.h"
 #include "fuzz/ellenoriz.h"
 #include "tests/egyszeru.h"
 #include "tests/tolt.h"
@@ -131,36 +132,26 @@ TEST(FoE, MatchesThePlainTestWhereRowsMustStepAgain) {
     EXPECT_EQ(talalt, 300);
 }
 
-// The shapes that are hard for the test (a chain walked to its end, a key determining every
-// attribute, a hub in every subschema), small, whole and with one subschema taken out.
+// The shapes that are hard for the test, small, whole and with one subschema taken out.
 TEST(FoE, MatchesThePlainTestOnTheHardShapes) {
-    auto a = [](int i) { return "A" + std::to_string(i); };
     std::mt19937 vel(3);
     int verdiktek[2] = {0, 0};
     for (int n = 1; n <= 12; ++n)
-        for (const char* fajta : {"chain", "keyall", "hub"}) {
+        for (const char* fajta : {"chain", "chainback", "steps", "lostwalks", "cycle", "keyall", "keyeach", "keypair", "star",
+                                  "hub", "wideleft", "widerow"}) {
+            std::string egesz = alakzat(fajta, n, n / 2 + 1);
+            std::size_t vege = egesz.find("\n\n");
             std::vector<std::string> sorok;
-            std::string fuggosegek;
-            for (int i = 0; i < n; ++i) {
-                if (fajta == std::string("chain")) {
-                    sorok.push_back(a(i) + "," + a(i + 1));
-                    fuggosegek += a(i) + "->" + a(i + 1) + "\n";
-                } else if (fajta == std::string("keyall")) {
-                    sorok.push_back("K," + a(i));
-                    fuggosegek += (i ? "," : "K->") + a(i);
-                } else {
-                    sorok.push_back("K," + a(i) + ",B" + std::to_string(i));
-                    fuggosegek += "K," + a(i) + "->B" + std::to_string(i) + "\n";
-                }
+            for (std::size_t p = 0; p < vege;) {
+                std::size_t q = egesz.find('\n', p);
+                sorok.push_back(egesz.substr(p, q - p));
+                p = q + 1;
             }
-            if (fajta == std::string("chain"))
-                for (int i = 0; i < n; ++i) fuggosegek += a(i) + "->" + a(n) + "\n";
-            if (fajta == std::string("keyall")) fuggosegek += "\n";
-            for (int kihagy = -1; kihagy < n; kihagy += n > 4 ? 1 + (int)(vel() % 3) : 1) {
+            for (int kihagy = -1; kihagy < (int)sorok.size(); kihagy += n > 4 ? 1 + (int)(vel() % 3) : 1) {
                 std::string be;
-                for (int i = 0; i < n; ++i)
+                for (int i = 0; i < (int)sorok.size(); ++i)
                     if (i != kihagy) be += sorok[(std::size_t)i] + "\n";
-                be += "\n" + fuggosegek;
+                be += egesz.substr(vege + 1);
                 tolt(be);
                 std::ostringstream echo;
                 hibajel hiba;
@@ -170,8 +161,8 @@ TEST(FoE, MatchesThePlainTestOnTheHardShapes) {
                 ++verdiktek[orzo];
             }
         }
-    EXPECT_GT(verdiktek[0], 20);
-    EXPECT_GT(verdiktek[1], 20);
+    EXPECT_GT(verdiktek[0], 100);
+    EXPECT_GT(verdiktek[1], 100);
 }
 
 }  // namespace
