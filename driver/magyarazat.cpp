@@ -188,8 +188,8 @@ void magyarazat_ir(std::ostream& konzol) {
             konzol << "  Z goes on from dependency " << m.mint + 1 << ", which has the same left side"
                    << (m.lepesek.empty() && m.megorzott ? ", and holds the right side already\n" : "\n");
         for (const lepes& l : m.lepesek)
-            konzol << "  subschema " << l.sor << " of " << tabla.sorok[l.sor].size()
-                   << (tabla.sorok[l.sor].size() == 1 ? " attribute" : " attributes") << ": the closure of Z's part "
+            konzol << "  subschema " << l.sor << " (" << tabla.sorok[l.sor].size()
+                   << (tabla.sorok[l.sor].size() == 1 ? " attribute" : " attributes") << "): the closure of Z's part "
                    << halmaz(l.resz, {}) << " adds " << halmaz(l.uj, {}) << '\n';
         if (!m.megorzott) {
             elvesztek.push_back(k + 1);

@@ -113,7 +113,8 @@ struct teszt_munka {
     std::vector<vegig_hely> ut;   // the groups on the way down to the group tested next
     jelolo benne;                 // the closure b's entries
     bool atvesz = false;          // Zs kept from earlier groups are taken over
-    std::vector<std::size_t> tkezd, tveg;  // attribute x's kept Z: tartott[tkezd[x] .. tveg[x])
+    std::vector<int> thol;        // thol[x]: attribute x's kept Z is tartott[thatar[thol[x]] .. thatar[thol[x] + 1]); -1: none
+    std::vector<std::size_t> thatar{0};
     lista tartott;                // the kept Zs of the groups whose left side is one attribute
     std::size_t tkorlat = 0;      // entries kept at most
     std::size_t atvesz_keret = 0; // work the group under test may still spend looking into kept Zs
@@ -124,47 +125,51 @@ struct teszt_munka {
 
 teszt_munka t;  // the test's state: reset by teszt_indit, written by the test
 
-// Sorts the dependencies into groups by their left side's different entries, as a set.
+// Writes into kulcs the different entries of dependency k's left side, increasing: the group's key.
+void kulcsa(int k, lista& kulcs) {
+    kulcs.assign(baltomb[k].begin(), baltomb[k].end());
+    if (kulcs.size() == 2 && kulcs[0] > kulcs[1]) std::swap(kulcs[0], kulcs[1]);
+    if (kulcs.size() > 2) std::sort(kulcs.begin(), kulcs.end());
+    kulcs.erase(std::unique(kulcs.begin(), kulcs.end()), kulcs.end());
+}
+
+// Returns the hash of a group's key.
+std::uint64_t kulcs_kivonat(const lista& kulcs) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    for (int x : kulcs) h = (h ^ (std::uint32_t)x) * 0xFF51AFD7ED558CCDull;
+    return h ^ (h >> 29);
+}
+
+// Sorts the dependencies into groups by their left side's different entries, as a set, the groups
+// numbered in order of their first dependency.
 void csoportosit(csoportok& cs) {
-    lista kulcsok;                          // each dependency's left entries, different, increasing
-    std::vector<std::size_t> kezd{0};
-    memoria_foglal(kulcsok, baltomb.elemek.size());
-    for (int k = 0; k < fuggszam; ++k) {
-        std::size_t eleje = kulcsok.size();
-        kulcsok.insert(kulcsok.end(), baltomb[k].begin(), baltomb[k].end());
-        std::sort(kulcsok.begin() + (long)eleje, kulcsok.end());
-        kulcsok.erase(std::unique(kulcsok.begin() + (long)eleje, kulcsok.end()), kulcsok.end());
-        kezd.push_back(kulcsok.size());
-    }
-    // The dependencies sorted by the hash of their left side, then by number; within a run of one
-    // hash a dependency joins the group of the first one whose left side is its own.
-    auto kulcs_eleje = [&](int k) { return kulcsok.begin() + (long)kezd[(std::size_t)k]; };
-    auto kulcs_vege = [&](int k) { return kulcsok.begin() + (long)kezd[(std::size_t)k + 1]; };
-    std::vector<std::pair<std::uint64_t, int>> rend((std::size_t)fuggszam);
-    for (int k = 0; k < fuggszam; ++k) {
-        std::uint64_t h = 0x9E3779B97F4A7C15ull;
-        for (auto i = kulcs_eleje(k); i != kulcs_vege(k); ++i) h = (h ^ (std::uint32_t)*i) * 0xFF51AFD7ED558CCDull;
-        rend[(std::size_t)k] = {h ^ (h >> 29), k};
-    }
-    std::sort(rend.begin(), rend.end());
-    std::vector<int> elso((std::size_t)fuggszam);  // elso[k]: the first dependency with k's left side
-    for (std::size_t r = 0, run = 0; r < rend.size(); ++r) {
-        if (rend[r].first != rend[run].first) run = r;
-        int k = rend[r].second;
-        elso[(std::size_t)k] = k;
-        for (std::size_t q = run; q < r; ++q) {
-            int j = rend[q].second;
-            if (elso[(std::size_t)j] == j && std::equal(kulcs_eleje(j), kulcs_vege(j), kulcs_eleje(k), kulcs_vege(k))) {
-                elso[(std::size_t)k] = j;
-                break;
-            }
-        }
-    }
+    // Open addressing over the groups' first dependencies, by the hash of their key.
+    std::size_t meret = 16;
+    while (meret < 2 * (std::size_t)fuggszam) meret *= 2;
+    std::vector<int> rekesz(meret, -1);
+    std::vector<int> elsok;                 // elsok[g]: group g's first dependency
+    std::vector<std::uint64_t> kivonatok;   // kivonatok[g]: the hash of group g's key
+    lista kulcs, masik;
     cs.csoport.assign((std::size_t)fuggszam, 0);
-    int db = 0;
-    for (int k = 0; k < fuggszam; ++k)
-        cs.csoport[(std::size_t)k] = elso[(std::size_t)k] == k ? db++ : cs.csoport[(std::size_t)elso[(std::size_t)k]];
-    cs.tagkezd.assign((std::size_t)db + 1, 0);
+    for (int k = 0; k < fuggszam; ++k) {
+        kulcsa(k, kulcs);
+        std::uint64_t h = kulcs_kivonat(kulcs);
+        std::size_t i = (std::size_t)h & (meret - 1);
+        for (; rekesz[i] >= 0; i = (i + 1) & (meret - 1)) {
+            int g = rekesz[i];
+            if (kivonatok[(std::size_t)g] != h) continue;
+            kulcsa(elsok[(std::size_t)g], masik);
+            if (masik == kulcs) break;
+        }
+        if (rekesz[i] < 0) {
+            rekesz[i] = (int)elsok.size();
+            elsok.push_back(k);
+            kivonatok.push_back(h);
+        }
+        cs.csoport[(std::size_t)k] = rekesz[i];
+    }
+    std::size_t db = elsok.size();
+    cs.tagkezd.assign(db + 1, 0);
     for (int g : cs.csoport) ++cs.tagkezd[(std::size_t)g + 1];
     for (std::size_t g = 1; g < cs.tagkezd.size(); ++g) cs.tagkezd[g] += cs.tagkezd[g - 1];
     cs.tagok.resize((std::size_t)fuggszam);
@@ -182,8 +187,9 @@ void felvesz(int y) {
 // When attribute x has a kept Z, which the Z of {x} holds, and so every Z that holds x: takes
 // the missing right entries found there into Z.
 void atvesz(int x) {
-    std::size_t eleje = t.tkezd[(std::size_t)x], vege = t.tveg[(std::size_t)x];
-    if (eleje == vege || t.atvesz_keret == 0) return;
+    int hol = t.thol[(std::size_t)x];
+    if (hol < 0 || t.atvesz_keret == 0) return;
+    std::size_t eleje = t.thatar[(std::size_t)hol], vege = t.thatar[(std::size_t)hol + 1];
     if (vege - eleje <= t.jobb.size()) {
         t.atvesz_keret -= std::min(t.atvesz_keret, vege - eleje);
         for (std::size_t i = eleje; i < vege; ++i) {
@@ -380,10 +386,10 @@ void csoport_tesztel(int g) {
     // The Z of a left side of one attribute is kept, within the budget, for the groups after it.
     int x = t.z_kezdet == 1 ? t.z[0] : 0;
     if (t.atvesz && x >= 1 && t.tartott.size() + t.z.size() <= t.tkorlat) {
-        t.tkezd[(std::size_t)x] = t.tartott.size();
+        t.thol[(std::size_t)x] = (int)t.thatar.size() - 1;
         t.tartott.insert(t.tartott.end(), t.z.begin(), t.z.end());
-        std::sort(t.tartott.begin() + (long)t.tkezd[(std::size_t)x], t.tartott.end());
-        t.tveg[(std::size_t)x] = t.tartott.size();
+        std::sort(t.tartott.begin() + (long)t.thatar.back(), t.tartott.end());
+        t.thatar.push_back(t.tartott.size());
     }
 }
 
@@ -398,8 +404,8 @@ void teszt_indit(bool nyomoz) {
     for (jelolo* m : {&t.zben, &t.jobbra, &t.benne}) jelolo_meret(*m, ymax);
     t.nyomoz = nyomoz;
     t.atvesz = !nyomoz;
-    t.tkezd.assign((std::size_t)ymax, 0);
-    t.tveg.assign((std::size_t)ymax, 0);
+    t.thol.assign(nyomoz ? 0 : (std::size_t)ymax, -1);
+    t.thatar.assign(1, 0);
     t.tartott.clear();
     t.tkorlat = korlat;
     t.lepesek.clear();

@@ -32,12 +32,16 @@ struct nyom {
 // Reads the dependencies from f, echoing them on konzol, then sets orzo to whether the decomposition
 // in tabla preserves them. Returns false, with the reason in hiba, when the section cannot be read.
 //
-// The test's work: one test per different left side (the dependencies that share it share its Z),
-// which steps a row only when its part of Z has grown and stops once every right side of the group
-// is in Z. So it steps at most T + R rows per left side, T being the table's entries and R its
-// rows, and each step closes under the dependency list at most once, at most D log D, D being the
-// list's entries. In the worst case that is L (T + R) D log D for L different left sides; most
-// closures stop within a few dependencies, and most inputs cost about their own size.
+// The test's work. Dependencies with the same left side share their Z and are tested once,
+// together, until every right side of the group is in Z or Z is whole. A group's test steps a row
+// only when the row's part of Z has grown: at most T + R row steps, T being the table's entries
+// and R its rows, each with at most one closure under the dependency list, at most D log D, D
+// being the list's entries; looking into the Zs kept from other groups costs at most N, the
+// input's entries, per group. For G different left sides the test is thus bounded by
+// G ((T + R) D log D + N), and its memory by a few times N. In practice closures stop within a
+// few dependencies, closures asked for again are kept, and a Z kept for a one-attribute left side
+// ends the walk of every later group that reaches it, so each shape measured in bench/run.sh costs
+// about its own size.
 bool fo_e(std::ostream& konzol, bool& orzo, hibajel& hiba);
 
 // Tests every dependency read, in order, none left out, with the same test as fo_e, and hands

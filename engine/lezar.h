@@ -20,16 +20,15 @@ struct lezar_hatar {
     std::size_t munka = 0;              // written: the work done, arrivals and watches visited
 };
 
-// Writes into ered the closure of a under the dependencies baltomb[k] -> jobbtomb[k], and marks
-// its entries, and no others, in benne. ered holds the entries of a in their order, then what
-// each applied dependency adds, in the order of application: passes go through the dependency
-// list in order, each dependency applied at most once, as soon as its left side is covered, and
-// an entry its right side repeats is appended each time, until a pass adds nothing. With h, the
-// closure stops once h is reached (unless its work is past h->kuszob), ered then being the start
-// of the whole closure. Returns whether the closure is whole. ered shares no storage with a.
+// Writes into ered the closure of a under the dependencies baltomb[k] -> jobbtomb[k], each entry
+// once: a's different entries in their order, then the others in the order they arrive; and marks
+// them, and no others, in benne. With h, the closure stops as soon as h is reached, unless its work
+// is past h->kuszob, ered then holding part of the closure. Returns whether the closure is whole.
+// ered shares no storage with a.
 //
-// Each dependency watches one entry of its left side that the closure lacks, so an arriving
-// entry visits only the dependencies watching it. The watches are built once for a dependency
-// list and kept across calls. A call's work is at most the size of the dependency list it
-// visits, times log of the number of dependencies it applies (they are applied in list order).
+// A dependency whose left side is one attribute is applied when that attribute arrives; the others
+// watch one entry of their left side that the closure lacks, so an arriving entry visits only the
+// dependencies watching it, and a closure passes each left side round once. The watches are built
+// once for a dependency list and kept across calls. A call's work is at most the size of the
+// dependency list, and usually what it reaches.
 bool lezar(lista& ered, jelolo& benne, const lista& a, lezar_hatar* h = nullptr);

@@ -3,6 +3,7 @@
 #include "fuzz/ellenoriz.h"
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -120,7 +121,7 @@ std::string ellenoriz(const std::string& bemenet) {
     if (r.ok && fuggszam <= 40 && xmax <= 20 && ymax <= 60 && r.orzo != egyszeru_megorzi())
         return "verdict differs from the plain test";
     // The operations on the lists read, against their plain forms, on the same markers call after
-    // call; the closure also with a stop at each row, which must give the start of the whole.
+    // call; the closure also with a stop at each row, which must give part of the whole.
     int n = std::min(fuggszam, 12);
     jelolo abenne, benne;
     for (int k = 0; k < n; ++k) {
@@ -135,8 +136,9 @@ std::string ellenoriz(const std::string& bemenet) {
         lezar(ered, benne, b);
         bool kicsi = fuggszam <= 40;
         lista egesz = kicsi ? egyszeru_lezar(b) : ered;
-        if (!std::equal(b.begin(), b.end(), ered.begin())) return "closure does not start with its argument";
-        if (ered != egesz) return "lezar differs from the plain closure";
+        if (!egyszeru_reszhalmaza(b, ered)) return "closure does not hold its argument";
+        if (!egyszeru_reszhalmaza(ered, egesz) || !egyszeru_reszhalmaza(egesz, ered)) return "lezar differs from the plain closure";
+        if (std::set<int>(ered.begin(), ered.end()).size() != ered.size()) return "lezar repeats an entry";
         for (int i = 1; i < std::min(xmax, 6); ++i) {
             lista resz = egyszeru_metszet(egesz, i);
             if (resz.empty()) continue;
@@ -146,10 +148,9 @@ std::string ellenoriz(const std::string& bemenet) {
             h.sorhiany = tabla.sorok[i].size() - 1;
             bool whole = lezar(ered, benne, kezd, &h);
             lista vart = kicsi ? egyszeru_lezar(kezd) : ered;
-            if (ered.size() > vart.size() || !std::equal(ered.begin(), ered.end(), vart.begin()))
-                return "a stopped closure is not the start of the whole";
+            if (!egyszeru_reszhalmaza(ered, vart)) return "a stopped closure holds what the closure does not";
             if (!whole && h.sorhiany != 0) return "a closure stopped before its row was whole";
-            if (whole && ered != vart) return "a whole closure differs from the plain one";
+            if (whole && !egyszeru_reszhalmaza(vart, ered)) return "a whole closure differs from the plain one";
         }
     }
     // A second run of the same bytes, explained: its echo and report are those of the first.

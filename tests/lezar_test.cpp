@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "model/allapot.h"
@@ -24,23 +25,37 @@ void fuggosegek(const std::vector<fugg>& lista_) {
     for (const auto& d : lista_) fuggoseg_felvesz(d.bal, d.jobb);
 }
 
-TEST(Lezar, OrderOfTheResult) {
+// The closure as a set equals the plain scan's, which keeps the order and repeats of the passes;
+// lezar keeps a's different entries first, in their order.
+void egyezik(const lista& ered, const lista& a, const lista& vart, const std::string& mi) {
+    lista eleje;
+    for (int x : a)
+        if (!egyszeru_van(eleje, x)) eleje.push_back(x);
+    ASSERT_GE(ered.size(), eleje.size()) << mi;
+    EXPECT_TRUE(std::equal(eleje.begin(), eleje.end(), ered.begin())) << mi;
+    lista r = ered, v = vart;
+    std::sort(r.begin(), r.end());
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    EXPECT_EQ(r, v) << mi;
+}
+
+TEST(Lezar, TheClosure) {
     // A = 1, B = 2, C = 3, D = 4.
     struct eset {
         const char* mi;
         std::vector<fugg> fuggosegek;
         lista a, vart;
     } esetek[] = {
-        {"no dependencies", {}, {2, 1, 2}, {2, 1, 2}},
+        {"no dependencies", {}, {2, 1, 2}, {2, 1}},
         {"empty start", {{{1}, {2}}}, {}, {}},
         {"in one pass", {{{1}, {2}}, {{2}, {3}}}, {1}, {1, 2, 3}},
         {"over two passes", {{{2}, {3}}, {{1}, {2}}}, {1}, {1, 2, 3}},
         {"right side already in", {{{1}, {1}}, {{1}, {2}}}, {1}, {1, 2}},
-        {"applied in dependency order", {{{1}, {4}}, {{1}, {3, 2}}}, {1}, {1, 4, 3, 2}},
         {"needs the whole left side", {{{1, 2}, {3}}, {{1}, {4}}}, {1}, {1, 4}},
-        {"left side covered later in the pass", {{{1}, {2}}, {{3, 2}, {4}}, {{1}, {3}}}, {1}, {1, 2, 3, 4}},
-        {"covered by a later one, applied next pass", {{{3}, {4}}, {{1}, {2}}, {{2}, {3}}}, {1}, {1, 2, 3, 4}},
-        {"repeats in a right side", {{{1}, {2, 2, 1}}}, {1}, {1, 2, 2}},
+        {"left side covered later", {{{1}, {2}}, {{3, 2}, {4}}, {{1}, {3}}}, {1}, {1, 2, 3, 4}},
+        {"covered by a later one", {{{3}, {4}}, {{1}, {2}}, {{2}, {3}}}, {1}, {1, 2, 3, 4}},
+        {"repeats in a right side", {{{1}, {2, 2, 1}}}, {1}, {1, 2}},
         {"repeats in a left side", {{{1, 1, 2}, {3}}, {{1}, {2}}}, {1}, {1, 2, 3}},
         {"-1 passes through", {{{1}, {-1}}, {{-1}, {2}}}, {1}, {1, -1, 2}},
         {"-1 in the start", {{{-1}, {3}}}, {-1, 1}, {-1, 1, 3}},
@@ -51,7 +66,8 @@ TEST(Lezar, OrderOfTheResult) {
         lista ered = {9};
         jelolo benne;
         EXPECT_TRUE(lezar(ered, benne, e.a)) << e.mi;
-        EXPECT_EQ(ered, e.vart) << e.mi;
+        egyezik(ered, e.a, e.vart, e.mi);
+        ASSERT_EQ(egyszeru_lezar(e.a).size() >= ered.size(), true) << e.mi;
         for (int x = -1; x <= 5; ++x) EXPECT_EQ(jelolo_jelolt(benne, x), egyszeru_van(e.vart, x)) << e.mi << ", " << x;
     }
 }
@@ -75,13 +91,13 @@ TEST(Lezar, MatchesThePlainScan) {
         for (int proba = 0; proba < 5; ++proba) {
             lista a = veletlen(4), ered;
             lezar(ered, benne, a);
-            ASSERT_EQ(ered, egyszeru_lezar(a)) << "round " << kor;
+            egyezik(ered, a, egyszeru_lezar(a), "round " + std::to_string(kor));
         }
     }
 }
 
-// A closure with a stop: it stops as soon as the row is whole, or the wanted entries are all in,
-// and what it has is then the start of the whole closure; past its work limit it is finished.
+// A closure with a stop: it stops as soon as the row is whole, or the wanted entries are all in;
+// past its work limit it is finished.
 TEST(Lezar, StopsOnceTheRowOrTheWantedAreReached) {
     // Row 1 holds A = 1, B = 2, C = 3; row 2 holds D = 4, E = 5.
     tolt("A,B,C\nD,E\n\n");
@@ -93,6 +109,7 @@ TEST(Lezar, StopsOnceTheRowOrTheWantedAreReached) {
     sor.sorhiany = 2;  // B and C
     EXPECT_FALSE(lezar(ered, benne, {1}, &sor));
     EXPECT_EQ(ered, (lista{1, 2, 4, 3}));
+    EXPECT_FALSE(jelolo_jelolt(benne, 5));
 
     jelolo_jelol(cel, 4);
     jelolo_jelol(cel, 1);
@@ -114,9 +131,9 @@ TEST(Lezar, StopsOnceTheRowOrTheWantedAreReached) {
     EXPECT_LT(dragan.munka, 99u);
 }
 
-// Generated closures with random stops against the plain scan: a stopped one is a start of the
-// whole closure and has reached its stop, a whole one is the whole closure.
-TEST(Lezar, AStoppedClosureIsTheStartOfTheWhole) {
+// Generated closures with random stops against the plain scan: a stopped one holds part of the
+// closure and has reached its stop, a whole one is the whole closure.
+TEST(Lezar, AStoppedClosureIsPartOfTheWhole) {
     std::mt19937 vel(23);
     auto egy = [&](int h) { return (int)(vel() % (unsigned)h); };
     int megallt = 0;
@@ -152,10 +169,9 @@ TEST(Lezar, AStoppedClosureIsTheStartOfTheWhole) {
             }
             lista ered;
             bool whole = lezar(ered, benne, a, &h);
-            ASSERT_LE(ered.size(), egesz.size());
-            ASSERT_TRUE(std::equal(ered.begin(), ered.end(), egesz.begin())) << be;
+            for (int x : ered) ASSERT_TRUE(egyszeru_van(egesz, x)) << be;
             if (whole) {
-                ASSERT_EQ(ered, egesz) << be;
+                egyezik(ered, a, egesz, be);
             } else {
                 ++megallt;
                 ASSERT_TRUE(h.sorhiany == 0 || (h.cel && h.celhiany == 0)) << be;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the tool and runs every test: the plain suite, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a bounded fuzz run on both cores (DPCHECK_FUZZ_SECONDS, 180 by
-# default), the end-to-end suite against the Windows build under Wine, and the packages (the .deb
+# UndefinedBehaviorSanitizer, the end-to-end suite against a build on libc++, a bounded fuzz run
+# on both cores (DPCHECK_FUZZ_SECONDS, 180 by default), the end-to-end suite against the Windows build under Wine, and the packages (the .deb
 # installed into a scratch root, the Windows zip under Wine). Exits non-zero when
 # anything fails. The last line lists the stages that ran and those skipped; with CI set, a
 # skipped stage fails the run, since CI installs everything every stage needs.
@@ -29,6 +29,27 @@ cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug \
 cmake --build build-san -j "$jobs"
 ctest --test-dir build-san --output-on-failure -j "$jobs"
 ran+=("sanitizers")
+
+# The end-to-end suite against a build on LLVM's libc++: every byte it compares was written by a
+# build on GNU's libstdc++, so any order that hangs on the standard library shows.
+libcxx() {
+  local probe
+  probe=$(mktemp -d)
+  echo '#include <vector>
+int main() { return (int)std::vector<int>().size(); }' >"$probe/p.cpp"
+  if ! clang++ -stdlib=libc++ "$probe/p.cpp" -o "$probe/p" >/dev/null 2>&1; then
+    rm -rf "$probe"
+    echo "skipping the libc++ build: clang++ with libc++ is not installed"
+    skipped+=("libc++")
+    return 0
+  fi
+  rm -rf "$probe"
+  CXX=clang++ cmake -S . -B build-libcxx -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS="-stdlib=libc++" \
+    -DCMAKE_EXE_LINKER_FLAGS="-stdlib=libc++" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DDPCHECK_BENCH=OFF
+  cmake --build build-libcxx -j "$jobs"
+  ctest --test-dir build-libcxx --output-on-failure -j "$jobs"
+  ran+=("libc++")
+}
 
 fuzz() {
   local probe
@@ -105,6 +126,8 @@ windows() {
   return "$rc"
 }
 
+stage "libc++ build, end-to-end suite"
+libcxx
 stage "fuzz run"
 fuzz
 stage "Windows build, end-to-end suite under Wine"
