@@ -415,11 +415,17 @@ void teszt_indit(bool nyomoz) {
 // Tests group g and returns whether all its dependencies are preserved, having first tested, the
 // same way, the untested groups whose left side is one attribute of g's right sides: depth
 // first, so that along a chain the Zs further on are kept before the Z that reaches them.
-bool vegig(int g, std::vector<int>& egyes, std::vector<char>& allapot) {
+bool vegig(int g, std::vector<int>& egyes, std::vector<char>& elert) {
     const csoportok& cs = t.cs;
     std::vector<vegig_hely>& ut = t.ut;
-    ut.assign(1, {g, cs.tagkezd[(std::size_t)g], 0});
-    allapot[(std::size_t)g] = 1;
+    // A group of one dependency with one right entry is done once it reaches that entry: no kept
+    // Z can serve it, so it is tested without going down.
+    auto egy_cel = [&](int csop) {
+        return cs.tagkezd[(std::size_t)csop + 1] - cs.tagkezd[(std::size_t)csop] == 1 &&
+               jobbtomb[cs.tagok[(std::size_t)cs.tagkezd[(std::size_t)csop]]].size() == 1;
+    };
+    ut.assign(1, {g, egy_cel(g) ? cs.tagkezd[(std::size_t)g + 1] : cs.tagkezd[(std::size_t)g], 0});
+    elert[(std::size_t)g] = 1;
     while (!ut.empty()) {
         vegig_hely& h = ut.back();
         int kov = -1;
@@ -432,11 +438,11 @@ bool vegig(int g, std::vector<int>& egyes, std::vector<char>& allapot) {
             }
             int y = jobb.begin()[h.p++];
             int gy = y >= 1 ? egyes[(std::size_t)y] : -1;
-            if (gy >= 0 && !allapot[(std::size_t)gy]) kov = gy;
+            if (gy >= 0 && !elert[(std::size_t)gy]) kov = gy;
         }
         if (kov >= 0) {
-            allapot[(std::size_t)kov] = 1;
-            ut.push_back(vegig_hely{kov, cs.tagkezd[(std::size_t)kov], 0});
+            elert[(std::size_t)kov] = 1;
+            ut.push_back(vegig_hely{kov, egy_cel(kov) ? cs.tagkezd[(std::size_t)kov + 1] : cs.tagkezd[(std::size_t)kov], 0});
             continue;
         }
         int kesz = h.g;
@@ -459,9 +465,9 @@ bool megorzi() {
         int x = *bal.begin();
         if (x >= 1 && std::all_of(bal.begin(), bal.end(), [&](int b) { return b == x; })) egyes[(std::size_t)x] = (int)g;
     }
-    std::vector<char> allapot(csdb, 0);  // 1: the group has been reached
+    std::vector<char> elert(csdb, 0);  // elert[g]: group g has been reached
     for (int k = 0; k < fuggszam; ++k)
-        if (!allapot[(std::size_t)cs.csoport[(std::size_t)k]] && !vegig(cs.csoport[(std::size_t)k], egyes, allapot))
+        if (!elert[(std::size_t)cs.csoport[(std::size_t)k]] && !vegig(cs.csoport[(std::size_t)k], egyes, elert))
             return false;
     return true;
 }
