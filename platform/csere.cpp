@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <iterator>
+#include <vector>
 
 #include "platform/fajl.h"
 
@@ -93,8 +95,15 @@ std::string utf8(const std::wstring& w) {
 int csere_kezd(csere& c, const std::string& nev) {
     c = csere{};
     c.nev = nev;
-    if (!nev.empty() && (nev.back() == '/' || nev.back() == '\\')) return EISDIR;
     bool eszkoz;
+    if (!nev.empty() && (nev.back() == '/' || nev.back() == '\\')) {
+        // The system's own reason: "missing/" is missing, "file/" is not a folder.
+        std::string ele = nev;
+        while (ele.size() > 1 && (ele.back() == '/' || ele.back() == '\\')) ele.pop_back();
+        DWORD j = GetFileAttributesW(fajl_teljes(ele, eszkoz).c_str());
+        if (j == INVALID_FILE_ATTRIBUTES) return ENOENT;
+        return (j & FILE_ATTRIBUTE_DIRECTORY) ? EISDIR : ENOTDIR;
+    }
     std::wstring w = fajl_teljes(nev, eszkoz);
     // NUL takes the report as /dev/null does; no other device is a report.
     if (eszkoz) return fajl_nul(nev) ? 0 : FAJL_NEM_FAJL;
@@ -106,7 +115,8 @@ int csere_kezd(csere& c, const std::string& nev) {
     c.cel = utf8(w);
     std::size_t jel = w.find_last_of(L'\\');
     std::wstring mappa = w.substr(0, jel + 1), alap = w.substr(jel + 1);
-    if (alap.size() > 200) alap.resize(200);
+    // Cut on a code point: a high surrogate without its low half is no name.
+    if (alap.size() > 200) alap.resize(alap[199] >= 0xD800 && alap[199] <= 0xDBFF ? 199 : 200);
     for (unsigned n = 0;; ++n) {
         std::wstring tw = mappa + L"." + alap + L".dpcheck-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
                           std::to_wstring(n);
@@ -160,11 +170,20 @@ void csere_elvet(csere& c) {
 
 #else
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
+
+// Tries at creating a temporary file under a name not taken yet.
+constexpr int ideiglenes_probak = 100;
+// Symbolic links followed at most from the report's name to the file it names.
+constexpr int link_lepesek = 40;
+// Bytes of the report's own name kept in the temporary file's name: a name has 255 at most.
+constexpr std::size_t ideiglenes_alap = 200;
 
 // The folder part of nev, separator included ("" for a bare name).
 std::string konyvtar(const std::string& nev) {
@@ -172,34 +191,42 @@ std::string konyvtar(const std::string& nev) {
     return jel == std::string::npos ? std::string() : nev.substr(0, jel + 1);
 }
 
-// The temporary file's name beside cel: hidden, and named for the report it will replace.
-std::string ideiglenes_nev(const std::string& cel, const std::string& vege) {
-    std::string alap = cel.substr(konyvtar(cel).size());
-    // Room for the suffix within a file name's 255 bytes.
-    if (alap.size() > 200) alap.resize(200);
-    return konyvtar(cel) + "." + alap + ".dpcheck-" + vege;
-}
-
+int takaritando_mappa = -1;                  // the folder of the file below, open
 std::string takaritando_hely;                // storage of the name below
 const char* volatile takaritando = nullptr;  // the temporary file for the signal handler to remove
 
-// SIGINT, SIGTERM, SIGHUP: removes the temporary file, then ends the run as the signal would.
+// Every signal whose default action ends the run, but those that cannot be caught. SIGPIPE and
+// SIGXFSZ are ignored instead, so that their failures are write errors.
+const int vegzetes[] = {SIGHUP, SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, SIGBUS, SIGFPE,
+                        SIGUSR1, SIGSEGV, SIGUSR2, SIGALRM, SIGTERM, SIGXCPU, SIGVTALRM, SIGPROF,
+#ifdef SIGSTKFLT
+                        SIGSTKFLT,
+#endif
+#ifdef SIGPOLL
+                        SIGPOLL,
+#endif
+#ifdef SIGPWR
+                        SIGPWR,
+#endif
+                        SIGSYS};
+
+// A signal that ends the run: removes the temporary file, then ends the run as the signal would,
+// with its status and, where it makes one, its core.
 extern "C" void jelzesre(int jel) {
     const char* nev = takaritando;
-    if (nev) unlink(nev);
+    if (nev) unlinkat(takaritando_mappa, nev, 0);
     std::signal(jel, SIG_DFL);
     std::raise(jel);  // delivered once the handler returns, by the default action: the run ends
 }
 
-// Blocks the signals whose handler removes the temporary file, saving the old mask in regi.
+// Blocks every signal that can be blocked, saving the old mask in regi.
 void tilt(sigset_t& regi) {
     sigset_t s;
-    sigemptyset(&s);
-    for (int jel : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&s, jel);
+    sigfillset(&s);
     sigprocmask(SIG_BLOCK, &s, &regi);
 }
 
-// Restores the signal mask regi that tilt saved.
+// Restores the signal mask regi that tilt saved; a signal that came meanwhile is delivered now.
 void enged(const sigset_t& regi) { sigprocmask(SIG_SETMASK, &regi, nullptr); }
 
 // Follows the symbolic links from nev into cel, so that the rename replaces the file a link names
@@ -207,7 +234,7 @@ void enged(const sigset_t& regi) { sigprocmask(SIG_SETMASK, &regi, nullptr); }
 // no path to put a file at.
 bool kovet(const std::string& nev, std::string& cel) {
     cel = nev;
-    for (int lepes = 0; lepes < 40; ++lepes) {
+    for (int lepes = 0; lepes < link_lepesek; ++lepes) {
         struct stat a;
         if (lstat(cel.c_str(), &a) != 0 || !S_ISLNK(a.st_mode)) return true;
         std::string hova((std::size_t)(a.st_size > 0 ? a.st_size : 4096) + 1, '\0');
@@ -220,12 +247,105 @@ bool kovet(const std::string& nev, std::string& cel) {
     return true;  // a loop of links: creating the file reports it
 }
 
+// Creates the temporary file for the report alap in the open folder mappa, and notes it for the
+// signal handler. Returns its descriptor, or -1 with errno set.
+int ideiglenes_nyit(csere& c) {
+    std::string eleje = "." + c.alap.substr(0, ideiglenes_alap) + ".dpcheck-";
+    static const char jelek[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    struct timespec most {};
+    clock_gettime(CLOCK_REALTIME, &most);
+    unsigned long long x = (unsigned long long)most.tv_nsec ^ ((unsigned long long)getpid() << 32) ^ (unsigned long long)most.tv_sec;
+    for (int proba = 0; proba < ideiglenes_probak; ++proba) {
+        std::string nev = eleje;
+        for (int i = 0; i < 6; ++i) {
+            x ^= x << 13;
+            x ^= x >> 7;
+            x ^= x << 17;
+            nev += jelek[x % (sizeof jelek - 1)];
+        }
+        sigset_t regi;
+        tilt(regi);
+        int fd = openat(c.mappa, nev.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        int hiba = errno;
+        if (fd >= 0) {
+            takaritando_mappa = c.mappa;
+            takaritando_hely = nev;
+            takaritando = takaritando_hely.c_str();
+        }
+        enged(regi);
+        if (fd >= 0) {
+            c.ideiglenes = nev;
+            return fd;
+        }
+        if (hiba != EEXIST) {
+            errno = hiba;
+            return -1;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Returns whether the report alap is mounted on its own, as a bind mount of one file is, which a
+// rename cannot replace; false where the system does not tell.
+bool csatolt(const csere& c) {
+#ifdef STATX_MNT_ID
+    struct statx f {}, m {};
+    return statx(c.mappa, c.alap.c_str(), 0, STATX_MNT_ID, &f) == 0 && statx(c.mappa, "", AT_EMPTY_PATH, STATX_MNT_ID, &m) == 0 &&
+           (f.stx_mask & m.stx_mask & STATX_MNT_ID) && f.stx_mnt_id != m.stx_mnt_id;
+#else
+    (void)c;
+    return false;
+#endif
+}
+
+// Returns whether a rename could not put a new file in place of the report a, in the folder m,
+// though the report itself may be written: the folder is sticky and neither it nor the report is
+// the user's, the report is a mount point of its own, or it has more links, which would keep the
+// old report.
+bool nem_cserelheto(const csere& c, const struct stat& a, const struct stat& m) {
+    uid_t en = geteuid();
+    bool ragados = (m.st_mode & S_ISVTX) && en != 0 && a.st_uid != en && m.st_uid != en;
+    return ragados || a.st_dev != m.st_dev || a.st_nlink > 1 || csatolt(c);
+}
+
+// Reserves n bytes of room for the file open as fd without changing its size where the system can,
+// else by posix_fallocate. Returns 0, or the errno value saying why there is no room.
+int foglal(int fd, off_t n) {
+#ifdef FALLOC_FL_KEEP_SIZE
+    if (fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, n) == 0) return 0;
+    if (errno != EOPNOTSUPP && errno != ENOSYS) return errno;
+#endif
+    return posix_fallocate(fd, 0, n);
+}
+
+// Writes szoveg over the report open as fd, in place: the room is reserved first, so that a full
+// disk fails before an old byte changes, and no signal can end the run between the first byte
+// written and the file cut to its new length.
+int helyben_ir(int fd, const std::string& szoveg) {
+    sigset_t regi;
+    tilt(regi);
+    int hiba = foglal(fd, (off_t)szoveg.size());
+    for (std::size_t kesz = 0; kesz < szoveg.size() && !hiba;) {
+        ssize_t n = pwrite(fd, szoveg.data() + kesz, szoveg.size() - kesz, (off_t)kesz);
+        if (n > 0) kesz += (std::size_t)n;
+        else if (n < 0 && errno != EINTR) hiba = errno;
+        else if (n == 0) hiba = EIO;
+    }
+    if (!hiba && ftruncate(fd, (off_t)szoveg.size()) != 0) hiba = errno;
+    enged(regi);
+    if (close(fd) != 0 && !hiba) hiba = errno;
+    return hiba;
+}
+
 }  // namespace
 
 void csere_jelzesek() {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
-    for (int jel : {SIGINT, SIGTERM, SIGHUP}) {
+    std::vector<int> jelek(std::begin(vegzetes), std::end(vegzetes));
+    for (int jel = SIGRTMIN; jel <= SIGRTMAX; ++jel) jelek.push_back(jel);
+    for (int jel : jelek) {
         struct sigaction regi;
         // A signal ignored by whoever started the run (nohup) stays ignored.
         if (sigaction(jel, nullptr, &regi) == 0 && regi.sa_handler == SIG_IGN) continue;
@@ -239,10 +359,11 @@ void csere_jelzesek() {
 int csere_kezd(csere& c, const std::string& nev) {
     c = csere{};
     c.nev = nev;
-    if (!nev.empty() && nev.back() == '/') return EISDIR;
     struct stat a;
     bool van = stat(nev.c_str(), &a) == 0;
+    // The system's own reason: "missing/" is missing, "file/" is not a folder.
     if (!van && errno != ENOENT) return errno;
+    if (!van && !nev.empty() && nev.back() == '/') return ENOENT;
     if (van && S_ISDIR(a.st_mode)) return EISDIR;
     if (van && !S_ISREG(a.st_mode)) return 0;
     if (!kovet(nev, c.cel)) return 0;
@@ -250,33 +371,55 @@ int csere_kezd(csere& c, const std::string& nev) {
         struct stat b;
         // The links led somewhere else than stat did: write where stat says, directly.
         if (stat(c.cel.c_str(), &b) != 0 || b.st_dev != a.st_dev || b.st_ino != a.st_ino) return 0;
-        if (access(c.cel.c_str(), W_OK) != 0) return errno;
     }
-    std::string minta = ideiglenes_nev(c.cel, "XXXXXX");
-    sigset_t regi;
-    tilt(regi);
-    int fd = mkstemp(&minta[0]);
-    int hiba = errno;
-    if (fd >= 0) {
-        takaritando_hely = minta;
-        takaritando = takaritando_hely.c_str();
-    }
-    enged(regi);
-    if (fd < 0) {
-        // A folder that takes no new file, with a report that can be written: write it in place.
-        if (van && (hiba == EACCES || hiba == EPERM)) return 0;
+    std::string mappa = konyvtar(c.cel);
+    c.alap = c.cel.substr(mappa.size());
+    // The folder is opened once and the files in it named by their own names, so that any path the
+    // system takes for the report also takes the temporary file beside it.
+    c.mappa = open(mappa.empty() ? "." : mappa.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (c.mappa < 0) {
+        int hiba = errno;
+        c.mappa = -1;
         return hiba;
     }
-    c.ideiglenes = minta;
-    // The new report gets the old one's permission bits and owner, or those a new file would get.
+    struct stat m;
+    bool helyben = false;
+    if (van) {
+        if (faccessat(c.mappa, c.alap.c_str(), W_OK, 0) != 0 || fstat(c.mappa, &m) != 0) {
+            int hiba = errno;
+            csere_elvet(c);
+            return hiba;
+        }
+        helyben = nem_cserelheto(c, a, m);
+    }
+    int fd = helyben ? -1 : ideiglenes_nyit(c);
+    if (fd < 0) {
+        int hiba = errno;
+        if (!van) {
+            csere_elvet(c);
+            return hiba;
+        }
+        // A folder that takes no new file, or a report a rename cannot replace: the report is
+        // rewritten in place, opened now so that a report that cannot be written is said now.
+        // Room for a byte is asked for at once, so that a file that takes no rewrite (one of /proc)
+        // is said now too.
+        c.helyben = openat(c.mappa, c.alap.c_str(), O_WRONLY | O_CLOEXEC);
+        hiba = c.helyben < 0 ? errno : foglal(c.helyben, 1);
+        if (hiba) {
+            csere_elvet(c);
+            return hiba;
+        }
+        return 0;
+    }
+    // The new report gets the old one's owner where the user may give it (the group for anyone in
+    // it, the owner for root), then its permission bits, or those a new file would get.
+    if (van) (void)!fchown(fd, geteuid() == 0 ? a.st_uid : (uid_t)-1, a.st_gid);
     mode_t maszk = umask(0);
     umask(maszk);
     fchmod(fd, van ? a.st_mode & 07777 : 0666 & ~maszk);
-    // Not every file system keeps owners; the report is complete without one.
-    if (van && geteuid() == 0) (void)!fchown(fd, a.st_uid, a.st_gid);
     c.fajl = fdopen(fd, "w");
     if (!c.fajl) {
-        hiba = errno;
+        int hiba = errno;
         close(fd);
         csere_elvet(c);
         return hiba;
@@ -285,6 +428,12 @@ int csere_kezd(csere& c, const std::string& nev) {
 }
 
 int csere_befejez(csere& c, const std::string& szoveg) {
+    if (c.helyben >= 0) {
+        int hiba = helyben_ir(c.helyben, szoveg);
+        c.helyben = -1;
+        csere_elvet(c);
+        return hiba;
+    }
     if (c.ideiglenes.empty()) return kozvetlenul(c.nev, szoveg);
     int hiba = irj(c.fajl, szoveg);
     c.fajl = nullptr;
@@ -294,26 +443,27 @@ int csere_befejez(csere& c, const std::string& szoveg) {
     }
     sigset_t regi;
     tilt(regi);
-    if (std::rename(c.ideiglenes.c_str(), c.cel.c_str()) != 0) hiba = errno;
+    if (renameat(c.mappa, c.ideiglenes.c_str(), c.mappa, c.alap.c_str()) != 0) hiba = errno;
     else takaritando = nullptr;
     enged(regi);
-    if (hiba) {
-        csere_elvet(c);
-        return hiba;
-    }
-    c.ideiglenes.clear();
-    return 0;
+    if (!hiba) c.ideiglenes.clear();
+    csere_elvet(c);
+    return hiba;
 }
 
 void csere_elvet(csere& c) {
     if (c.fajl) std::fclose(c.fajl);
     c.fajl = nullptr;
+    if (c.helyben >= 0) close(c.helyben);
+    c.helyben = -1;
     sigset_t regi;
     tilt(regi);
-    if (!c.ideiglenes.empty()) unlink(c.ideiglenes.c_str());
+    if (!c.ideiglenes.empty()) unlinkat(c.mappa, c.ideiglenes.c_str(), 0);
     takaritando = nullptr;
     enged(regi);
     c.ideiglenes.clear();
+    if (c.mappa >= 0) close(c.mappa);
+    c.mappa = -1;
 }
 
 #endif

@@ -6,20 +6,27 @@
 #include <string>
 
 // A report being written. A plain file, or a name that does not exist yet, gets the temporary
-// file; anything else (a FIFO, a terminal, /dev/null, /dev/stdout) is written directly.
+// file, renamed over the report once complete. A report that a rename cannot replace (its folder
+// takes no new file, the folder is sticky and not the user's, it is a mount point or has more
+// links) is rewritten in place, room reserved first and signals held off. Anything else (a FIFO,
+// a terminal, /dev/null, /dev/stdout) is written directly.
 struct csere {
-    std::string nev;         // the report's name as given
-    std::string cel;         // the file the rename replaces: nev with symbolic links followed
-    std::string ideiglenes;  // the temporary file beside cel; empty when nev is written directly
+    std::string nev;           // the report's name as given
+    std::string cel;           // the file the rename replaces: nev with symbolic links followed
+    int mappa = -1;            // POSIX: cel's folder, open; -1: none
+    std::string alap;          // POSIX: cel's name in its folder
+    std::string ideiglenes;    // the temporary file (POSIX: its name in the folder); empty: none
     std::FILE* fajl = nullptr; // open on ideiglenes until csere_befejez or csere_elvet
+    int helyben = -1;          // POSIX: the report, open to be rewritten in place; -1: not so
 };
 
 // Ignores SIGPIPE and SIGXFSZ, so that those failures are write errors, and removes the temporary
-// file on SIGINT, SIGTERM and SIGHUP before the signal ends the run.
+// file on every signal that ends the run (on Windows, Ctrl-C and the like) before it does.
 void csere_jelzesek();
 
-// Prepares the report named nev: creates the temporary file, or notes that nev is written
-// directly. Returns 0, or the errno value saying why the report cannot be written.
+// Prepares the report named nev: creates the temporary file, opens the report to rewrite it in
+// place, or notes that nev is written directly. Returns 0, or the errno value saying why the
+// report cannot be written, before any of it is.
 int csere_kezd(csere& c, const std::string& nev);
 
 // Writes szoveg as the report through the platform's text mode and puts it in place. Returns 0,
