@@ -34,15 +34,7 @@ int fut(std::vector<std::string>& szavak) {
     kapcsolok k;
     switch (nevek((int)szavak.size(), argv.data(), std::cin, std::cout, k)) {
         case inditas::sugo:
-            std::cout << uzenet_kapcsolokkal << "\n"
-                      << "Checks whether the decomposition in INPUT preserves its functional dependencies.\n"
-                         "Echoes each dependency as attribute numbers and writes INPUT, an empty line and\n"
-                         "the verdict to REPORT. With no file names, both are asked for.\n"
-                         "\n"
-                         "  --explain   after the echo, explain the verdict dependency by dependency\n"
-                         "  -h, --help  print this help and exit\n"
-                         "  --version   print the version and exit\n"
-                         "  --          end the options: a file name that begins with \"-\" needs it, or \"./\"\n";
+            std::cout << uzenet_sugo;
             return 0;
         case inditas::verzio:
             std::cout << "dpcheck " DPCHECK_VERSION "\n";
@@ -52,7 +44,7 @@ int fut(std::vector<std::string>& szavak) {
             return 2;
         case inditas::ismeretlen:
             uzenet_jelez({"unknown option", k.ismeretlen, 0, ""});
-            uzenet_sor(uzenet_kapcsolokkal);
+            uzenet_sor(uzenet_hasznalat);
             return 2;
         case inditas::futas:
             break;

@@ -6,8 +6,19 @@
 
 #include "platform/kodlap.h"
 
-const char* const uzenet_hasznalat = "usage: dpcheck [INPUT REPORT]";
-const char* const uzenet_kapcsolokkal = "usage: dpcheck [--explain] [--] [INPUT REPORT]";
+#define DPCHECK_HASZNALAT "usage: dpcheck [--explain] [--] [INPUT REPORT]"
+const char* const uzenet_hasznalat = DPCHECK_HASZNALAT;
+const char* const uzenet_sugo =
+    DPCHECK_HASZNALAT "\n"
+    "Checks whether the decomposition in INPUT preserves its functional dependencies.\n"
+    "Echoes each dependency as attribute numbers and writes INPUT, an empty line and\n"
+    "the verdict to REPORT. With no file names, both are asked for; names after the\n"
+    "second are ignored.\n"
+    "\n"
+    "  --explain   after the echo, explain the verdict dependency by dependency\n"
+    "  -h, --help  print this help and exit\n"
+    "  --version   print the version and exit\n"
+    "  --          end the options: a file name that begins with \"-\" needs it, or \"./\"\n";
 
 std::string uzenet_szoveg(const hibajel& hiba) {
     if (hiba.sor > 0) return hiba.fajl + ":" + std::to_string(hiba.sor) + ": " + hiba.mi;

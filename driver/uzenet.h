@@ -5,10 +5,12 @@
 
 #include "model/hibajel.h"
 
-// How the program is called: the short form, for a missing report name, and the form with the
-// options, for the help and an unknown option.
+// How the program is called: the one usage line, for the help, a missing report name and an
+// unknown option.
 extern const char* const uzenet_hasznalat;
-extern const char* const uzenet_kapcsolokkal;
+
+// The help that --help prints, the usage line first.
+extern const char* const uzenet_sugo;
 
 // Returns the message for hiba, without the program's name: "FILE:LINE: WHAT" for a fault in a
 // line of a file, else "WHAT 'FILE': DETAIL", leaving out what hiba lacks.
