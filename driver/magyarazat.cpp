@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "driver/mutat.h"
 #include "engine/fo_e.h"
 #include "model/allapot.h"
 #include "model/fuggoseg.h"
@@ -21,43 +22,15 @@ struct nevsor {
     std::vector<std::string> bal, jobb;
 };
 
-// Returns whether nev can be shown bare: not empty, and only printable ASCII other than a blank,
-// a comma, a quote or a backslash, or UTF-8 letters.
+// Returns whether nev can be shown bare: not empty, holding no blank, comma, quote or backslash,
+// and shown by mutat_nev as it is.
 bool csupasz(std::string_view nev) {
-    if (nev.empty()) return false;
-    for (std::size_t i = 0; i < nev.size(); ++i) {
-        unsigned char b = (unsigned char)nev[i];
-        if (b > 0x20 && b < 0x7F && b != ',' && b != '"' && b != '\\') continue;
-        // A UTF-8 sequence of two to four bytes.
-        int tobb = b >= 0xC2 && b <= 0xDF ? 1 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : -1;
-        if (tobb < 0 || i + (std::size_t)tobb >= nev.size()) return false;
-        for (int j = 1; j <= tobb; ++j)
-            if (((unsigned char)nev[i + (std::size_t)j] & 0xC0) != 0x80) return false;
-        i += (std::size_t)tobb;
-    }
-    return true;
+    return !nev.empty() && nev.find_first_of(" ,\"\\") == std::string_view::npos && mutat_lathato(nev);
 }
 
-// Returns nev as shown: bare, or in quotes with a quote, a backslash and every byte that is no
-// printable ASCII written as \", \\ and \xHH.
-std::string mutat(std::string_view nev) {
-    if (csupasz(nev)) return std::string(nev);
-    std::string ki = "\"";
-    for (unsigned char b : nev) {
-        if (b == '"' || b == '\\') {
-            ki += '\\';
-            ki += (char)b;
-        } else if (b >= 0x20 && b < 0x7F) {
-            ki += (char)b;
-        } else {
-            const char* jegy = "0123456789ABCDEF";
-            ki += "\\x";
-            ki += jegy[b >> 4];
-            ki += jegy[b & 15];
-        }
-    }
-    return ki + "\"";
-}
+// Returns nev as shown: bare, or in quotes, as mutat_nev shows it with a quote and a backslash
+// escaped.
+std::string mutat(std::string_view nev) { return csupasz(nev) ? std::string(nev) : "\"" + mutat_nev(nev, '"') + "\""; }
 
 // The names of index list l, those of -1 taken from negy (the names of the side that gave -1).
 std::string halmaz(const lista& l, const std::vector<std::string>& negy) {
@@ -172,8 +145,8 @@ void magyarazat_ir(std::ostream& konzol) {
         tordel(konzol, "in no subschema, echoed as -1:", szavak);
     }
     if (idezett)
-        konzol << "names in quotes are empty, or hold a blank, a comma, a quote, a backslash or a byte that is\n"
-                  "no printable text: \\\" is a quote, \\\\ a backslash, \\xHH the byte HH in hexadecimal\n";
+        konzol << "names in quotes are empty, or hold a blank, a comma, a quote, a backslash, or a byte that is\n"
+                  "no text or shows none: \\\" is a quote, \\\\ a backslash, \\xHH the byte HH in hexadecimal\n";
 
     sorolo_indit(s);
     std::vector<int> elvesztek;

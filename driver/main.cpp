@@ -8,6 +8,7 @@
 
 #include "driver/konzol.h"
 #include "driver/magyarazat.h"
+#include "driver/mutat.h"
 #include "driver/nevek.h"
 #include "driver/report.h"
 #include "driver/uzenet.h"
@@ -50,7 +51,7 @@ int fut(std::vector<std::string>& szavak) {
             break;
     }
     if (fajl_ugyanaz(input, output)) {
-        uzenet_jelez({"report would overwrite the input file", "", 0, "'" + output + "' is '" + input + "'", false});
+        uzenet_jelez({"report would overwrite the input file", "", 0, "'" + mutat_nev(output) + "' is '" + mutat_nev(input) + "'", false});
         return 1;
     }
     hibajel hiba;

@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "driver/mutat.h"
 #include "platform/kodlap.h"
 
 #define DPCHECK_HASZNALAT "usage: dpcheck [--explain] [--] [INPUT REPORT]"
@@ -21,9 +22,9 @@ const char* const uzenet_sugo =
     "  --          end the options: a file name that begins with \"-\" needs it, or \"./\"\n";
 
 std::string uzenet_szoveg(const hibajel& hiba) {
-    if (hiba.sor > 0) return hiba.fajl + ":" + std::to_string(hiba.sor) + ": " + hiba.mi;
+    if (hiba.sor > 0) return mutat_nev(hiba.fajl) + ":" + std::to_string(hiba.sor) + ": " + hiba.mi;
     std::string szoveg = hiba.mi;
-    if (hiba.nevez) szoveg += " '" + hiba.fajl + "'";
+    if (hiba.nevez) szoveg += " '" + mutat_nev(hiba.fajl) + "'";
     if (!hiba.ok.empty()) szoveg += ": " + hiba.ok;
     return szoveg;
 }

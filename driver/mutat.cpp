@@ -1,0 +1,76 @@
+// Names as a person is shown them: UTF-8 checked strictly, hidden characters escaped.
+
+#include "driver/mutat.h"
+
+#include <cstdint>
+
+namespace {
+
+// Returns the length of the valid UTF-8 sequence at s[i], its code point in kod; 0 when the bytes
+// there are no valid sequence.
+std::size_t hossza(std::string_view s, std::size_t i, std::uint32_t& kod) {
+    auto b = [&](std::size_t j) { return i + j < s.size() ? (unsigned char)s[i + j] : 0u; };
+    auto kov = [&](std::size_t j, unsigned also, unsigned felso) { return b(j) >= also && b(j) <= felso; };
+    unsigned e = b(0);
+    if (e < 0x80) {
+        kod = e;
+        return 1;
+    }
+    std::size_t n = 0;
+    if (e >= 0xC2 && e <= 0xDF) n = kov(1, 0x80, 0xBF) ? 2 : 0;
+    else if (e == 0xE0) n = kov(1, 0xA0, 0xBF) && kov(2, 0x80, 0xBF) ? 3 : 0;
+    else if (e == 0xED) n = kov(1, 0x80, 0x9F) && kov(2, 0x80, 0xBF) ? 3 : 0;  // no surrogates
+    else if (e >= 0xE1 && e <= 0xEF) n = kov(1, 0x80, 0xBF) && kov(2, 0x80, 0xBF) ? 3 : 0;
+    else if (e == 0xF0) n = kov(1, 0x90, 0xBF) && kov(2, 0x80, 0xBF) && kov(3, 0x80, 0xBF) ? 4 : 0;
+    else if (e >= 0xF1 && e <= 0xF3) n = kov(1, 0x80, 0xBF) && kov(2, 0x80, 0xBF) && kov(3, 0x80, 0xBF) ? 4 : 0;
+    else if (e == 0xF4) n = kov(1, 0x80, 0x8F) && kov(2, 0x80, 0xBF) && kov(3, 0x80, 0xBF) ? 4 : 0;
+    if (n == 0) return 0;
+    kod = e & (0xFF >> (n + 1));
+    for (std::size_t j = 1; j < n; ++j) kod = (kod << 6) | (b(j) & 0x3F);
+    return n;
+}
+
+// Returns whether the code point kod cannot be seen or moves the text: a control, DEL, a
+// bidirectional control or another invisible format character.
+bool rejtett(std::uint32_t kod) {
+    return kod < 0x20 || (kod >= 0x7F && kod <= 0x9F) || kod == 0xAD || kod == 0x61C || kod == 0x180E ||
+           (kod >= 0x200B && kod <= 0x200F) || (kod >= 0x2028 && kod <= 0x202E) || (kod >= 0x2060 && kod <= 0x206F) ||
+           kod == 0xFEFF || (kod >= 0xFFF9 && kod <= 0xFFFB) || (kod >= 0xE0000 && kod <= 0xE007F);
+}
+
+}  // namespace
+
+std::string mutat_nev(std::string_view s, char idezo) {
+    static const char jegyek[] = "0123456789ABCDEF";
+    std::string ki;
+    ki.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        std::uint32_t kod = 0;
+        std::size_t n = hossza(s, i, kod);
+        if (n > 0 && !rejtett(kod)) {
+            if (idezo && (s[i] == idezo || s[i] == '\\')) ki += '\\';
+            ki.append(s.substr(i, n));
+            i += n;
+            continue;
+        }
+        // An invalid byte alone, or every byte of a hidden character.
+        for (std::size_t j = 0; j < (n ? n : 1); ++j) {
+            unsigned char b = (unsigned char)s[i + j];
+            ki += "\\x";
+            ki += jegyek[b >> 4];
+            ki += jegyek[b & 15];
+        }
+        i += n ? n : 1;
+    }
+    return ki;
+}
+
+bool mutat_lathato(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        std::uint32_t kod = 0;
+        std::size_t n = hossza(s, i, kod);
+        if (n == 0 || rejtett(kod)) return false;
+        i += n;
+    }
+    return true;
+}
