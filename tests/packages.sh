@@ -21,8 +21,9 @@ deb=$(ls build-deb/dpcheck_*_amd64.deb)
 listing=$(dpkg-deb -c "$deb")
 echo "$listing"
 dpkg-deb -f "$deb" Package Version Section Depends
-for path in ./usr/bin/dpcheck ./usr/share/man/man1/dpcheck.1 ./usr/share/doc/dpcheck/README.md \
-  ./usr/share/doc/dpcheck/typical.txt ./usr/share/doc/dpcheck/non_preserving.txt; do
+for path in ./usr/bin/dpcheck ./usr/share/man/man1/dpcheck.1.gz ./usr/share/doc/dpcheck/README.md \
+  ./usr/share/doc/dpcheck/typical.txt ./usr/share/doc/dpcheck/non_preserving.txt \
+  ./usr/share/doc/dpcheck/changelog.gz ./usr/share/doc/dpcheck/copyright; do
   grep -q " $path\$" <<<"$listing" || fail "the .deb lacks $path"
 done
 dpkg-deb -x "$deb" "$work/root"
@@ -32,8 +33,20 @@ cmp -s "$work/report.txt" tests/e2e/cases/typical/report || fail "the installed 
 cmp -s "$work/echo.txt" tests/e2e/cases/typical/stdout || fail "the installed program's echo differs"
 [ "$("$root/usr/bin/dpcheck" --version)" = "dpcheck $(sed -n 's/^project(dpcheck VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)" ] ||
   fail "--version is not the project's version"
-warnings=$(groff -man -ww -z -Tutf8 "$root/usr/share/man/man1/dpcheck.1" 2>&1; groff -man -ww -z -Tascii "$root/usr/share/man/man1/dpcheck.1" 2>&1)
+gunzip -c "$root/usr/share/man/man1/dpcheck.1.gz" >"$work/dpcheck.1"
+warnings=$(groff -man -ww -z -Tutf8 "$work/dpcheck.1" 2>&1; groff -man -ww -z -Tascii "$work/dpcheck.1" 2>&1)
 [ -z "$warnings" ] || fail "the manual renders with warnings: $warnings"
+# Read through man in the C locale, the verdict's accents fall back to plain letters.
+if command -v man >/dev/null; then
+  LANG=C LC_ALL=C MANWIDTH=100 man -l "$root/usr/share/man/man1/dpcheck.1.gz" 2>/dev/null | grep -q "nem fuggosegorzo" ||
+    fail "the manual is not readable in the C locale"
+fi
+# lintian passes the .deb with no error and no warning.
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning "$deb" || fail "lintian finds errors or warnings in the .deb"
+elif [ -n "${CI:-}" ]; then
+  fail "lintian is not installed"
+fi
 
 if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null || ! command -v wine >/dev/null; then
   echo "the Windows zip is not checked: MinGW-w64 or Wine is not installed"
