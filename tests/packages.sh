@@ -41,12 +41,6 @@ if command -v man >/dev/null; then
   LANG=C LC_ALL=C MANWIDTH=100 man -l "$root/usr/share/man/man1/dpcheck.1.gz" 2>/dev/null | grep -q "nem fuggosegorzo" ||
     fail "the manual is not readable in the C locale"
 fi
-# lintian passes the .deb with no error and no warning.
-if command -v lintian >/dev/null; then
-  lintian --fail-on error,warning "$deb" || fail "lintian finds errors or warnings in the .deb"
-elif [ -n "${CI:-}" ]; then
-  fail "lintian is not installed"
-fi
 
 if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null || ! command -v wine >/dev/null; then
   echo "the Windows zip is not checked: MinGW-w64 or Wine is not installed"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the tool and runs every test: the plain suite, the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the end-to-end suite against a build on libc++, a bounded fuzz run
-# on both cores (DPCHECK_FUZZ_SECONDS, 180 by default), the end-to-end suite against the Windows build under Wine, and the packages (the .deb
-# installed into a scratch root, the Windows zip under Wine). Exits non-zero when
-# anything fails. The last line lists the stages that ran and those skipped; with CI set, a
-# skipped stage fails the run, since CI installs everything every stage needs.
+# on both cores (DPCHECK_FUZZ_SECONDS, 180 by default), the end-to-end suite against the Windows
+# build under Wine, the packages (the .deb installed into a scratch root, the Windows zip under
+# Wine), and lintian on the .deb. Exits non-zero when anything fails. The last line lists the
+# stages that ran and those skipped; with CI set, a skipped stage fails the run, since CI installs
+# everything every stage needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -140,6 +141,15 @@ case $rc in
   77) skipped+=("packages") ;;
   *) exit "$rc" ;;
 esac
+stage "lintian on the .deb"
+if ! command -v lintian >/dev/null; then
+  echo "skipping lintian: it is not installed"
+  skipped+=("lintian")
+else
+  lintian --fail-on error,warning build-deb/dpcheck_*_amd64.deb
+  echo "1 passed, 0 failed: lintian"
+  ran+=("lintian")
+fi
 stage ""
 echo "stages ran: ${ran[*]:-none}; skipped: ${skipped[*]:-none}"
 if [ -n "${CI:-}" ] && [ "${#skipped[@]}" -gt 0 ]; then

@@ -1,6 +1,7 @@
 # Windows names: nul.txt, aux.txt and com1.txt are plain files as input and as report; NUL takes a
 # report as /dev/null does; another device is no report and no input; a name ending in "\" that
-# names a folder is a directory; names piped to the prompts hold any characters. Each run is
+# names a folder is a directory; a long name takes a temporary file cut on a character; names
+# piped to the prompts hold any characters. Each run is
 # bounded in time by the runner, so a name read as a serial port fails instead of hanging.
 . "$(dirname "$0")/../lib.sh" "$1"
 if [ -z "${DPCHECK_WINE:-}" ]; then
@@ -22,6 +23,15 @@ for name in nul.txt aux.txt com1.txt; do
   expect_status 0
   expect_report "$want" "$name"
 done
+expect_no_temporary .
+
+# A name whose 200th UTF-16 unit is the first half of a pair: the temporary file's name, cut to 200
+# units, is cut before the pair.
+long=$(printf 'a%.0s' $(seq 199))$(printf '\360\237\230\200').txt
+run in.txt "$long"
+expect_status 0
+expect_err ''
+expect_report "$want" "$long"
 expect_no_temporary .
 
 run in.txt NUL
