@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "platform/fajl.h"
+
 #ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,15 +19,13 @@ namespace {
 // outlive it.
 konzol_puffer& puffer = *new konzol_puffer;
 
-int hibakod() { return errno ? errno : EIO; }
-
 }  // namespace
 
 int konzol_puffer::overflow(int c) {
     if (hiba) return traits_type::eof();
     if (c == traits_type::eof()) return traits_type::not_eof(c);
     if (std::fputc(c, stdout) == EOF) {
-        hiba = hibakod();
+        hiba = fajl_hibakod();
         return traits_type::eof();
     }
     return c;
@@ -34,14 +34,14 @@ int konzol_puffer::overflow(int c) {
 std::streamsize konzol_puffer::xsputn(const char* s, std::streamsize n) {
     if (hiba) return 0;
     std::size_t k = std::fwrite(s, 1, (std::size_t)n, stdout);
-    if (k != (std::size_t)n) hiba = hibakod();
+    if (k != (std::size_t)n) hiba = fajl_hibakod();
     return (std::streamsize)k;
 }
 
 int konzol_puffer::sync() {
     if (hiba) return -1;
     if (std::fflush(stdout) != 0) {
-        hiba = hibakod();
+        hiba = fajl_hibakod();
         return -1;
     }
     return 0;
@@ -62,7 +62,7 @@ int konzol_zar() {
     // Nothing may touch standard output once it is closed, not even the flush at exit.
     std::cout.rdbuf(nullptr);
     int hiba = puffer.hiba;
-    if (std::fflush(stdout) != 0 && !hiba) hiba = hibakod();
-    if (std::fclose(stdout) != 0 && !hiba) hiba = hibakod();
+    if (std::fflush(stdout) != 0 && !hiba) hiba = fajl_hibakod();
+    if (std::fclose(stdout) != 0 && !hiba) hiba = fajl_hibakod();
     return hiba;
 }

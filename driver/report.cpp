@@ -11,9 +11,9 @@
 
 namespace {
 
-// "függőségőrző" in ISO 8859-2, and "nem " before it for the other verdict.
-const char orzo_szoveg[] = {'\x66', '\xFC', '\x67', '\x67', '\xF5', '\x73', '\xE9', '\x67', '\xF5', '\x72', '\x7A', '\xF5'};
-const char nem_szoveg[] = {'\x6E', '\x65', '\x6D', '\x20'};
+// "függőségőrző" in ISO 8859-2 (ü FC, ő F5, é E9), and "nem " before it for the other verdict.
+const std::string orzo_szoveg = "f\xFC" "gg\xF5" "s\xE9" "g\xF5" "rz\xF5";
+const std::string nem_szoveg = "nem ";
 
 }  // namespace
 
@@ -32,8 +32,8 @@ std::string jelentes_szoveg(const std::string& adat, bool orzo) {
             break;
         }
     }
-    if (!orzo) szoveg.append(nem_szoveg, sizeof nem_szoveg);
-    szoveg.append(orzo_szoveg, sizeof orzo_szoveg);
+    if (!orzo) szoveg += nem_szoveg;
+    szoveg += orzo_szoveg;
     szoveg += '\n';
     return szoveg;
 }

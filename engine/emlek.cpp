@@ -6,6 +6,9 @@
 
 namespace {
 
+// What keeping one closure costs beyond its argument and its entries, in entries.
+constexpr std::size_t tetel_tobblet = 8;
+
 // The hash of an argument list: never 0.
 std::uint64_t kever(const lista& l) {
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ l.size();
@@ -66,12 +69,12 @@ bool emlek_masodszor(emlek& m, const lista& a) {
 }
 
 void emlek_tesz(emlek& m, const lista& a, lista zart) {
-    std::size_t uj = a.size() + zart.size() + 8;
+    std::size_t uj = a.size() + zart.size() + tetel_tobblet;
     if (uj > m.korlat) return;
     while (m.meret + uj > m.korlat && !m.sorrend.empty()) {
         auto hol = m.tetelek.find(*m.sorrend.front());
         m.sorrend.pop_front();
-        m.meret -= hol->first.size() + hol->second.size() + 8;
+        m.meret -= hol->first.size() + hol->second.size() + tetel_tobblet;
         m.tetelek.erase(hol);
     }
     auto [hol, friss] = m.tetelek.emplace(a, std::move(zart));

@@ -11,6 +11,9 @@
 
 namespace {
 
+// A long echo line goes out in pieces of about this many bytes, flushed once at its end.
+constexpr std::size_t visszhang_darab = (std::size_t)1 << 16;
+
 // Makes room in l for the entries of part of a line, growing it by at least half, so that a long
 // line is stored once at its own size and many short lines cost no reallocation each. The part
 // has at most one entry more than its commas, and never more than its bytes and one.
@@ -29,7 +32,7 @@ void oldalt(oldal l, std::string& szoveg, std::ostream* folyam) {
         *vege++ = ' ';
         *vege++ = ' ';
         szoveg.append(jegyek, vege);
-        if (folyam && szoveg.size() >= ((std::size_t)1 << 16)) {
+        if (folyam && szoveg.size() >= visszhang_darab) {
             folyam->write(szoveg.data(), (std::streamsize)szoveg.size());
             szoveg.clear();
         }

@@ -8,6 +8,13 @@
 
 #include "platform/fajl.h"
 
+namespace {
+
+// The room a pipe or device is first read into.
+constexpr std::size_t olvaso_kezdo_meret = (std::size_t)1 << 16;
+
+}  // namespace
+
 void olvaso_megnyit(olvaso& r, std::string adat) {
     r = olvaso{};
     r.adat = std::move(adat);
@@ -27,7 +34,7 @@ std::FILE* olvaso_nyit(const std::string& nev, hibajel& hiba) {
 
 bool olvaso_tolt(olvaso& r, std::FILE* be, const std::string& nev, hibajel& hiba) {
     // A plain file is read into room of its own size; a pipe or device into room that doubles.
-    std::size_t kezdo_meret = (std::size_t)1 << 16;
+    std::size_t kezdo_meret = olvaso_kezdo_meret;
     if (fajl_sima(nev) && std::fseek(be, 0, SEEK_END) == 0) {
         long meret = std::ftell(be);
         if (meret >= 0) kezdo_meret = (std::size_t)meret + 1;
@@ -45,7 +52,7 @@ bool olvaso_tolt(olvaso& r, std::FILE* be, const std::string& nev, hibajel& hiba
             n += k;
             // A short read is the end of the input: a terminal's first end of file ends it too.
             if (k < kert) {
-                if (std::ferror(be)) hibakod = errno ? errno : EIO;
+                if (std::ferror(be)) hibakod = fajl_hibakod();
                 break;
             }
         }

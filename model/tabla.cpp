@@ -11,6 +11,9 @@
 
 namespace {
 
+// Slots of the name index to start with: it doubles as names come.
+constexpr std::size_t kezdo_rekeszek = 64;
+
 // The name in header cell (0,c).
 std::string_view fejnev(int c) {
     return std::string_view(tabla.nevek).substr(tabla.nevkezd[(std::size_t)c],
@@ -79,7 +82,7 @@ void sort_felvesz() {
 
 bool feltolt(hibajel& hiba) {
     tabla = tablazat{};
-    tabla.rekesz.assign(64, nevrekesz{});
+    tabla.rekesz.assign(kezdo_rekeszek, nevrekesz{});
     tabla.sorok.kezdet.push_back(0);  // row 0, the header, holds no "0" cell but for a name "0"
     if (!f.nyitva && !olvaso_betolt(f, input, hiba)) return false;
     int j = 0;

@@ -11,12 +11,15 @@
 
 namespace {
 
+// Tries at creating a temporary file under a name not taken yet.
+constexpr int ideiglenes_probak = 100;
+
 // Writes szoveg to fajl and closes it. Returns 0, or the errno value of the first failing step.
 int irj(std::FILE* fajl, const std::string& szoveg) {
     int hiba = 0;
-    if (std::fwrite(szoveg.data(), 1, szoveg.size(), fajl) != szoveg.size()) hiba = errno ? errno : EIO;
-    if (std::fflush(fajl) != 0 && !hiba) hiba = errno ? errno : EIO;
-    if (std::fclose(fajl) != 0 && !hiba) hiba = errno ? errno : EIO;
+    if (std::fwrite(szoveg.data(), 1, szoveg.size(), fajl) != szoveg.size()) hiba = fajl_hibakod();
+    if (std::fflush(fajl) != 0 && !hiba) hiba = fajl_hibakod();
+    if (std::fclose(fajl) != 0 && !hiba) hiba = fajl_hibakod();
     return hiba;
 }
 
@@ -126,7 +129,7 @@ int csere_kezd(csere& c, const std::string& nev) {
                                nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE) {
             DWORD kod = GetLastError();
-            if ((kod == ERROR_FILE_EXISTS || kod == ERROR_ALREADY_EXISTS) && n < 1000) continue;
+            if ((kod == ERROR_FILE_EXISTS || kod == ERROR_ALREADY_EXISTS) && n < (unsigned)ideiglenes_probak) continue;
             // A folder that takes no new file, with a report that can be written: write it in place.
             if (van && kod == ERROR_ACCESS_DENIED) return 0;
             return hibakod(kod);
@@ -178,8 +181,6 @@ void csere_elvet(csere& c) {
 
 namespace {
 
-// Tries at creating a temporary file under a name not taken yet.
-constexpr int ideiglenes_probak = 100;
 // Symbolic links followed at most from the report's name to the file it names.
 constexpr int link_lepesek = 40;
 // Bytes of the report's own name kept in the temporary file's name: a name has 255 at most.

@@ -165,4 +165,6 @@ void fajl_eltavolit(const std::string& nev) { std::remove(nev.c_str()); }
 
 #endif
 
+int fajl_hibakod() { return errno ? errno : EIO; }
+
 const char* fajl_ok(int hibakod) { return hibakod == FAJL_NEM_FAJL ? "not a file" : std::strerror(hibakod); }

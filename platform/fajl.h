@@ -9,6 +9,9 @@
 // The errno value for a name that is a device and no file (on Windows: CON, COM1 and the like).
 constexpr int FAJL_NEM_FAJL = 10000;
 
+// Returns errno, or EIO when the call that failed set none.
+int fajl_hibakod();
+
 // Returns the reason for the errno value hibakod, "not a file" for FAJL_NEM_FAJL.
 const char* fajl_ok(int hibakod);
 

@@ -9,10 +9,13 @@
 // Asks the system to back the n bytes at p with huge pages where it can; a hint, nothing more.
 void memoria_nagy_lapok(void* p, std::size_t n);
 
+// Arrays smaller than this, two huge pages, are left to the allocator as they come.
+constexpr std::size_t memoria_nagy = (std::size_t)2 << 20;
+
 // Gives v room for n elements, in huge pages when that room is large.
 template <class T>
 void memoria_foglal(std::vector<T>& v, std::size_t n) {
-    if (n * sizeof(T) < ((std::size_t)2 << 20) || v.capacity() >= n) return;
+    if (n * sizeof(T) < memoria_nagy || v.capacity() >= n) return;
     std::vector<T> uj;
     uj.reserve(n);
     memoria_nagy_lapok(uj.data(), n * sizeof(T));
