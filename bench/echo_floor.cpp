@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "driver/report.h"
+#include "driver/jelentes.h"
 #include "model/allapot.h"
 #include "model/fuggoseg.h"
 #include "model/olvaso.h"

@@ -26,7 +26,7 @@ void tabla_n(int n) {
     torol();
     std::string sor;
     for (int i = 1; i <= 2 * n; ++i) sor += (i > 1 ? ",a" : "a") + std::to_string(i);
-    olvaso_megnyit(f, sor + "\n\n");
+    olvaso_memoriabol(f, sor + "\n\n");
     hibajel hiba;
     feltolt(hiba);
 }

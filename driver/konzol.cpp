@@ -22,26 +22,26 @@ konzol_puffer& puffer = *new konzol_puffer;
 }  // namespace
 
 int konzol_puffer::overflow(int c) {
-    if (hiba) return traits_type::eof();
+    if (hibakod) return traits_type::eof();
     if (c == traits_type::eof()) return traits_type::not_eof(c);
     if (std::fputc(c, stdout) == EOF) {
-        hiba = fajl_hibakod();
+        hibakod = fajl_hibakod();
         return traits_type::eof();
     }
     return c;
 }
 
 std::streamsize konzol_puffer::xsputn(const char* s, std::streamsize n) {
-    if (hiba) return 0;
+    if (hibakod) return 0;
     std::size_t k = std::fwrite(s, 1, (std::size_t)n, stdout);
-    if (k != (std::size_t)n) hiba = fajl_hibakod();
+    if (k != (std::size_t)n) hibakod = fajl_hibakod();
     return (std::streamsize)k;
 }
 
 int konzol_puffer::sync() {
-    if (hiba) return -1;
+    if (hibakod) return -1;
     if (std::fflush(stdout) != 0) {
-        hiba = fajl_hibakod();
+        hibakod = fajl_hibakod();
         return -1;
     }
     return 0;
@@ -61,8 +61,8 @@ int konzol_zar() {
     std::cout.flush();
     // Nothing may touch standard output once it is closed, not even the flush at exit.
     std::cout.rdbuf(nullptr);
-    int hiba = puffer.hiba;
-    if (std::fflush(stdout) != 0 && !hiba) hiba = fajl_hibakod();
-    if (std::fclose(stdout) != 0 && !hiba) hiba = fajl_hibakod();
-    return hiba;
+    int hibakod = puffer.hibakod;
+    if (std::fflush(stdout) != 0 && !hibakod) hibakod = fajl_hibakod();
+    if (std::fclose(stdout) != 0 && !hibakod) hibakod = fajl_hibakod();
+    return hibakod;
 }

@@ -4,9 +4,9 @@
 #include <streambuf>
 
 // Writes through the C library's standard output. After the first failing write it takes nothing
-// more, so a stream on it goes bad and stops writing; hiba keeps the errno value of that write.
+// more, so a stream on it goes bad and stops writing; hibakod keeps the errno value of that write.
 struct konzol_puffer : std::streambuf {
-    int hiba = 0;  // errno of the first failed write or flush; 0 while every write succeeded
+    int hibakod = 0;  // errno of the first failed write or flush; 0 while every write succeeded
 
 protected:
     int overflow(int c) override;

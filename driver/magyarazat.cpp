@@ -92,16 +92,16 @@ nevsor sorolo_kovetkezo(sorolo& s) {
 // Writes eleje and szavak as lines of at most about 100 bytes, the later ones indented.
 void tordel(std::ostream& konzol, const std::string& eleje, const std::vector<std::string>& szavak) {
     std::string sor = eleje;
-    std::size_t sorban = 0;  // words on this line
+    std::size_t soron = 0;  // words on this line so far
     for (std::size_t i = 0; i < szavak.size(); ++i) {
         std::string szo = szavak[i] + (i + 1 < szavak.size() ? "," : "");
-        if (sorban > 0 && sor.size() + 1 + szo.size() > 100) {
+        if (soron > 0 && sor.size() + 1 + szo.size() > 100) {
             konzol << sor << '\n';
             sor = " ";
-            sorban = 0;
+            soron = 0;
         }
         sor += " " + szo;
-        ++sorban;
+        ++soron;
     }
     konzol << sor << '\n';
 }
@@ -156,7 +156,7 @@ void magyarazat_ir(std::ostream& konzol) {
         konzol << '\n'
                << "dependency " << k + 1 << (m.megorzott ? ": preserved: " : ": not preserved: ")
                << lista_szoveg(n.bal) << " -> " << lista_szoveg(n.jobb) << '\n';
-        if (m.mint < 0) konzol << "  Z starts as " << halmaz(m.kezdet, bal_kivul) << '\n';
+        if (m.mint < 0) konzol << "  Z starts as " << halmaz(m.indulo, bal_kivul) << '\n';
         else
             konzol << "  Z goes on from dependency " << m.mint + 1 << ", which has the same left side"
                    << (m.lepesek.empty() && m.megorzott ? ", and holds the right side already\n" : "\n");

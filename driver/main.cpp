@@ -10,7 +10,7 @@
 #include "driver/magyarazat.h"
 #include "driver/mutat.h"
 #include "driver/nevek.h"
-#include "driver/report.h"
+#include "driver/jelentes.h"
 #include "driver/uzenet.h"
 #include "engine/fo_e.h"
 #include "model/allapot.h"

@@ -41,7 +41,7 @@ bool rejtett(std::uint32_t kod) {
 }  // namespace
 
 std::string mutat_nev(std::string_view s, char idezo) {
-    static const char jegyek[] = "0123456789ABCDEF";
+    static const char szamjegyek[] = "0123456789ABCDEF";
     std::string ki;
     ki.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
@@ -57,8 +57,8 @@ std::string mutat_nev(std::string_view s, char idezo) {
         for (std::size_t j = 0; j < (n ? n : 1); ++j) {
             unsigned char b = (unsigned char)s[i + j];
             ki += "\\x";
-            ki += jegyek[b >> 4];
-            ki += jegyek[b & 15];
+            ki += szamjegyek[b >> 4];
+            ki += szamjegyek[b & 15];
         }
         i += n ? n : 1;
     }

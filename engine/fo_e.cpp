@@ -101,17 +101,17 @@ struct teszt_munka {
     csoportok cs;                 // the groups of the dependency list
     jelolo zben;                  // Z of the group under test
     lista z;                      // Z, in order of joining
-    std::size_t z_kezdet = 0;     // the entries of z that X gave
+    std::size_t z_indulo = 0;     // the entries of z that X gave
     jelolo jobbra;                // the group's right sides
     lista jobb;                   // the group's different right entries
     int hianyzik = 0;             // entries of jobb not in Z that Z can still reach
     std::vector<char> sorban;     // sorban[i]: row i is queued
     std::vector<int> elso;        // queued rows holding missing entries of Y, latest on top
     std::vector<int> verem;       // the other work, latest on top: row i as i, attribute x as -x
-    lista a, b, c;                // a row step's part of Z, its closure, and what it gives back
-    lista egy;                    // one entry of a, to look its closure up
+    lista resz, zart, ad;         // a row step's part of Z, its closure, and what it gives back
+    lista egy;                    // one entry of resz, to look its closure up
     std::vector<vegig_hely> ut;   // the groups on the way down to the group tested next
-    jelolo benne;                 // the closure b's entries
+    jelolo benne;                 // the closure zart's entries
     bool atvesz = false;          // Zs kept from earlier groups are taken over
     std::vector<int> thol;        // thol[x]: attribute x's kept Z is tartott[thatar[thol[x]] .. thatar[thol[x] + 1]); -1: none
     std::vector<std::size_t> thatar{0};
@@ -249,55 +249,55 @@ void kibont(int x) {
     }
 }
 
-// Returns the kept closure of an entry x of t.a that holds all of t.a, or nullptr: the closure
-// of t.a is then the closure of x.
+// Returns the kept closure of an entry x of t.resz that holds all of t.resz, or nullptr: the closure
+// of t.resz is then the closure of x.
 const lista* kulcs_zarja() {
-    for (std::size_t j = 0; j < t.a.size() && j < egyes_proba; ++j) {
-        t.egy.assign(1, t.a[j]);
+    for (std::size_t j = 0; j < t.resz.size() && j < egyes_proba; ++j) {
+        t.egy.assign(1, t.resz[j]);
         const lista* kesz = emlek_keres(t.tar, t.egy);
-        if (kesz && std::all_of(t.a.begin(), t.a.end(), [&](int x) { return std::binary_search(kesz->begin(), kesz->end(), x); }))
+        if (kesz && std::all_of(t.resz.begin(), t.resz.end(), [&](int x) { return std::binary_search(kesz->begin(), kesz->end(), x); }))
             return kesz;
     }
     return nullptr;
 }
 
-// Closes t.a, Z's part in row i, into t.c, the part of its closure that the row holds.
+// Closes t.resz, Z's part in row i, into t.ad, the part of its closure that the row holds.
 void zarja(int i) {
-    const lista* kesz = emlek_keres(t.tar, t.a);
-    if (!kesz && t.a.size() > 1) kesz = kulcs_zarja();
+    const lista* kesz = emlek_keres(t.tar, t.resz);
+    if (!kesz && t.resz.size() > 1) kesz = kulcs_zarja();
     if (kesz) {
-        lista_metszet_rendezett(t.c, *kesz, i);
+        lista_metszet_rendezett(t.ad, *kesz, i);
         return;
     }
     lezar_hatar h;
     h.sor = i;
-    h.sorhiany = tabla.sorok[i].size() - t.a.size();
+    h.sorhiany = tabla.sorok[i].size() - t.resz.size();
     if (hianyt_tart(i) == t.hianyzik) {
         h.cel = &t.jobbra;
         h.megvan = &t.zben;
         h.celhiany = (std::size_t)t.hianyzik;
     }
-    h.kuszob = olcso_szorzo * (t.a.size() + olcso_alap);
-    bool egesz = lezar(t.b, t.benne, t.a, &h);
-    metszet(t.c, t.b, t.benne, i);
+    h.kuszob = olcso_szorzo * (t.resz.size() + olcso_alap);
+    bool egesz = lezar(t.zart, t.benne, t.resz, &h);
+    metszet(t.ad, t.zart, t.benne, i);
     // The closure of one attribute is kept at once: kulcs_zarja looks for it as the closure of the
     // parts that it holds.
-    if (egesz && h.munka > h.kuszob && (t.a.size() == 1 || emlek_masodszor(t.tar, t.a))) {
-        lista zart = t.b;
+    if (egesz && h.munka > h.kuszob && (t.resz.size() == 1 || emlek_masodszor(t.tar, t.resz))) {
+        lista zart = t.zart;
         std::sort(zart.begin(), zart.end());
         zart.erase(std::unique(zart.begin(), zart.end()), zart.end());
-        emlek_tesz(t.tar, t.a, std::move(zart));
+        emlek_tesz(t.tar, t.resz, std::move(zart));
     }
 }
 
 // Steps row i: gives Z the part of the closure of Z's part in the row that the row holds.
 void lep(int i) {
-    metszet(t.a, t.z, t.zben, i);
-    if (t.a.size() == tabla.sorok[i].size()) return;
+    metszet(t.resz, t.z, t.zben, i);
+    if (t.resz.size() == tabla.sorok[i].size()) return;
     zarja(i);
     std::size_t eleje = t.z.size(), tol = t.verem.size();
-    if (!unio(t.z, t.zben, t.c)) return;
-    if (t.nyomoz) lepestar_tesz(t.lepesek, i, t.a, t.z.data() + eleje, t.z.data() + t.z.size());
+    if (!unio(t.z, t.zben, t.ad)) return;
+    if (t.nyomoz) lepestar_tesz(t.lepesek, i, t.resz, t.z.data() + eleje, t.z.data() + t.z.size());
     // What a kept Z gives joins z behind them, and is noted by the same loop.
     for (std::size_t j = eleje; j < t.z.size(); ++j) csatlakozott(t.z[j]);
     rendez(tol);
@@ -349,7 +349,7 @@ void csoport_tesztel(int g) {
     int elso = cs.tagok[(std::size_t)cs.tagkezd[(std::size_t)g]];
     for (int x : baltomb[elso])
         if (!jelolo_jelolt(t.zben, x)) felvesz(x);
-    t.z_kezdet = t.z.size();
+    t.z_indulo = t.z.size();
     t.atvesz_keret = baltomb.elemek.size() + jobbtomb.elemek.size() + t.sorai.sorai.size() + olcso_alap;
     for (std::size_t j = 0; j < t.z.size(); ++j) csatlakozott(t.z[j]);
     rendez(0);
@@ -384,7 +384,7 @@ void csoport_tesztel(int g) {
         t.cs.jo[(std::size_t)k] = reszhalmaza(jobbtomb[k], t.zben) ? 1 : 0;
     }
     // The Z of a left side of one attribute is kept, within the budget, for the groups after it.
-    int x = t.z_kezdet == 1 ? t.z[0] : 0;
+    int x = t.z_indulo == 1 ? t.z[0] : 0;
     if (t.atvesz && x >= 1 && t.tartott.size() + t.z.size() <= t.tkorlat) {
         t.thol[(std::size_t)x] = (int)t.thatar.size() - 1;
         t.tartott.insert(t.tartott.end(), t.z.begin(), t.z.end());
@@ -474,7 +474,7 @@ bool megorzi() {
 
 // What the explanation keeps of a group's test until its last dependency has been shown.
 struct csoport_nyoma {
-    lista kezdet;                 // Z at the start
+    lista indulo;                 // Z at the start
     lepestar lepesek;             // the steps that added to Z
     lista vegso;                  // Z at the end
     std::size_t mutatva = 0;      // the steps shown so far
@@ -496,7 +496,7 @@ void fo_e_magyaraz(const std::function<void(int, const nyom&)>& tovabb) {
         if (cs.jo[(std::size_t)k] < 0) {
             csoport_tesztel(g);
             csoport_nyoma& cn = nyomok[g];
-            cn.kezdet.assign(t.z.begin(), t.z.begin() + (long)t.z_kezdet);
+            cn.indulo.assign(t.z.begin(), t.z.begin() + (long)t.z_indulo);
             cn.maradt = cs.tagkezd[(std::size_t)g + 1] - cs.tagkezd[(std::size_t)g];
             for (int j = cs.tagkezd[(std::size_t)g]; j < cs.tagkezd[(std::size_t)g + 1]; ++j) {
                 int tag = cs.tagok[(std::size_t)j];
@@ -518,7 +518,7 @@ void fo_e_magyaraz(const std::function<void(int, const nyom&)>& tovabb) {
         nyom n;
         n.megorzott = cs.jo[(std::size_t)k] == 1;
         n.mint = cn.utolso;
-        if (cn.utolso < 0) n.kezdet = cn.kezdet;
+        if (cn.utolso < 0) n.indulo = cn.indulo;
         cn.utolso = k;
         std::size_t ig = (std::size_t)kesz[(std::size_t)k];
         for (; cn.mutatva < ig; ++cn.mutatva) n.lepesek.push_back(lepestar_lepes(cn.lepesek, cn.mutatva));

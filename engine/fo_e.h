@@ -19,9 +19,9 @@ struct lepes {
 // test: its steps are shown once, each with the first dependency that needs it.
 struct nyom {
     bool megorzott = false;      // Y was reached
-    int mint = -1;               // -1: Z starts as kezdet; else the dependency (from 0) with the same
+    int mint = -1;               // -1: Z starts as indulo; else the dependency (from 0) with the same
                                  //   left side shown last, whose steps this one continues
-    lista kezdet;                // Z at the start: X's different entries
+    lista indulo;                // Z at the start: X's different entries
     std::vector<lepes> lepesek;  // the steps not shown for an earlier dependency that this one needs
     lista hianyzo;               // when Y was not reached: Y's entries that Z lacks
     int vegso_mint = -1;         // when Y was not reached: -1, Z's end is vegso; else the earlier

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "driver/magyarazat.h"
-#include "driver/report.h"
+#include "driver/jelentes.h"
 #include "engine/fo_e.h"
 #include "engine/lezar.h"
 #include "engine/lista.h"
@@ -30,7 +30,7 @@ struct futas {
 futas fut(const std::string& bemenet, bool magyaraz) {
     torol();
     input = "fuzz.txt";
-    olvaso_megnyit(f, bemenet);
+    olvaso_memoriabol(f, bemenet);
     futas r{};
     std::ostringstream konzol;
     r.ok = feltolt(r.hiba) && fo_e(konzol, r.orzo, r.hiba);
@@ -83,9 +83,9 @@ bool visszhang_sor_jo(const std::string& sor) {
     auto oldal = [](const std::string& s) {
         if (s.empty()) return false;
         std::istringstream be(s);
-        std::string jegy;
+        std::string szam;
         std::size_t hossz = 0;
-        while (be >> jegy) hossz += jegy.size() + 2;
+        while (be >> szam) hossz += szam.size() + 2;
         return hossz == s.size() && s.compare(s.size() - 2, 2, "  ") == 0;
     };
     return oldal(sor.substr(0, nyil)) && oldal(sor.substr(nyil + 4));
@@ -101,7 +101,7 @@ std::string ellenoriz(const std::string& bemenet) {
         // The line named has no "-" before its last byte.
         long hanyadik = r.hiba.sor;
         olvaso o;
-        olvaso_megnyit(o, bemenet);
+        olvaso_memoriabol(o, bemenet);
         std::string sor;
         for (long i = 0; i < hanyadik; ++i) olvaso_kovetkezo(o, sor);
         if (sor.empty() || sor.find('-') < sor.size() - 1) return "line " + std::to_string(hanyadik) + " has an arrow";

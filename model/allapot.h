@@ -43,7 +43,7 @@ struct olvaso {
 // A slot of the table's name index: a name's column and part of its hash, which spares most
 // comparisons of names that only share a slot.
 struct nevrekesz {
-    std::uint32_t jegy = 0;  // the top half of the name's hash
+    std::uint32_t kivonatresz = 0;  // the top half of the name's hash
     int oszlop = 0;          // the name's column; 0: a free slot
 };
 

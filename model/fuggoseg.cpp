@@ -26,12 +26,12 @@ void helyet(lista& l, const char* eleje, const char* vege) {
 
 // Appends the entries of l, each followed by two blanks, to szoveg; past 64 KiB szoveg goes to folyam.
 void oldalt(oldal l, std::string& szoveg, std::ostream* folyam) {
-    char jegyek[16];
+    char szamjegyek[16];
     for (int x : l) {
-        char* vege = std::to_chars(jegyek, jegyek + sizeof jegyek - 2, x).ptr;
+        char* vege = std::to_chars(szamjegyek, szamjegyek + sizeof szamjegyek - 2, x).ptr;
         *vege++ = ' ';
         *vege++ = ' ';
-        szoveg.append(jegyek, vege);
+        szoveg.append(szamjegyek, vege);
         if (folyam && szoveg.size() >= visszhang_darab) {
             folyam->write(szoveg.data(), (std::streamsize)szoveg.size());
             szoveg.clear();

@@ -15,7 +15,7 @@ constexpr std::size_t olvaso_kezdo_meret = (std::size_t)1 << 16;
 
 }  // namespace
 
-void olvaso_megnyit(olvaso& r, std::string adat) {
+void olvaso_memoriabol(olvaso& r, std::string adat) {
     r = olvaso{};
     r.adat = std::move(adat);
     r.nyitva = true;
@@ -66,11 +66,11 @@ bool olvaso_tolt(olvaso& r, std::FILE* be, const std::string& nev, hibajel& hiba
         hiba = {"cannot read input file", nev, 0, fajl_ok(hibakod)};
         return false;
     }
-    olvaso_megnyit(r, std::move(adat));
+    olvaso_memoriabol(r, std::move(adat));
     return true;
 }
 
-bool olvaso_betolt(olvaso& r, const std::string& nev, hibajel& hiba) {
+bool olvaso_fajlbol(olvaso& r, const std::string& nev, hibajel& hiba) {
     std::FILE* be = olvaso_nyit(nev, hiba);
     return be && olvaso_tolt(r, be, nev, hiba);
 }

@@ -9,7 +9,7 @@
 #include "model/hibajel.h"
 
 // Opens r on bytes already in memory.
-void olvaso_megnyit(olvaso& r, std::string adat);
+void olvaso_memoriabol(olvaso& r, std::string adat);
 
 // Opens the input file named nev for reading. Returns nullptr, with the reason in hiba, when it
 // cannot be opened.
@@ -21,7 +21,7 @@ bool olvaso_tolt(olvaso& r, std::FILE* be, const std::string& nev, hibajel& hiba
 
 // Opens r on the file named nev, reading all of it. Returns false, with the reason in hiba, when
 // the file cannot be opened or read.
-bool olvaso_betolt(olvaso& r, const std::string& nev, hibajel& hiba);
+bool olvaso_fajlbol(olvaso& r, const std::string& nev, hibajel& hiba);
 
 // Reads the line that starts at hely in adat into sor and moves hely past it. Returns true when the
 // read ran into the end of adat: no line feed ended it (also when no byte was left).

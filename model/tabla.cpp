@@ -31,10 +31,10 @@ std::uint64_t kivonat(std::string_view nev) {
 // one it would take.
 std::size_t rekesze(std::string_view nev, std::uint64_t h) {
     std::size_t maszk = tabla.rekesz.size() - 1;
-    std::uint32_t jegy = (std::uint32_t)(h >> 32);
+    std::uint32_t kivonatresz = (std::uint32_t)(h >> 32);
     for (std::size_t i = (std::size_t)h & maszk;; i = (i + 1) & maszk) {
         const nevrekesz& r = tabla.rekesz[i];
-        if (r.oszlop == 0 || (r.jegy == jegy && fejnev(r.oszlop) == nev)) return i;
+        if (r.oszlop == 0 || (r.kivonatresz == kivonatresz && fejnev(r.oszlop) == nev)) return i;
     }
 }
 
@@ -84,7 +84,7 @@ bool feltolt(hibajel& hiba) {
     tabla = tablazat{};
     tabla.rekesz.assign(kezdo_rekeszek, nevrekesz{});
     tabla.sorok.kezdet.push_back(0);  // row 0, the header, holds no "0" cell but for a name "0"
-    if (!f.nyitva && !olvaso_betolt(f, input, hiba)) return false;
+    if (!f.nyitva && !olvaso_fajlbol(f, input, hiba)) return false;
     int j = 0;
     for (;;) {
         ++j;  // row j is labelled "r" before its line is read, so row m+1 is labelled too

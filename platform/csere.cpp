@@ -16,11 +16,11 @@ constexpr int ideiglenes_probak = 100;
 
 // Writes szoveg to fajl and closes it. Returns 0, or the errno value of the first failing step.
 int irj(std::FILE* fajl, const std::string& szoveg) {
-    int hiba = 0;
-    if (std::fwrite(szoveg.data(), 1, szoveg.size(), fajl) != szoveg.size()) hiba = fajl_hibakod();
-    if (std::fflush(fajl) != 0 && !hiba) hiba = fajl_hibakod();
-    if (std::fclose(fajl) != 0 && !hiba) hiba = fajl_hibakod();
-    return hiba;
+    int hibakod = 0;
+    if (std::fwrite(szoveg.data(), 1, szoveg.size(), fajl) != szoveg.size()) hibakod = fajl_hibakod();
+    if (std::fflush(fajl) != 0 && !hibakod) hibakod = fajl_hibakod();
+    if (std::fclose(fajl) != 0 && !hibakod) hibakod = fajl_hibakod();
+    return hibakod;
 }
 
 // Writes szoveg straight to the file named nev. A plain file that ends up cut short is removed;
@@ -28,9 +28,9 @@ int irj(std::FILE* fajl, const std::string& szoveg) {
 int kozvetlenul(const std::string& nev, const std::string& szoveg) {
     std::FILE* fajl = fajl_nyit(nev, "w");
     if (!fajl) return errno;
-    int hiba = irj(fajl, szoveg);
-    if (hiba && fajl_sima(nev)) fajl_eltavolit(nev);
-    return hiba;
+    int hibakod = irj(fajl, szoveg);
+    if (hibakod && fajl_sima(nev)) fajl_eltavolit(nev);
+    return hibakod;
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ void nyilvantart(const std::wstring& nev) {
 }
 
 // Returns the errno value nearest to the Windows error kod.
-int hibakod(DWORD kod) {
+int errno_kod(DWORD kod) {
     switch (kod) {
         case ERROR_FILE_NOT_FOUND:
         case ERROR_PATH_NOT_FOUND: return ENOENT;
@@ -110,11 +110,11 @@ int csere_kezd(csere& c, const std::string& nev) {
     std::wstring w = fajl_teljes(nev, eszkoz);
     // NUL takes the report as /dev/null does; no other device is a report.
     if (eszkoz) return fajl_nul(nev) ? 0 : FAJL_NEM_FAJL;
-    DWORD jegyek = GetFileAttributesW(w.c_str());
-    bool van = jegyek != INVALID_FILE_ATTRIBUTES;
-    if (!van && GetLastError() != ERROR_FILE_NOT_FOUND) return hibakod(GetLastError());
-    if (van && (jegyek & FILE_ATTRIBUTE_DIRECTORY)) return EISDIR;
-    if (van && (jegyek & FILE_ATTRIBUTE_READONLY)) return EACCES;
+    DWORD jellemzok = GetFileAttributesW(w.c_str());
+    bool van = jellemzok != INVALID_FILE_ATTRIBUTES;
+    if (!van && GetLastError() != ERROR_FILE_NOT_FOUND) return errno_kod(GetLastError());
+    if (van && (jellemzok & FILE_ATTRIBUTE_DIRECTORY)) return EISDIR;
+    if (van && (jellemzok & FILE_ATTRIBUTE_READONLY)) return EACCES;
     c.cel = utf8(w);
     std::size_t jel = w.find_last_of(L'\\');
     std::wstring mappa = w.substr(0, jel + 1), alap = w.substr(jel + 1);
@@ -132,7 +132,7 @@ int csere_kezd(csere& c, const std::string& nev) {
             if ((kod == ERROR_FILE_EXISTS || kod == ERROR_ALREADY_EXISTS) && n < (unsigned)ideiglenes_probak) continue;
             // A folder that takes no new file, with a report that can be written: write it in place.
             if (van && kod == ERROR_ACCESS_DENIED) return 0;
-            return hibakod(kod);
+            return errno_kod(kod);
         }
         int fd = _open_osfhandle((intptr_t)h, _O_WRONLY | _O_TEXT);
         c.fajl = fd < 0 ? nullptr : _fdopen(fd, "w");
@@ -150,13 +150,13 @@ int csere_kezd(csere& c, const std::string& nev) {
 
 int csere_befejez(csere& c, const std::string& szoveg) {
     if (c.ideiglenes.empty()) return kozvetlenul(c.nev, szoveg);
-    int hiba = irj(c.fajl, szoveg);
+    int hibakod = irj(c.fajl, szoveg);
     c.fajl = nullptr;
-    if (!hiba && !MoveFileExW(fajl_szeles(c.ideiglenes).c_str(), fajl_szeles(c.cel).c_str(), MOVEFILE_REPLACE_EXISTING))
-        hiba = hibakod(GetLastError());
-    if (hiba) {
+    if (!hibakod && !MoveFileExW(fajl_szeles(c.ideiglenes).c_str(), fajl_szeles(c.cel).c_str(), MOVEFILE_REPLACE_EXISTING))
+        hibakod = errno_kod(GetLastError());
+    if (hibakod) {
         csere_elvet(c);
-        return hiba;
+        return hibakod;
     }
     nyilvantart(std::wstring());
     c.ideiglenes.clear();
@@ -267,7 +267,7 @@ int ideiglenes_nyit(csere& c) {
         sigset_t regi;
         tilt(regi);
         int fd = openat(c.mappa, nev.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        int hiba = errno;
+        int hibakod = errno;
         if (fd >= 0) {
             takaritando_mappa = c.mappa;
             takaritando_hely = nev;
@@ -278,8 +278,8 @@ int ideiglenes_nyit(csere& c) {
             c.ideiglenes = nev;
             return fd;
         }
-        if (hiba != EEXIST) {
-            errno = hiba;
+        if (hibakod != EEXIST) {
+            errno = hibakod;
             return -1;
         }
     }
@@ -326,17 +326,17 @@ int foglal(int fd, off_t n) {
 int helyben_ir(int fd, const std::string& szoveg) {
     sigset_t regi;
     tilt(regi);
-    int hiba = foglal(fd, (off_t)szoveg.size());
-    for (std::size_t kesz = 0; kesz < szoveg.size() && !hiba;) {
+    int hibakod = foglal(fd, (off_t)szoveg.size());
+    for (std::size_t kesz = 0; kesz < szoveg.size() && !hibakod;) {
         ssize_t n = pwrite(fd, szoveg.data() + kesz, szoveg.size() - kesz, (off_t)kesz);
         if (n > 0) kesz += (std::size_t)n;
-        else if (n < 0 && errno != EINTR) hiba = errno;
-        else if (n == 0) hiba = EIO;
+        else if (n < 0 && errno != EINTR) hibakod = errno;
+        else if (n == 0) hibakod = EIO;
     }
-    if (!hiba && ftruncate(fd, (off_t)szoveg.size()) != 0) hiba = errno;
+    if (!hibakod && ftruncate(fd, (off_t)szoveg.size()) != 0) hibakod = errno;
     enged(regi);
-    if (close(fd) != 0 && !hiba) hiba = errno;
-    return hiba;
+    if (close(fd) != 0 && !hibakod) hibakod = errno;
+    return hibakod;
 }
 
 }  // namespace
@@ -379,36 +379,36 @@ int csere_kezd(csere& c, const std::string& nev) {
     // system takes for the report also takes the temporary file beside it.
     c.mappa = open(mappa.empty() ? "." : mappa.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (c.mappa < 0) {
-        int hiba = errno;
+        int hibakod = errno;
         c.mappa = -1;
-        return hiba;
+        return hibakod;
     }
     struct stat m;
     bool helyben = false;
     if (van) {
         if (faccessat(c.mappa, c.alap.c_str(), W_OK, 0) != 0 || fstat(c.mappa, &m) != 0) {
-            int hiba = errno;
+            int hibakod = errno;
             csere_elvet(c);
-            return hiba;
+            return hibakod;
         }
         helyben = nem_cserelheto(c, a, m);
     }
     int fd = helyben ? -1 : ideiglenes_nyit(c);
     if (fd < 0) {
-        int hiba = errno;
+        int hibakod = errno;
         if (!van) {
             csere_elvet(c);
-            return hiba;
+            return hibakod;
         }
         // A folder that takes no new file, or a report a rename cannot replace: the report is
         // rewritten in place, opened now so that a report that cannot be written is said now.
         // Room for a byte is asked for at once, so that a file that takes no rewrite (one of /proc)
         // is said now too.
         c.helyben = openat(c.mappa, c.alap.c_str(), O_WRONLY | O_CLOEXEC);
-        hiba = c.helyben < 0 ? errno : foglal(c.helyben, 1);
-        if (hiba) {
+        hibakod = c.helyben < 0 ? errno : foglal(c.helyben, 1);
+        if (hibakod) {
             csere_elvet(c);
-            return hiba;
+            return hibakod;
         }
         return 0;
     }
@@ -420,36 +420,36 @@ int csere_kezd(csere& c, const std::string& nev) {
     fchmod(fd, van ? a.st_mode & 07777 : 0666 & ~maszk);
     c.fajl = fdopen(fd, "w");
     if (!c.fajl) {
-        int hiba = errno;
+        int hibakod = errno;
         close(fd);
         csere_elvet(c);
-        return hiba;
+        return hibakod;
     }
     return 0;
 }
 
 int csere_befejez(csere& c, const std::string& szoveg) {
     if (c.helyben >= 0) {
-        int hiba = helyben_ir(c.helyben, szoveg);
+        int hibakod = helyben_ir(c.helyben, szoveg);
         c.helyben = -1;
         csere_elvet(c);
-        return hiba;
+        return hibakod;
     }
     if (c.ideiglenes.empty()) return kozvetlenul(c.nev, szoveg);
-    int hiba = irj(c.fajl, szoveg);
+    int hibakod = irj(c.fajl, szoveg);
     c.fajl = nullptr;
-    if (hiba) {
+    if (hibakod) {
         csere_elvet(c);
-        return hiba;
+        return hibakod;
     }
     sigset_t regi;
     tilt(regi);
-    if (renameat(c.mappa, c.ideiglenes.c_str(), c.mappa, c.alap.c_str()) != 0) hiba = errno;
+    if (renameat(c.mappa, c.ideiglenes.c_str(), c.mappa, c.alap.c_str()) != 0) hibakod = errno;
     else takaritando = nullptr;
     enged(regi);
-    if (!hiba) c.ideiglenes.clear();
+    if (!hibakod) c.ideiglenes.clear();
     csere_elvet(c);
-    return hiba;
+    return hibakod;
 }
 
 void csere_elvet(csere& c) {

@@ -12,7 +12,7 @@
 #include "bench/alakzat.h"
 #include "fuzz/ellenoriz.h"
 #include "tests/egyszeru.h"
-#include "tests/tolt.h"
+#include "tests/tablaig.h"
 
 namespace {
 
@@ -39,17 +39,12 @@ TEST(FoE, Verdicts) {
         {"a row stepped again after a later row grew its part", "A,C,D\nB,C\n\nB->C\nA,C->D\nA,B->D\n", true},
     };
     for (const auto& e : esetek) {
-        tolt(e.bemenet);
-        std::ostringstream konzol;
-        hibajel hiba;
-        bool orzo = !e.orzo;
-        ASSERT_TRUE(fo_e(konzol, orzo, hiba)) << e.mi << ": " << uzenet_szoveg(hiba);
-        EXPECT_EQ(orzo, e.orzo) << e.mi;
+        EXPECT_EQ(verdiktje(e.bemenet), e.orzo) << e.mi;
     }
 }
 
 TEST(FoE, StopsAtALineWithoutArrow) {
-    tolt("A,B\n\nA->B\nAB\n");
+    tablaig("A,B\n\nA->B\nAB\n");
     std::ostringstream konzol;
     hibajel hiba;
     bool orzo = false;
@@ -87,12 +82,7 @@ TEST(FoE, MatchesThePlainTestOnGeneratedInputs) {
             be += "\n";
         }
         ASSERT_EQ(ellenoriz(be), "") << be;
-        tolt(be);
-        std::ostringstream konzol;
-        hibajel hiba;
-        bool orzo = false;
-        ASSERT_TRUE(fo_e(konzol, orzo, hiba));
-        ++verdiktek[orzo];
+        ++verdiktek[verdiktje(be)];
     }
     EXPECT_GT(verdiktek[0], 100);
     EXPECT_GT(verdiktek[1], 100);
@@ -119,11 +109,7 @@ TEST(FoE, MatchesThePlainTestWhereRowsMustStepAgain) {
             for (int i = 0; i < bal; ++i) be += (i ? ",a" : "a") + std::to_string(1 + egy(n));
             be += "->a" + std::to_string(1 + egy(n)) + "\n";
         }
-        tolt(be);
-        std::ostringstream konzol;
-        hibajel hiba;
-        bool orzo = false;
-        ASSERT_TRUE(fo_e(konzol, orzo, hiba));
+        bool orzo = verdiktje(be);
         bool vart = egyszeru_megorzi();
         if (vart == egyszeru_megorzi(1)) continue;
         ++talalt;
@@ -152,11 +138,7 @@ TEST(FoE, MatchesThePlainTestOnTheHardShapes) {
                 for (int i = 0; i < (int)sorok.size(); ++i)
                     if (i != kihagy) be += sorok[(std::size_t)i] + "\n";
                 be += egesz.substr(vege + 1);
-                tolt(be);
-                std::ostringstream echo;
-                hibajel hiba;
-                bool orzo = false;
-                ASSERT_TRUE(fo_e(echo, orzo, hiba));
+                bool orzo = verdiktje(be);
                 ASSERT_EQ(orzo, egyszeru_megorzi()) << be;
                 ++verdiktek[orzo];
             }

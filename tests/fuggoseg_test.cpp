@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/tolt.h"
+#include "tests/tablaig.h"
 
 using namespace std::string_literals;
 
@@ -16,7 +16,7 @@ namespace {
 
 TEST(Bont, SplitsLinesByTheReadingRules) {
     // A = 1, B = 2, C = 3, the empty name = 4, the name of one byte 0 = 5.
-    tolt("A,B\nB,C\n,\n\0\n\n"s);
+    tablaig("A,B\nB,C\n,\n\0\n\n"s);
     struct eset {
         std::string sor;
         lista bal, jobb;
@@ -53,7 +53,7 @@ TEST(Bont, SplitsLinesByTheReadingRules) {
 }
 
 TEST(Bont, LinesWithoutArrow) {
-    tolt("A\n\n");
+    tablaig("A\n\n");
     for (const std::string& sor : std::vector<std::string>{"A", "A,B", "AB>", "A-", "x-", ">", std::string(1, 0)}) {
         lista bal, jobb;
         EXPECT_FALSE(fuggoseg_bont(sor, bal, jobb)) << sor;
@@ -83,7 +83,7 @@ struct olvasott {
 };
 
 olvasott olvasd(const std::string& bemenet) {
-    tolt(bemenet);
+    tablaig(bemenet);
     std::ostringstream konzol;
     hibajel hiba;
     bool ok = fuggoseg_beolvas(konzol, hiba);
@@ -146,7 +146,7 @@ struct naplo : std::stringbuf {
 };
 
 TEST(Beolvas, FlushesTheEchoLineByLine) {
-    tolt("A,B\n\nA->B\nB->A\n");
+    tablaig("A,B\n\nA->B\nB->A\n");
     naplo n;
     std::ostream konzol(&n);
     hibajel hiba;

@@ -12,7 +12,7 @@
 #include "model/allapot.h"
 #include "model/fuggoseg.h"
 #include "tests/egyszeru.h"
-#include "tests/tolt.h"
+#include "tests/tablaig.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ TEST(Lezar, MatchesThePlainScan) {
 // past its work limit it is finished.
 TEST(Lezar, StopsOnceTheRowOrTheWantedAreReached) {
     // Row 1 holds A = 1, B = 2, C = 3; row 2 holds D = 4, E = 5.
-    tolt("A,B,C\nD,E\n\n");
+    tablaig("A,B,C\nD,E\n\n");
     fuggosegek({{{1}, {2}}, {{2}, {4}}, {{4}, {3}}, {{3}, {5}}});
     jelolo benne, cel, megvan;
     lista ered;
@@ -144,7 +144,7 @@ TEST(Lezar, AStoppedClosureIsPartOfTheWhole) {
             for (int i = 0, w = 1 + egy(4); i < w; ++i) be += (i ? ",a" : "a") + std::to_string(egy(10));
             be += "\n";
         }
-        tolt(be + "\n");
+        tablaig(be + "\n");
         for (int k = 0, d = egy(25); k < d; ++k) {
             lista bal, jobb;
             for (int i = 0, w = 1 + egy(2); i < w; ++i) bal.push_back(1 + egy(ymax - 1 > 0 ? ymax - 1 : 1));

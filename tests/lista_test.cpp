@@ -8,7 +8,7 @@
 #include <random>
 
 #include "tests/egyszeru.h"
-#include "tests/tolt.h"
+#include "tests/tablaig.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST(Unio, ResultAndWhetherItAdded) {
 
 TEST(Metszet, IncreasingColumnsOfTheRow) {
     // A = 1, B = 2, C = 3, D = 4; row 2 holds A, C and row 3 holds B, C, D.
-    tolt("A,B,C,D\nA,C\nD,B,C\n\n");
+    tablaig("A,B,C,D\nA,C\nD,B,C\n\n");
     struct eset {
         lista a;
         int sor;
@@ -67,7 +67,7 @@ TEST(Metszet, IncreasingColumnsOfTheRow) {
 }
 
 TEST(Metszet, HeaderCellNamedZero) {
-    tolt("A,0\n\n");
+    tablaig("A,0\n\n");
     lista ered;
     metszet(ered, {2, 1}, egyszeru_jelolo({2, 1}), 0);
     EXPECT_EQ(ered, (lista{2}));
@@ -93,7 +93,7 @@ TEST(Reszhalmaza, EveryEntryFound) {
 // markers, so that marks left over from one call would show in the next. The lists are short and
 // long against the rows, so that metszet walks the row in some calls and the list in others.
 TEST(Lista, MatchesThePlainForms) {
-    tolt("1,3,5,7,9,11\n2,3,4,12,30\n1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\n\n");
+    tablaig("1,3,5,7,9,11\n2,3,4,12,30\n1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\n\n");
     std::mt19937 vel(7);
     auto veletlen = [&] {
         lista l(vel() % (vel() % 4 ? 8 : 40));

@@ -10,16 +10,12 @@
 
 #include "engine/fo_e.h"
 #include "tests/egyszeru.h"
-#include "tests/tolt.h"
+#include "tests/tablaig.h"
 
 namespace {
 
 std::vector<nyom> magyarazd(const std::string& bemenet) {
-    tolt(bemenet);
-    std::ostringstream konzol;
-    hibajel hiba;
-    bool orzo = false;
-    EXPECT_TRUE(fo_e(konzol, orzo, hiba));
+    verdiktje(bemenet);
     std::vector<nyom> ki;
     fo_e_magyaraz([&](int k, const nyom& m) {
         EXPECT_EQ(k, (int)ki.size());
@@ -34,7 +30,7 @@ TEST(Magyarazat, StepsThatAddToZ) {
     ASSERT_EQ(m.size(), 3u);
     EXPECT_TRUE(m[1].megorzott);
     EXPECT_EQ(m[1].mint, -1);
-    EXPECT_EQ(m[1].kezdet, (lista{1}));
+    EXPECT_EQ(m[1].indulo, (lista{1}));
     ASSERT_EQ(m[1].lepesek.size(), 1u);
     EXPECT_EQ(m[1].lepesek[0].sor, 1);
     EXPECT_EQ(m[1].lepesek[0].resz, (lista{1}));
@@ -100,7 +96,7 @@ TEST(Magyarazat, EveryTraceIsAPlainRun) {
             if (n.mint < 0) {
                 for (int x : baltomb[k])
                     if (!egyszeru_van(z, x)) z.push_back(x);
-                ASSERT_EQ(n.kezdet, z) << be;
+                ASSERT_EQ(n.indulo, z) << be;
             } else {
                 ASSERT_LT(n.mint, k);
                 ASSERT_TRUE(egyszeru_reszhalmaza(baltomb[k], zk[(std::size_t)n.mint]) &&

@@ -22,7 +22,7 @@ struct olvasas {
 
 std::vector<olvasas> mind(const std::string& adat) {
     olvaso r;
-    olvaso_megnyit(r, adat);
+    olvaso_memoriabol(r, adat);
     std::vector<olvasas> olvasasok;
     while (!r.vege) {
         std::string s;
@@ -62,7 +62,7 @@ TEST(Olvaso, LinesAndTheirEnd) {
 
 TEST(Olvaso, CountsLines) {
     olvaso r;
-    olvaso_megnyit(r, "a\nb\nc");
+    olvaso_memoriabol(r, "a\nb\nc");
     std::string s;
     olvaso_kovetkezo(r, s);
     olvaso_kovetkezo(r, s);
@@ -76,7 +76,7 @@ TEST(Olvaso, LoadsAFileWhole) {
     std::ofstream(nev, std::ios::binary) << adat;
     olvaso r;
     hibajel hiba;
-    ASSERT_TRUE(olvaso_betolt(r, nev, hiba)) << uzenet_szoveg(hiba);
+    ASSERT_TRUE(olvaso_fajlbol(r, nev, hiba)) << uzenet_szoveg(hiba);
     EXPECT_EQ(r.adat, adat);
     EXPECT_TRUE(r.nyitva);
     std::remove(nev.c_str());
@@ -93,7 +93,7 @@ TEST(Olvaso, ReportsWhyAFileCannotBeRead) {
     for (const auto& e : esetek) {
         olvaso r;
         hibajel hiba;
-        EXPECT_FALSE(olvaso_betolt(r, e.nev, hiba));
+        EXPECT_FALSE(olvaso_fajlbol(r, e.nev, hiba));
         EXPECT_EQ(uzenet_szoveg(hiba), e.hiba);
         EXPECT_FALSE(r.nyitva);
     }

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/tolt.h"
+#include "tests/tablaig.h"
 
 namespace {
 
 TEST(Sorindex, RowsOfEachAttribute) {
     // A = 1, B = 2, D = 3, C = 4, in order of first use.
-    tolt("A,B,D\nB,C\nC,B\n\n");
+    tablaig("A,B,D\nB,C\nC,B\n\n");
     sorindex ix;
     sorindex_epit(ix);
     struct eset {
@@ -35,7 +35,7 @@ TEST(Sorindex, RowsOfEachAttribute) {
 TEST(Sorindex, LongRowsAreSearchedByHalving) {
     std::string sor;
     for (int i = 1; i <= 40; ++i) sor += (i > 1 ? ",a" : "a") + std::to_string(i * 2);
-    tolt(sor + "\na2\n\n");
+    tablaig(sor + "\na2\n\n");
     for (int c = 1; c < ymax; ++c) EXPECT_TRUE(sorindex_tartja(1, c)) << c;
     EXPECT_FALSE(sorindex_tartja(1, ymax));
     EXPECT_TRUE(sorindex_tartja(2, 1));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/tolt.h"
+#include "tests/tablaig.h"
 
 using namespace std::string_literals;
 
@@ -24,7 +24,7 @@ sortabla cellak(int sorok, int oszlopok) {
 }
 
 TEST(Feltolt, TypicalTable) {
-    tolt("A,B\nB,C\n\nA->B\n");
+    tablaig("A,B\nB,C\n\nA->B\n");
     EXPECT_EQ(xmax, 3);
     EXPECT_EQ(ymax, 4);
     sortabla vart = {
@@ -57,14 +57,14 @@ TEST(Feltolt, Extents) {
         {"A\rB\n\n", 2, 2},
     };
     for (const auto& e : esetek) {
-        tolt(e.bemenet);
+        tablaig(e.bemenet);
         EXPECT_EQ(xmax, e.xmax) << e.bemenet;
         EXPECT_EQ(ymax, e.ymax) << e.bemenet;
     }
 }
 
 TEST(Feltolt, EmptyNamesAreAttributes) {
-    tolt(",A,\nA,,B\n\n");
+    tablaig(",A,\nA,,B\n\n");
     EXPECT_EQ(ymax, 4);
     EXPECT_EQ(keres(0, ""), 1);
     EXPECT_EQ(keres(0, "A"), 2);
@@ -75,7 +75,7 @@ TEST(Feltolt, EmptyNamesAreAttributes) {
 }
 
 TEST(Feltolt, NamesAreExactBytes) {
-    tolt("A,a, A,A\0,\xFF\x1A\n\n"s);
+    tablaig("A,a, A,A\0,\xFF\x1A\n\n"s);
     EXPECT_EQ(ymax, 6);
     EXPECT_EQ(keres(0, "A"), 1);
     EXPECT_EQ(keres(0, "a"), 2);
@@ -91,7 +91,7 @@ TEST(Feltolt, ManySubschemasAndAttributes) {
         for (int c = 0; c < 100; ++c) bemenet += (c ? "," : "") + std::string("n") + std::to_string(j * 10 + c);
         bemenet += "\n";
     }
-    tolt(bemenet + "\n");
+    tablaig(bemenet + "\n");
     EXPECT_EQ(xmax, 301);
     EXPECT_EQ(ymax, 3090 + 1);
     EXPECT_EQ(keres(0, "n3089"), 3090);
@@ -104,7 +104,7 @@ TEST(Feltolt, ManySubschemasAndAttributes) {
 }
 
 TEST(Keres, FindsColumnsOrMinusOne) {
-    tolt("A,B\nB,C\n\n");
+    tablaig("A,B\nB,C\n\n");
     struct eset {
         int sor;
         std::string nev;
@@ -118,13 +118,13 @@ TEST(Keres, FindsColumnsOrMinusOne) {
 }
 
 TEST(Keres, NoSubschemasNoAttributes) {
-    tolt("\nA,B\n");
+    tablaig("\nA,B\n");
     EXPECT_EQ(keres(0, "A"), -1);
     EXPECT_EQ(keres(0, ""), -1);
 }
 
 TEST(Keres, AttributeNamedT) {
-    tolt("T,0\n\n");
+    tablaig("T,0\n\n");
     EXPECT_EQ(keres(0, "T"), 1);
     EXPECT_EQ(keres(0, "0"), 2);
     EXPECT_EQ(tabla_cella(0, 2), "0");

@@ -1,6 +1,6 @@
 // The report's bytes: the copy rules and the verdict line.
 
-#include "driver/report.h"
+#include "driver/jelentes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The report file: its bytes, and writing them.
 
-#include "driver/report.h"
+#include "driver/jelentes.h"
 
 #include <cerrno>
 #include <cstdio>
