@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "model/rekesz.h"
+
 namespace {
 
 // What keeping one closure costs beyond its argument and its entries, in entries.
@@ -41,10 +43,8 @@ const lista* emlek_keres(const emlek& m, const lista& a) {
 
 bool emlek_masodszor(emlek& m, const lista& a) {
     std::uint64_t h = kever(a);
-    std::size_t maszk = m.latott.size() - 1;
-    std::size_t i = (std::size_t)h & maszk;
-    for (; m.latott[i] != 0; i = (i + 1) & maszk)
-        if (m.latott[i] == h) return true;
+    std::size_t i = rekesz_hely(m.latott.size(), h, [&](std::size_t j) { return m.latott[j] == 0 || m.latott[j] == h; });
+    if (m.latott[i] == h) return true;
     if (2 * (m.latott_db + 1) > m.latott.size()) {
         // Within the budget the notes grow; past it they start again, which costs only a closure
         // computed once more.
@@ -56,9 +56,7 @@ bool emlek_masodszor(emlek& m, const lista& a) {
         if (nohet)
             for (std::uint64_t r : regi)
                 if (r) {
-                    std::size_t j = (std::size_t)r & (m.latott.size() - 1);
-                    while (m.latott[j]) j = (j + 1) & (m.latott.size() - 1);
-                    m.latott[j] = r;
+                    m.latott[rekesz_hely(m.latott.size(), r, [&](std::size_t j) { return m.latott[j] == 0; })] = r;
                     ++m.latott_db;
                 }
         return emlek_masodszor(m, a);

@@ -16,6 +16,7 @@
 #include "engine/sorindex.h"
 #include "model/allapot.h"
 #include "model/fuggoseg.h"
+#include "model/rekesz.h"
 #include "platform/memoria.h"
 
 namespace {
@@ -154,13 +155,13 @@ void csoportosit(csoportok& cs) {
     for (int k = 0; k < fuggszam; ++k) {
         kulcsa(k, kulcs);
         std::uint64_t h = kulcs_kivonat(kulcs);
-        std::size_t i = (std::size_t)h & (meret - 1);
-        for (; rekesz[i] >= 0; i = (i + 1) & (meret - 1)) {
-            int g = rekesz[i];
-            if (kivonatok[(std::size_t)g] != h) continue;
+        std::size_t i = rekesz_hely(meret, h, [&](std::size_t j) {
+            int g = rekesz[j];
+            if (g < 0) return true;
+            if (kivonatok[(std::size_t)g] != h) return false;
             kulcsa(elsok[(std::size_t)g], masik);
-            if (masik == kulcs) break;
-        }
+            return masik == kulcs;
+        });
         if (rekesz[i] < 0) {
             rekesz[i] = (int)elsok.size();
             elsok.push_back(k);

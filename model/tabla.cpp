@@ -8,6 +8,7 @@
 #include "model/allapot.h"
 #include "platform/memoria.h"
 #include "model/olvaso.h"
+#include "model/rekesz.h"
 
 namespace {
 
@@ -30,12 +31,11 @@ std::uint64_t kivonat(std::string_view nev) {
 // The slot of nev, whose hash is h, in the name index: the one holding its column, or the free
 // one it would take.
 std::size_t rekesze(std::string_view nev, std::uint64_t h) {
-    std::size_t maszk = tabla.rekesz.size() - 1;
     std::uint32_t kivonatresz = (std::uint32_t)(h >> 32);
-    for (std::size_t i = (std::size_t)h & maszk;; i = (i + 1) & maszk) {
+    return rekesz_hely(tabla.rekesz.size(), h, [&](std::size_t i) {
         const nevrekesz& r = tabla.rekesz[i];
-        if (r.oszlop == 0 || (r.kivonatresz == kivonatresz && fejnev(r.oszlop) == nev)) return i;
-    }
+        return r.oszlop == 0 || (r.kivonatresz == kivonatresz && fejnev(r.oszlop) == nev);
+    });
 }
 
 // Returns the column of nev, giving it the next column when it is new.
