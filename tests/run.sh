@@ -18,10 +18,41 @@ stage() {
   [ -z "$1" ] || echo "== $1"
 }
 
+# The reasons a test may skip for and still count, under CI too: a check of the other platform's
+# own, or one the sanitizers cannot make. Any other skip under CI fails the run.
+allowed_skips=("skipped: Windows names are checked under Wine" "skipped under Wine:"
+  "skipped: AddressSanitizer needs more address space")
+allowed_seen=()
+bad_skips=0
+# check_skips BUILD-DIR STAGE: the tests that CTest ran in BUILD-DIR and that said they skipped,
+# each held against the allowed reasons.
+check_skips() {
+  local name reason ok allowed
+  while IFS=$'\t' read -r name reason; do
+    ok=
+    for allowed in "${allowed_skips[@]}"; do
+      [ "${reason#"$allowed"}" = "$reason" ] || ok=1
+    done
+    if [ -n "$ok" ]; then
+      allowed_seen+=("$2: $name")
+    else
+      echo "$2: $name skipped: $reason"
+      bad_skips=$((bad_skips + 1))
+    fi
+  done < <(awk '/^[0-9]+\/[0-9]+ Test: / { name = $3 } /^Output:/ { out = 1; next } /^<end of output>/ { out = 0 }
+    out && /^skipped/ { print name "\t" $0 }' "$1/Testing/Temporary/LastTest.log")
+}
+
 stage "plain build and tests"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
+# Without GoogleTest the unit tests are not built: CI installs it, so there that is a failure.
+if [ ! -x build/tests/dpcheck_tests ]; then
+  echo "the unit tests are not built: GoogleTest is not installed"
+  [ -z "${CI:-}" ] || exit 1
+fi
 ctest --test-dir build --output-on-failure -j "$jobs"
+check_skips build plain
 ran+=("plain")
 
 stage "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
@@ -29,6 +60,7 @@ cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake --build build-san -j "$jobs"
 ctest --test-dir build-san --output-on-failure -j "$jobs"
+check_skips build-san sanitizers
 ran+=("sanitizers")
 
 # The end-to-end suite against a build on LLVM's libc++: every byte it compares was written by a
@@ -49,6 +81,7 @@ int main() { return (int)std::vector<int>().size(); }' >"$probe/p.cpp"
     -DCMAKE_EXE_LINKER_FLAGS="-stdlib=libc++" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DDPCHECK_BENCH=OFF
   cmake --build build-libcxx -j "$jobs"
   ctest --test-dir build-libcxx --output-on-failure -j "$jobs"
+  check_skips build-libcxx libc++
   ran+=("libc++")
 }
 
@@ -121,6 +154,7 @@ windows() {
   export DPCHECK_WINE_RETRIES=$PWD/build-win/retries.txt
   : >"$DPCHECK_WINE_RETRIES"
   ctest --test-dir build-win --output-on-failure -j "$jobs" || rc=$?
+  check_skips build-win windows
   wineserver -k || true
   echo "Windows suite: $(wc -l <"$DPCHECK_WINE_RETRIES") runs tried again after Wine did not start them"
   ran+=("windows")
@@ -151,8 +185,13 @@ else
   ran+=("lintian")
 fi
 stage ""
-echo "stages ran: ${ran[*]:-none}; skipped: ${skipped[*]:-none}"
+echo "tests skipped for an allowed reason (${allowed_skips[*]}): ${#allowed_seen[@]}; for another: $bad_skips"
+echo "stages ran: ${ran[*]:-none}; skipped: ${skipped[*]:-none}; tests skipped: ${#allowed_seen[@]} allowed, $bad_skips not"
 if [ -n "${CI:-}" ] && [ "${#skipped[@]}" -gt 0 ]; then
   echo "CI installs what every stage needs, so no stage may be skipped there"
+  exit 1
+fi
+if [ -n "${CI:-}" ] && [ "$bad_skips" -gt 0 ]; then
+  echo "under CI a test may skip only for an allowed reason"
   exit 1
 fi
