@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "driver/uzenet.h"
 #include "model/olvaso.h"
 #include "platform/fajl.h"
 
@@ -40,13 +41,13 @@ std::string jelentes_szoveg(const std::string& adat, bool orzo) {
 
 bool jelentes_elokeszit(csere& c, const std::string& nev, hibajel& hiba) {
     int hibakod = nev.empty() ? 0 : csere_kezd(c, nev);
-    if (nev.empty()) hiba = {"cannot write report file", nev, 0, "no file name given"};
-    else if (hibakod) hiba = {"cannot write report file", nev, 0, fajl_ok(hibakod)};
+    if (nev.empty()) hiba = {uzenet_jelentes, nev, 0, hibajel_nincs_nev};
+    else if (hibakod) hiba = {uzenet_jelentes, nev, 0, fajl_ok(hibakod)};
     return !nev.empty() && !hibakod;
 }
 
 bool jelentes_kiir(csere& c, const std::string& szoveg, hibajel& hiba) {
     int hibakod = csere_befejez(c, szoveg);
-    if (hibakod) hiba = {"cannot write report file", c.nev, 0, fajl_ok(hibakod)};
+    if (hibakod) hiba = {uzenet_jelentes, c.nev, 0, fajl_ok(hibakod)};
     return !hibakod;
 }

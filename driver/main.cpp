@@ -41,17 +41,17 @@ int fut(std::vector<std::string>& szavak) {
             std::cout << "dpcheck " DPCHECK_VERSION "\n";
             return 0;
         case inditas::rossz:
-            uzenet_jelez({"report file name missing after", k.egyetlen, 0, uzenet_hasznalat});
+            uzenet_jelez({uzenet_nincs_jelentes, k.egyetlen, 0, uzenet_hasznalat});
             return 2;
         case inditas::ismeretlen:
-            uzenet_jelez({"unknown option", k.ismeretlen, 0, ""});
+            uzenet_jelez({uzenet_ismeretlen, k.ismeretlen, 0, ""});
             uzenet_sor(uzenet_hasznalat);
             return 2;
         case inditas::futas:
             break;
     }
     if (fajl_ugyanaz(input, output)) {
-        uzenet_jelez({"report would overwrite the input file", "", 0, "'" + mutat_nev(output) + "' is '" + mutat_nev(input) + "'", false});
+        uzenet_jelez({uzenet_felulirna, "", 0, "'" + mutat_nev(output) + "' is '" + mutat_nev(input) + "'", false});
         return 1;
     }
     hibajel hiba;
@@ -73,7 +73,7 @@ int fut(std::vector<std::string>& szavak) {
     try {
         ok = olvaso_tolt(f, be, input, hiba) && feltolt(hiba) && fo_e(std::cout, orzo, hiba);
     } catch (const std::bad_alloc&) {
-        hiba = {"out of memory reading", input, 0, ""};
+        hiba = {uzenet_memoria_olvasas, input, 0, ""};
     }
     if (ok) {
         try {
@@ -81,7 +81,7 @@ int fut(std::vector<std::string>& szavak) {
             ok = jelentes_kiir(c, jelentes_szoveg(f.adat, orzo), hiba);
         } catch (const std::bad_alloc&) {
             ok = false;
-            hiba = {"out of memory writing report file", output, 0, ""};
+            hiba = {uzenet_memoria_jelentes, output, 0, ""};
         }
     }
     if (!ok) {
@@ -93,7 +93,7 @@ int fut(std::vector<std::string>& szavak) {
         try {
             magyarazat_ir(std::cout);
         } catch (const std::bad_alloc&) {
-            uzenet_jelez({"out of memory explaining", input, 0, ""});
+            uzenet_jelez({uzenet_memoria_magyarazat, input, 0, ""});
             return 1;
         }
     }
@@ -111,7 +111,7 @@ int main(int argc, char* argv[]) {
     int allapot = fut(szavak);
     // Standard output is checked for every run: an echo or a help text that was lost is a failure.
     if (int hibakod = konzol_zar()) {
-        uzenet_jelez({"cannot write to standard output", "", 0, std::strerror(hibakod), false});
+        uzenet_jelez({uzenet_konzol, "", 0, std::strerror(hibakod), false});
         if (allapot == 0) allapot = 1;
     }
     return allapot;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/uzenet.h"
 #include "model/allapot.h"
 
 inditas nevek(int argc, char* argv[], std::istream& be, std::ostream& konzol, kapcsolok& k) {
@@ -39,9 +40,9 @@ inditas nevek(int argc, char* argv[], std::istream& be, std::ostream& konzol, ka
         return inditas::futas;
     }
     // At the end of standard input a name stays empty.
-    konzol << "Input neve:" << std::endl;
+    konzol << uzenet_bemenet_kerdes << std::endl;
     be >> input;
-    konzol << "Output neve:" << std::endl;
+    konzol << uzenet_jelentes_kerdes << std::endl;
     be >> output;
     return inditas::futas;
 }

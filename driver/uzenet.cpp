@@ -21,6 +21,17 @@ const char* const uzenet_sugo =
     "  --version   print the version and exit\n"
     "  --          end the options: a file name that begins with \"-\" needs it, or \"./\"\n";
 
+const char* const uzenet_bemenet_kerdes = "Input neve:";
+const char* const uzenet_jelentes_kerdes = "Output neve:";
+const char* const uzenet_jelentes = "cannot write report file";
+const char* const uzenet_nincs_jelentes = "report file name missing after";
+const char* const uzenet_ismeretlen = "unknown option";
+const char* const uzenet_felulirna = "report would overwrite the input file";
+const char* const uzenet_konzol = "cannot write to standard output";
+const char* const uzenet_memoria_olvasas = "out of memory reading";
+const char* const uzenet_memoria_jelentes = "out of memory writing report file";
+const char* const uzenet_memoria_magyarazat = "out of memory explaining";
+
 std::string uzenet_szoveg(const hibajel& hiba) {
     if (hiba.sor > 0) return mutat_nev(hiba.fajl) + ":" + std::to_string(hiba.sor) + ": " + hiba.mi;
     std::string szoveg = hiba.mi;

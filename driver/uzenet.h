@@ -1,4 +1,5 @@
-// The tool's messages to the person at the console: every one is worded here.
+// The tool's messages to the person at the console: the driver's own phrases, the help and the
+// prompts are worded here, the readers' and the engine's in model/hibajel.h; all are printed here.
 #pragma once
 
 #include <string>
@@ -11,6 +12,20 @@ extern const char* const uzenet_hasznalat;
 
 // The help that --help prints, the usage line first.
 extern const char* const uzenet_sugo;
+
+// The prompts for the two file names.
+extern const char* const uzenet_bemenet_kerdes;
+extern const char* const uzenet_jelentes_kerdes;
+
+// What went wrong, for the driver's messages.
+extern const char* const uzenet_jelentes;         // the report cannot be written
+extern const char* const uzenet_nincs_jelentes;   // one file name and no report name
+extern const char* const uzenet_ismeretlen;       // an option that is none of the tool's
+extern const char* const uzenet_felulirna;        // the report is the input
+extern const char* const uzenet_konzol;           // standard output cannot be written
+extern const char* const uzenet_memoria_olvasas;  // out of memory, by phase
+extern const char* const uzenet_memoria_jelentes;
+extern const char* const uzenet_memoria_magyarazat;
 
 // Returns the message for hiba, without the program's name: "FILE:LINE: WHAT" for a fault in a
 // line of a file, else "WHAT 'FILE': DETAIL", leaving out what hiba lacks.

@@ -542,7 +542,7 @@ bool fo_e(std::ostream& konzol, bool& orzo, hibajel& hiba) {
     try {
         orzo = megorzi();
     } catch (const std::bad_alloc&) {
-        hiba = {"out of memory testing", input, 0, ""};
+        hiba = {hibajel_teszt_memoria, input, 0, ""};
         return false;
     }
     return true;

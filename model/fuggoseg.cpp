@@ -93,9 +93,7 @@ bool fuggoseg_beolvas(std::ostream& konzol, hibajel& hiba) {
         if (str.empty()) break;
         // The sides are split straight into the lists' own storage.
         if (!fuggoseg_bont(str, baltomb.elemek, jobbtomb.elemek)) {
-            baltomb.elemek.resize(baltomb.kezdet.back());
-            jobbtomb.elemek.resize(jobbtomb.kezdet.back());
-            hiba = {"dependency has no \"->\"", input, f.sorszam, ""};
+            hiba = {hibajel_nyil, input, f.sorszam, ""};
             return false;
         }
         memoria_bovit(baltomb.kezdet, 1);

@@ -49,8 +49,8 @@ bool fuggoseg_szetvag(std::string_view sor, F&& nevre) {
 }
 
 // Splits the dependency line in sor, appending the entries of its left side to bal and those of
-// its right side to jobb. Returns false when the line has no "-" before its last byte; what it
-// appended then is to be dropped.
+// its right side to jobb. Returns false, appending nothing, when the line has no "-" before its
+// last byte.
 bool fuggoseg_bont(const std::string& sor, lista& bal, lista& jobb);
 
 // Appends the echo line of bal -> jobb, line feed included, to szoveg.

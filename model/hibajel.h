@@ -1,7 +1,13 @@
-// What went wrong, as the readers and writers say it: the driver words every message from this.
+// What went wrong, as the readers and writers say it: the driver prints every message from this.
 #pragma once
 
 #include <string>
+
+// What went wrong, worded here for the readers and the engine (the driver's own are in uzenet).
+constexpr const char* hibajel_bemenet = "cannot read input file";
+constexpr const char* hibajel_nincs_nev = "no file name given";
+constexpr const char* hibajel_nyil = "dependency has no \"->\"";
+constexpr const char* hibajel_teszt_memoria = "out of memory testing";
 
 struct hibajel {
     std::string mi;    // what went wrong, such as "cannot read input file"

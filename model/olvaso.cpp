@@ -23,12 +23,12 @@ void olvaso_memoriabol(olvaso& r, std::string adat) {
 
 std::FILE* olvaso_nyit(const std::string& nev, hibajel& hiba) {
     if (nev.empty()) {
-        hiba = {"cannot read input file", nev, 0, "no file name given"};
+        hiba = {hibajel_bemenet, nev, 0, hibajel_nincs_nev};
         return nullptr;
     }
     // Binary: the line rules are the tool's own, the same on every platform, and 1A is a plain byte.
     std::FILE* be = fajl_nyit(nev, "rb");
-    if (!be) hiba = {"cannot read input file", nev, 0, fajl_ok(errno)};
+    if (!be) hiba = {hibajel_bemenet, nev, 0, fajl_ok(errno)};
     return be;
 }
 
@@ -63,7 +63,7 @@ bool olvaso_tolt(olvaso& r, std::FILE* be, const std::string& nev, hibajel& hiba
     }
     std::fclose(be);
     if (hibakod) {
-        hiba = {"cannot read input file", nev, 0, fajl_ok(hibakod)};
+        hiba = {hibajel_bemenet, nev, 0, fajl_ok(hibakod)};
         return false;
     }
     olvaso_memoriabol(r, std::move(adat));
