@@ -106,10 +106,8 @@ void tordel(std::ostream& konzol, const std::string& eleje, const std::vector<st
     konzol << sor << '\n';
 }
 
-}  // namespace
-
-void magyarazat_ir(std::ostream& konzol) {
-    konzol << '\n';
+// Writes the attributes by number. Returns whether a name of them is shown in quotes.
+bool szamok_ir(std::ostream& konzol) {
     bool idezett = false;
     std::vector<std::string> szamok;
     for (int c = 1; c < ymax; ++c) {
@@ -118,10 +116,12 @@ void magyarazat_ir(std::ostream& konzol) {
         szamok.push_back(std::to_string(c) + " = " + mutat(nev));
     }
     tordel(konzol, "attributes by number:", szamok.empty() ? std::vector<std::string>{"none"} : szamok);
+    return idezett;
+}
 
-    // The names in no subschema, with the dependencies that use them, in order of first use.
-    sorolo s{f.adat, 0, std::string()};
-    sorolo_indit(s);
+// Writes the names in no subschema, with the dependencies that use them, in order of first use,
+// read through s. Returns whether a name of them is shown in quotes.
+bool kivulallok_ir(std::ostream& konzol, sorolo& s) {
     std::vector<std::string> kivul;
     std::map<std::string, std::vector<int>> hasznalja;
     for (int k = 0; k < fuggszam; ++k) {
@@ -133,45 +133,43 @@ void magyarazat_ir(std::ostream& konzol) {
                 if (hol.empty() || hol.back() != k + 1) hol.push_back(k + 1);
             }
     }
-    if (!kivul.empty()) {
-        std::vector<std::string> szavak;
-        for (const std::string& nev : kivul) {
-            idezett = idezett || !csupasz(nev);
-            const std::vector<int>& hol = hasznalja[nev];
-            std::string szo = mutat(nev) + (hol.size() == 1 ? " (dependency" : " (dependencies");
-            for (std::size_t i = 0; i < hol.size(); ++i) szo += (i ? ", " : " ") + std::to_string(hol[i]);
-            szavak.push_back(szo + ")");
-        }
-        tordel(konzol, "in no subschema, echoed as -1:", szavak);
+    if (kivul.empty()) return false;
+    bool idezett = false;
+    std::vector<std::string> szavak;
+    for (const std::string& nev : kivul) {
+        idezett = idezett || !csupasz(nev);
+        const std::vector<int>& hol = hasznalja[nev];
+        std::string szo = mutat(nev) + (hol.size() == 1 ? " (dependency" : " (dependencies");
+        for (std::size_t i = 0; i < hol.size(); ++i) szo += (i ? ", " : " ") + std::to_string(hol[i]);
+        szavak.push_back(szo + ")");
     }
-    if (idezett)
-        konzol << "names in quotes are empty, or hold a blank, a comma, a quote, a backslash, or a byte that is\n"
-                  "no text or shows none: \\\" is a quote, \\\\ a backslash, \\xHH the byte HH in hexadecimal\n";
+    tordel(konzol, "in no subschema, echoed as -1:", szavak);
+    return idezett;
+}
 
-    sorolo_indit(s);
-    std::vector<int> elvesztek;
-    fo_e_magyaraz([&](int k, const nyom& m) {
-        nevsor n = sorolo_kovetkezo(s);
-        std::vector<std::string> bal_kivul = kivuliek(n.bal), jobb_kivul = kivuliek(n.jobb);
-        konzol << '\n'
-               << "dependency " << k + 1 << (m.megorzott ? ": preserved: " : ": not preserved: ")
-               << lista_szoveg(n.bal) << " -> " << lista_szoveg(n.jobb) << '\n';
-        if (m.mint < 0) konzol << "  Z starts as " << halmaz(m.indulo, bal_kivul) << '\n';
-        else
-            konzol << "  Z goes on from dependency " << m.mint + 1 << ", which has the same left side"
-                   << (m.lepesek.empty() && m.megorzott ? ", and holds the right side already\n" : "\n");
-        for (const lepes& l : m.lepesek)
-            konzol << "  subschema " << l.sor << " (" << tabla.sorok[l.sor].size()
-                   << (tabla.sorok[l.sor].size() == 1 ? " attribute" : " attributes") << "): the closure of Z's part "
-                   << halmaz(l.resz, {}) << " adds " << halmaz(l.uj, {}) << '\n';
-        if (!m.megorzott) {
-            elvesztek.push_back(k + 1);
-            konzol << "  never reached: " << halmaz(m.hianyzo, jobb_kivul) << '\n';
-            if (m.vegso_mint < 0) konzol << "  Z ends as " << halmaz(m.vegso, bal_kivul) << '\n';
-            else konzol << "  Z ends as for dependency " << m.vegso_mint + 1 << '\n';
-        }
-    });
+// Writes how the test went for dependency k, whose names are n, from its trace m.
+void fuggoseg_ir(std::ostream& konzol, int k, const nevsor& n, const nyom& m) {
+    std::vector<std::string> bal_kivul = kivuliek(n.bal), jobb_kivul = kivuliek(n.jobb);
+    konzol << '\n'
+           << "dependency " << k + 1 << (m.megorzott ? ": preserved: " : ": not preserved: ") << lista_szoveg(n.bal)
+           << " -> " << lista_szoveg(n.jobb) << '\n';
+    if (m.mint < 0)
+        konzol << "  Z starts as " << halmaz(m.indulo, bal_kivul) << '\n';
+    else
+        konzol << "  Z goes on from dependency " << m.mint + 1 << ", which has the same left side"
+               << (m.lepesek.empty() && m.megorzott ? ", and holds the right side already\n" : "\n");
+    for (const lepes& l : m.lepesek)
+        konzol << "  subschema " << l.sor << " (" << tabla.sorok[l.sor].size()
+               << (tabla.sorok[l.sor].size() == 1 ? " attribute" : " attributes") << "): the closure of Z's part "
+               << halmaz(l.resz, {}) << " adds " << halmaz(l.uj, {}) << '\n';
+    if (m.megorzott) return;
+    konzol << "  never reached: " << halmaz(m.hianyzo, jobb_kivul) << '\n';
+    if (m.vegso_mint < 0) konzol << "  Z ends as " << halmaz(m.vegso, bal_kivul) << '\n';
+    else konzol << "  Z ends as for dependency " << m.vegso_mint + 1 << '\n';
+}
 
+// Writes the summary: how many were preserved, the numbers of those lost, and the verdict.
+void osszegzes_ir(std::ostream& konzol, const std::vector<int>& elvesztek) {
     konzol << '\n'
            << "summary: " << fuggszam - (int)elvesztek.size() << " of " << fuggszam << " dependencies preserved, "
            << elvesztek.size() << " not preserved";
@@ -180,5 +178,25 @@ void magyarazat_ir(std::ostream& konzol) {
     konzol << '\n'
            << "verdict: " << (elvesztek.empty() ? "függőségőrző (preserving)" : "nem függőségőrző (not preserving)")
            << '\n';
+}
+
+}  // namespace
+
+void magyarazat_ir(std::ostream& konzol) {
+    konzol << '\n';
+    sorolo s{f.adat, 0, std::string()};
+    sorolo_indit(s);
+    bool idezett = szamok_ir(konzol);
+    idezett = kivulallok_ir(konzol, s) || idezett;
+    if (idezett)
+        konzol << "names in quotes are empty, or hold a blank, a comma, a quote, a backslash, or a byte that is\n"
+                  "no text or shows none: \\\" is a quote, \\\\ a backslash, \\xHH the byte HH in hexadecimal\n";
+    sorolo_indit(s);
+    std::vector<int> elvesztek;
+    fo_e_magyaraz([&](int k, const nyom& m) {
+        fuggoseg_ir(konzol, k, sorolo_kovetkezo(s), m);
+        if (!m.megorzott) elvesztek.push_back(k + 1);
+    });
+    osszegzes_ir(konzol, elvesztek);
     konzol.flush();
 }

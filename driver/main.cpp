@@ -27,12 +27,13 @@ namespace {
 #define DPCHECK_VERSION "unknown"
 #endif
 
-// One run with the arguments szavak: returns its exit status, having said what went wrong.
-int fut(std::vector<std::string>& szavak) {
+// Reads the file names and options from szavak into input, output and k. Returns the exit
+// status of a run that ends here (the help, the version, a wrong command line), or -1 when the
+// run goes on.
+int indul(std::vector<std::string>& szavak, kapcsolok& k) {
     std::vector<char*> argv;
     for (auto& s : szavak) argv.push_back(s.data());
     argv.push_back(nullptr);
-    kapcsolok k;
     switch (nevek((int)szavak.size(), argv.data(), std::cin, std::cout, k)) {
         case inditas::sugo:
             std::cout << uzenet_sugo;
@@ -50,41 +51,55 @@ int fut(std::vector<std::string>& szavak) {
         case inditas::futas:
             break;
     }
+    return -1;
+}
+
+// Opens the input as be and makes the report c ready, before anything is read, so that a report
+// that cannot be written is said before any work is done. Returns false, having said why, when
+// either cannot be.
+bool megnyit(std::FILE*& be, csere& c) {
     if (fajl_ugyanaz(input, output)) {
         uzenet_jelez({uzenet_felulirna, "", 0, "'" + mutat_nev(output) + "' is '" + mutat_nev(input) + "'", false});
-        return 1;
+        return false;
     }
     hibajel hiba;
-    std::FILE* be = olvaso_nyit(input, hiba);
-    if (!be) {
-        uzenet_jelez(hiba);
-        return 1;
-    }
-    // The report is made ready before the input is read, so that a report that cannot be
-    // written is said before any work is done.
-    csere c;
-    if (!jelentes_elokeszit(c, output, hiba)) {
+    be = olvaso_nyit(input, hiba);
+    if (be && !jelentes_elokeszit(c, output, hiba)) {
         std::fclose(be);
-        uzenet_jelez(hiba);
-        return 1;
+        be = nullptr;
     }
+    if (!be) uzenet_jelez(hiba);
+    return be != nullptr;
+}
+
+// Reads be whole, tests it, echoing the dependencies, and writes the report through c. Returns
+// false, with the reason in hiba, when any of it fails.
+bool dolgozik(std::FILE* be, csere& c, hibajel& hiba) {
     bool orzo = false;
-    bool ok = false;
     try {
-        ok = olvaso_tolt(f, be, input, hiba) && feltolt(hiba) && fo_e(std::cout, orzo, hiba);
+        if (!olvaso_tolt(f, be, input, hiba) || !feltolt(hiba) || !fo_e(std::cout, orzo, hiba)) return false;
     } catch (const std::bad_alloc&) {
         hiba = {uzenet_memoria_olvasas, input, 0, ""};
+        return false;
     }
-    if (ok) {
-        try {
-            // The report is copied from the bytes the verdict was computed on, read once.
-            ok = jelentes_kiir(c, jelentes_szoveg(f.adat, orzo), hiba);
-        } catch (const std::bad_alloc&) {
-            ok = false;
-            hiba = {uzenet_memoria_jelentes, output, 0, ""};
-        }
+    try {
+        // The report is copied from the bytes the verdict was computed on, read once.
+        return jelentes_kiir(c, jelentes_szoveg(f.adat, orzo), hiba);
+    } catch (const std::bad_alloc&) {
+        hiba = {uzenet_memoria_jelentes, output, 0, ""};
+        return false;
     }
-    if (!ok) {
+}
+
+// One run with the arguments szavak: returns its exit status, having said what went wrong.
+int fut(std::vector<std::string>& szavak) {
+    kapcsolok k;
+    if (int allapot = indul(szavak, k); allapot >= 0) return allapot;
+    std::FILE* be = nullptr;
+    csere c;
+    if (!megnyit(be, c)) return 1;
+    hibajel hiba;
+    if (!dolgozik(be, c, hiba)) {
         csere_elvet(c);
         uzenet_jelez(hiba);
         return 1;
