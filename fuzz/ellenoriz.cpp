@@ -146,11 +146,11 @@ std::string ellenoriz(const std::string& bemenet) {
             lezar_hatar h;
             h.sor = i;
             h.sorhiany = tabla.sorok[i].size() - 1;
-            bool whole = lezar(ered, benne, kezd, &h);
+            bool teljes = lezar(ered, benne, kezd, &h);
             lista vart = kicsi ? egyszeru_lezar(kezd) : ered;
             if (!egyszeru_reszhalmaza(ered, vart)) return "a stopped closure holds what the closure does not";
-            if (!whole && h.sorhiany != 0) return "a closure stopped before its row was whole";
-            if (whole && !egyszeru_reszhalmaza(vart, ered)) return "a whole closure differs from the plain one";
+            if (!teljes && h.sorhiany != 0) return "a closure stopped before its row was whole";
+            if (teljes && !egyszeru_reszhalmaza(vart, ered)) return "a whole closure differs from the plain one";
         }
     }
     // A second run of the same bytes, explained: its echo and report are those of the first.

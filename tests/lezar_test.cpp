@@ -168,9 +168,9 @@ TEST(Lezar, AStoppedClosureIsPartOfTheWhole) {
                 h.celhiany = egyszeru_van(a, y) ? 0 : 1;
             }
             lista ered;
-            bool whole = lezar(ered, benne, a, &h);
+            bool teljes = lezar(ered, benne, a, &h);
             for (int x : ered) ASSERT_TRUE(egyszeru_van(egesz, x)) << be;
-            if (whole) {
+            if (teljes) {
                 egyezik(ered, a, egesz, be);
             } else {
                 ++megallt;
