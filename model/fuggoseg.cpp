@@ -1,5 +1,6 @@
 // The dependency list: parsing its lines and echoing them.
 
+#include "model/allapot.h"
 #include "model/fuggoseg.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/allapot.h"
+#include "model/lista.h"
 #include "model/hibajel.h"
 
 // Returns l as a side to read.

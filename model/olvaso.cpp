@@ -1,5 +1,6 @@
 // The input reader: loading the file and splitting it into lines.
 
+#include "model/allapot.h"
 #include "model/olvaso.h"
 
 #include <cerrno>

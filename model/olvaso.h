@@ -5,8 +5,16 @@
 #include <cstdio>
 #include <string>
 
-#include "model/allapot.h"
 #include "model/hibajel.h"
+
+// The input file, read whole when it is opened, handed out a line at a time.
+struct olvaso {
+    std::string adat;      // every byte of the input file
+    std::size_t hely = 0;  // where the next line starts in adat
+    bool nyitva = false;   // adat holds the input
+    bool vege = false;     // a read has run into the end of the input
+    long sorszam = 0;      // lines read so far, so the number of the last one read
+};
 
 // Opens r on bytes already in memory.
 void olvaso_memoriabol(olvaso& r, std::string adat);

@@ -1,10 +1,28 @@
 // The decomposition table: its loader feltolt, the name lookup keres and the cell texts.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/hibajel.h"
+#include "model/lista.h"
+
+// A slot of the table's name index: a name's column and part of its hash, which spares most
+// comparisons of names that only share a slot.
+struct nevrekesz {
+    std::uint32_t kivonatresz = 0;  // the top half of the name's hash
+    int oszlop = 0;          // the name's column; 0: a free slot
+};
+
+// The decomposition table, kept as what its cells are derived from (see tabla_cella()).
+struct tablazat {
+    std::string nevek;                     // the header names, one after another
+    std::vector<std::size_t> nevkezd{0, 0};  // header cell (0,c) is nevek[nevkezd[c] .. nevkezd[c + 1])
+    std::vector<nevrekesz> rekesz;         // name -> column, open addressing by hash
+    oldalak sorok;             // sorok[j]: the columns whose cell (j,c) is "0", increasing
+};
 
 // Opens f on the file named input (unless f already holds its bytes) and loads the subschema
 // section into tabla, xmax and ymax, leaving f just after the line that ended the section.

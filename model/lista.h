@@ -1,0 +1,29 @@
+// Index lists, the engine's and the model's sets of attributes, one alone or many in one array.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// Index list: attribute columns 1..ymax-1 or -1, in order, repeats kept; never holds 0.
+using lista = std::vector<int>;
+
+// One side of one dependency, as it lies in an oldalak: an index list to read.
+struct oldal {
+    const int* eleje = nullptr;
+    const int* vege = nullptr;
+    const int* begin() const { return eleje; }
+    const int* end() const { return vege; }
+    std::size_t size() const { return (std::size_t)(vege - eleje); }
+    operator lista() const { return lista(eleje, vege); }
+};
+
+// One side of every dependency, all in one array: oldalak[k] is dependency k's.
+struct oldalak {
+    lista elemek;                          // every entry, dependency after dependency
+    std::vector<std::size_t> kezdet{0};    // dependency k's entries: elemek[kezdet[k] .. kezdet[k + 1])
+    oldal operator[](int k) const {
+        const int* e = elemek.data();
+        return {e + kezdet[(std::size_t)k], e + kezdet[(std::size_t)k + 1]};
+    }
+    std::size_t size() const { return kezdet.size() - 1; }
+};
