@@ -10,7 +10,6 @@
 
 #include "driver/mutat.h"
 #include "engine/fo_e.h"
-#include "model/allapot.h"
 #include "model/fuggoseg.h"
 #include "model/olvaso.h"
 #include "model/tabla.h"

@@ -13,11 +13,11 @@
 #include "driver/jelentes.h"
 #include "driver/uzenet.h"
 #include "engine/fo_e.h"
-#include "model/allapot.h"
 #include "platform/csere.h"
 #include "platform/fajl.h"
 #include "platform/kodlap.h"
 #include "platform/parancssor.h"
+#include "model/allapot.h"
 #include "model/olvaso.h"
 #include "model/tabla.h"
 

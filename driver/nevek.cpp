@@ -7,6 +7,7 @@
 
 #include "driver/uzenet.h"
 #include "model/allapot.h"
+#include "model/olvaso.h"
 
 inditas nevek(int argc, char* argv[], std::istream& be, std::ostream& konzol, kapcsolok& k) {
     std::vector<std::string> fajlok;

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/allapot.h"
+#include "model/oldal.h"
 
 struct emlek_kivonat {
     std::size_t operator()(const lista& l) const;

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "model/allapot.h"
+#include "model/oldal.h"
 #include "model/hibajel.h"
 
 // A row step of the test that added to Z.

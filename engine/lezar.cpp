@@ -9,6 +9,7 @@
 
 #include "engine/sorindex.h"
 #include "platform/memoria.h"
+#include "model/fuggoseg.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "engine/jelolo.h"
-#include "model/allapot.h"
+#include "model/oldal.h"
 
 // Where a closure may stop before it is whole: once every entry of a table row is in it, or once
 // every wanted entry that the caller does not hold yet is. The counts leave out the entries of

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/sorindex.h"
+#include "model/tabla.h"
 
 bool unio(lista& z, jelolo& zben, const lista& b) {
     std::size_t eleje = z.size();

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/jelolo.h"
-#include "model/allapot.h"
+#include "model/oldal.h"
 
 // Appends to z every entry of b that zben, z's marker, does not hold (repeats of b kept: membership
 // is against z before the call), and marks them. Returns whether it appended anything.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/memoria.h"
+#include "model/tabla.h"
 
 void sorindex_epit(sorindex& ix) {
     memoria_foglal(ix.kezdet, (std::size_t)ymax + 1);

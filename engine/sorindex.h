@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "model/allapot.h"
 
 struct sorindex {
     std::vector<int> kezdet;  // the rows holding column c are sorai[kezdet[c] .. kezdet[c + 1])

@@ -13,6 +13,7 @@
 #include "engine/lezar.h"
 #include "engine/lista.h"
 #include "model/allapot.h"
+#include "model/fuggoseg.h"
 #include "model/olvaso.h"
 #include "model/tabla.h"
 #include "tests/egyszeru.h"

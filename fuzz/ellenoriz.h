@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "model/allapot.h"
 
 // Runs the input bytes twice, in memory, and returns the first property that fails, or "".
 std::string ellenoriz(const std::string& bemenet);

@@ -2,6 +2,10 @@
 
 #include "model/allapot.h"
 
+#include "model/fuggoseg.h"
+#include "model/olvaso.h"
+#include "model/tabla.h"
+
 std::string input;
 std::string output;
 olvaso f;

@@ -1,6 +1,5 @@
 // The dependency list: parsing its lines and echoing them.
 
-#include "model/allapot.h"
 #include "model/fuggoseg.h"
 
 #include <algorithm>

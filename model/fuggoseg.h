@@ -5,8 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "model/lista.h"
+#include "model/oldal.h"
 #include "model/hibajel.h"
+
+extern oldalak baltomb;     // left sides, in input order: written by the dependency reader
+extern oldalak jobbtomb;    // right sides, alongside baltomb
+extern int fuggszam;        // dependencies read: written by the dependency reader
+extern unsigned long fuggvaltozas;  // changes of the dependency list so far: bumped by every writer of it
 
 // Returns l as a side to read.
 oldal fuggoseg_nezet(const lista& l);

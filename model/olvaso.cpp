@@ -1,6 +1,5 @@
 // The input reader: loading the file and splitting it into lines.
 
-#include "model/allapot.h"
 #include "model/olvaso.h"
 
 #include <cerrno>

@@ -16,6 +16,10 @@ struct olvaso {
     long sorszam = 0;      // lines read so far, so the number of the last one read
 };
 
+extern std::string input;   // input file name: set by the driver
+extern olvaso f;            // input reader: filled by the driver (or by feltolt), read by feltolt, then by the dependency reader
+extern std::string str;     // line buffer of f: written by every read of f
+
 // Opens r on bytes already in memory.
 void olvaso_memoriabol(olvaso& r, std::string adat);
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "model/allapot.h"
 #include "platform/memoria.h"
 #include "model/olvaso.h"
 #include "model/rekesz.h"

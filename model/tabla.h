@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/hibajel.h"
-#include "model/lista.h"
+#include "model/oldal.h"
 
 // A slot of the table's name index: a name's column and part of its hash, which spares most
 // comparisons of names that only share a slot.
@@ -23,6 +23,10 @@ struct tablazat {
     std::vector<nevrekesz> rekesz;         // name -> column, open addressing by hash
     oldalak sorok;             // sorok[j]: the columns whose cell (j,c) is "0", increasing
 };
+
+extern tablazat tabla;      // decomposition table: written by feltolt, read-only afterwards
+extern int xmax;            // rows in use with the header row: subschema rows are 1..xmax-1
+extern int ymax;            // columns in use with the label column: attributes are 1..ymax-1
 
 // Opens f on the file named input (unless f already holds its bytes) and loads the subschema
 // section into tabla, xmax and ymax, leaving f just after the line that ended the section.

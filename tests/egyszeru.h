@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/jelolo.h"
-#include "model/allapot.h"
+#include "model/oldal.h"
 
 // The verdict line of the report, line feed included: "függőségőrző" in ISO 8859-2, with "nem "
 // before it when the decomposition does not preserve the dependencies.

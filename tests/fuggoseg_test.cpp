@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/tablaig.h"
+#include "model/olvaso.h"
 
 using namespace std::string_literals;
 

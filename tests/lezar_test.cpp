@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/allapot.h"
+#include "model/tabla.h"
 #include "model/fuggoseg.h"
 #include "tests/egyszeru.h"
 #include "tests/tablaig.h"

@@ -11,6 +11,7 @@
 #include "engine/fo_e.h"
 #include "tests/egyszeru.h"
 #include "tests/tablaig.h"
+#include "model/fuggoseg.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/allapot.h"
+#include "model/olvaso.h"
 #include "model/allapot.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/tablaig.h"
+#include "model/tabla.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/tablaig.h"
+#include "model/olvaso.h"
 
 using namespace std::string_literals;
 

@@ -1,4 +1,5 @@
-// Index lists, the engine's and the model's sets of attributes, one alone or many in one array.
+// Index lists and sides: the engine's and the model's sets of attributes, one alone or many in
+// one array.
 #pragma once
 
 #include <cstddef>
