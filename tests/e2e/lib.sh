@@ -44,17 +44,24 @@ run() {
   fi
 }
 
+# nobody_prog: sets nobody_bin to a path of the program that the user nobody can run, opening the
+# scratch folder to it: the program itself, or a copy in the scratch folder when the program's own
+# folder is closed to nobody (as a checkout in a private folder is).
+nobody_prog() {
+  chmod 755 "$work"
+  nobody_bin=$prog
+  setpriv --reuid=65534 --regid=65534 --clear-groups test -x "$prog" && return
+  mkdir -p "$work/prog" && cp "$prog" "$work/prog/dpcheck" && chmod 755 "$work/prog" "$work/prog/dpcheck"
+  nobody_bin=$work/prog/dpcheck
+}
+
 # run_unprivileged ARGS...: as run, but without root's right to read and write every file: as
 # the user nobody when the tests run as root (the scratch folder is opened to it for that).
 run_unprivileged() {
   if [ "$(id -u)" != 0 ]; then run "$@"; return; fi
-  chmod 755 "$work"
-  if ! setpriv --reuid=65534 --regid=65534 --clear-groups test -x "$prog"; then
-    echo "skipped: the program is out of the reach of the user nobody"
-    exit 77
-  fi
+  nobody_prog
   local saved=("${prog_cmd[@]}")
-  prog_cmd=(setpriv --reuid=65534 --regid=65534 --clear-groups "${saved[@]}")
+  prog_cmd=(setpriv --reuid=65534 --regid=65534 --clear-groups "$nobody_bin")
   run "$@"
   prog_cmd=("${saved[@]}")
 }

@@ -5,11 +5,11 @@
 # mount and to run as the user nobody.
 . "$(dirname "$0")/../lib.sh" "$1"
 posix_only "mounts, users and links"
-if [ "$(id -u)" != 0 ] || ! setpriv --reuid=65534 --regid=65534 --clear-groups test -x "$prog"; then
-  echo "skipped: needs root, and the program in the reach of the user nobody"
+if [ "$(id -u)" != 0 ]; then
+  echo "skipped: needs root, to mount and to run as the user nobody"
   exit 77
 fi
-chmod 755 "$work"
+nobody_prog
 as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 mkdir small
 mount -t tmpfs -o size=2m tmpfs small || { echo "skipped: cannot mount a tmpfs here"; exit 77; }
@@ -25,7 +25,7 @@ chmod 644 in.txt big.txt
 dd if=/dev/zero of=small/filler bs=1k count=1800 2>/dev/null
 prep small/report.txt 'old report\n'
 chown nobody small/report.txt
-prog_cmd=("${as_nobody[@]}" "$prog")
+prog_cmd=("${as_nobody[@]}" "$nobody_bin")
 run big.txt small/report.txt
 expect_status 1
 expect_err "dpcheck: cannot write report file 'small/report.txt': No space left on device\n"
@@ -81,7 +81,7 @@ prep locked/report.txt ''
 chown nobody locked/report.txt
 for ((trial = 0; trial < 5; trial++)); do
   printf 'old report\n' >locked/report.txt
-  "${as_nobody[@]}" "$prog" huge.txt locked/report.txt >/dev/null &
+  "${as_nobody[@]}" "$nobody_bin" huge.txt locked/report.txt >/dev/null &
   pid=$!
   while kill -0 "$pid" 2>/dev/null && [ "$(stat -c %s locked/report.txt)" = 11 ]; do :; done
   kill -s TERM "$pid" 2>/dev/null

@@ -2,12 +2,11 @@
 # users as well, replaces a report of the group users in a folder of its own.
 . "$(dirname "$0")/../lib.sh" "$1"
 posix_only "owners and groups"
-if [ "$(id -u)" != 0 ] || ! getent group users >/dev/null ||
-  ! setpriv --reuid=65534 --regid=65534 --clear-groups test -x "$prog"; then
-  echo "skipped: needs root, the group users, and the program in the reach of the user nobody"
+if [ "$(id -u)" != 0 ] || ! getent group users >/dev/null; then
+  echo "skipped: needs root and the group users"
   exit 77
 fi
-chmod 755 "$work"
+nobody_prog
 prep in.txt 'A,B\n\nA->B\n'
 chmod 644 in.txt
 mkdir mine
@@ -15,7 +14,7 @@ prep mine/report.txt 'old report\n'
 chown -R nobody mine
 chgrp users mine/report.txt
 chmod 640 mine/report.txt
-prog_cmd=(setpriv --reuid=65534 --regid=65534 --groups="$(getent group users | cut -d: -f3)" "$prog")
+prog_cmd=(setpriv --reuid=65534 --regid=65534 --groups="$(getent group users | cut -d: -f3)" "$nobody_bin")
 run in.txt mine/report.txt
 expect_status 0
 expect_report "A,B\n\nA->B\n\n$(verdict yes)\n" mine/report.txt
