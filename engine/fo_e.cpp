@@ -60,8 +60,8 @@ struct csoportok {
     std::vector<signed char> jo;    // jo[k]: 1 dependency k is preserved, 0 not, -1 not tested yet
 };
 
-// Row steps, kept flat until they are shown: step s took resz_elemek[hatar[2s] .. hatar[2s + 1])
-// from row sorok[s] and added resz_elemek[hatar[2s + 1] .. hatar[2s + 2]).
+// Row steps, kept flat until they are shown: step s took elemek[hatar[2s] .. hatar[2s + 1]) from
+// row sorok[s] and added elemek[hatar[2s + 1] .. hatar[2s + 2]).
 struct lepestar {
     std::vector<int> sorok;
     std::vector<std::size_t> hatar{0};
@@ -224,7 +224,7 @@ void rendez(std::size_t tol) {
     });
 }
 
-// Returns whether row i holds x, looking it up through the shorter of the row and the set of x.
+// Returns whether row i holds x (no row holds -1).
 bool tart(int i, int x) { return x >= 1 && sorindex_tartja(i, x); }
 
 // Returns how many of the missing entries of Y row i holds.
@@ -251,8 +251,8 @@ void kibont(int x) {
     }
 }
 
-// Returns the kept closure of an entry x of t.resz that holds all of t.resz, or nullptr: the closure
-// of t.resz is then the closure of x.
+// Returns the kept closure of an entry x of t.resz when that closure holds all of t.resz, or
+// nullptr: the closure of t.resz is then the closure of x.
 const lista* kulcs_zarja() {
     for (std::size_t j = 0; j < t.resz.size() && j < egyes_proba; ++j) {
         t.egy.assign(1, t.resz[j]);
