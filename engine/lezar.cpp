@@ -170,12 +170,9 @@ bool lezar(lista& ered, jelolo& benne, const lista& a, lezar_hatar* h) {
                 }
             fi.munka += jobbtomb[k].size();
             if (!megall) continue;
-            if (fi.munka <= h->kuszob) {
-                h->munka = fi.munka;
-                return false;
-            }
-            // Past its limit the closure is finished, to be kept.
             h->munka = fi.munka;
+            if (fi.munka <= h->kuszob) return false;
+            // Past its limit the closure is finished, to be kept.
             h = nullptr;
             megall = false;
         }
