@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "driver/konzol.h"
-#include "driver/magyarazat.h"
 #include "driver/mutat.h"
 #include "driver/nevek.h"
 #include "driver/jelentes.h"
 #include "driver/uzenet.h"
-#include "engine/fo_e.h"
+#include "driver/vizsgalat.h"
 #include "platform/csere.h"
 #include "platform/fajl.h"
 #include "platform/kodlap.h"
@@ -75,20 +74,14 @@ bool megnyit(std::FILE*& be, csere& c) {
 // Reads be whole, tests it, echoing the dependencies, and writes the report through c. Returns
 // false, with the reason in hiba, when any of it fails.
 bool dolgozik(std::FILE* be, csere& c, hibajel& hiba) {
-    bool orzo = false;
     try {
-        if (!olvaso_tolt(f, be, input, hiba) || !feltolt(hiba) || !fo_e(std::cout, orzo, hiba)) return false;
+        if (!olvaso_tolt(f, be, input, hiba)) return false;
     } catch (const std::bad_alloc&) {
         hiba = {uzenet_memoria_olvasas, input, 0, ""};
         return false;
     }
-    try {
-        // The report is copied from the bytes the verdict was computed on, read once.
-        return jelentes_kiir(c, jelentes_szoveg(f.adat, orzo), hiba);
-    } catch (const std::bad_alloc&) {
-        hiba = {uzenet_memoria_jelentes, output, 0, ""};
-        return false;
-    }
+    std::string szoveg;
+    return vizsgalat_fut(std::cout, szoveg, hiba) && jelentes_kiir(c, szoveg, hiba);
 }
 
 // One run with the arguments szavak: returns its exit status, having said what went wrong.
@@ -104,14 +97,7 @@ int fut(std::vector<std::string>& szavak) {
         uzenet_jelez(hiba);
         return 1;
     }
-    if (k.magyaraz) {
-        try {
-            magyarazat_ir(std::cout);
-        } catch (const std::bad_alloc&) {
-            uzenet_jelez({uzenet_memoria_magyarazat, input, 0, ""});
-            return 1;
-        }
-    }
+    if (k.magyaraz && !vizsgalat_magyaraz(std::cout)) return 1;
     return 0;
 }
 
