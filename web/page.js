@@ -4,10 +4,13 @@
   // How much of a long output is put on the page; the downloads hold all of it.
   const SHOWN_BYTES = 200000;
   const SHOWN_LOST = 500;
+  // A larger file is shown in part, read-only: a text box with megabytes in it stalls the page.
+  const PREVIEW_BYTES = 100000;
   // Past this a link is longer than browsers take.
   const LINK_LIMIT = 1500000;
 
   const $ = id => document.getElementById(id);
+  const reveal = (id, on) => { $(id).hidden = !on; };
 
   // ---- the worker and window.dpcheck ------------------------------------------------------
 
@@ -36,7 +39,9 @@
           return;
         }
         if (message.type === 'failed') {
-          reject(new Error('the engine did not start: ' + message.message));
+          const error = new Error('the engine did not start: ' + message.message);
+          reject(error);
+          failAll(error);
           return;
         }
         const run = pending.get(message.id);
@@ -85,14 +90,16 @@
       explain: !!(options && options.explain),
       name: options && options.name != null ? String(options.name) : 'input.txt',
     };
-    return ready.then(() => new Promise((resolve, reject) => {
+    // Sent at once: the worker takes runs in order once its engine is ready, and a cancel
+    // before then rejects this one too.
+    return new Promise((resolve, reject) => {
       const id = nextId++;
       pending.set(id, {resolve, reject, onProgress});
       worker.postMessage({id, bytes: input, options: opts}, [input.buffer]);
-    }));
+    });
   }
 
-  // Stops every run in progress; their promises reject with an AbortError.
+  // Stops every run in progress or waiting; their promises reject with an AbortError.
   function cancel() {
     const error = new Error('the run was cancelled');
     error.name = 'AbortError';
@@ -153,11 +160,22 @@
 
   function setBytes(kind, bytes, name) {
     source = {kind, bytes, name};
-    $('text').value = showable(bytes);
+    const text = $('text');
+    const large = bytes.length > PREVIEW_BYTES;
+    text.value = large ? showable(bytes.subarray(0, PREVIEW_BYTES)) + '\n…' : showable(bytes);
+    text.readOnly = large;
+    reveal('edit', large);
     if (name) $('name').value = name;
     const what = {file: 'the file', example: 'the example', link: 'the link'}[kind];
     $('source').textContent = `Checking the exact bytes of ${what} ${name ? '“' + name + '” ' : ''}` +
-      `(${bytes.length.toLocaleString('en')} bytes). Edit the text to check it as UTF-8 instead.`;
+      `(${bytes.length.toLocaleString('en')} bytes). ` +
+      (large ? `The text box shows its first ${PREVIEW_BYTES.toLocaleString('en')} bytes.`
+        : 'Edit the text to check it as UTF-8 instead.');
+  }
+
+  function useText() {
+    source = {kind: 'text'};
+    $('source').textContent = 'Checking the text as UTF-8 with LF line ends.';
   }
 
   function inputBytes() {
@@ -166,9 +184,15 @@
   }
 
   $('text').addEventListener('input', () => {
-    if (source.kind === 'text') return;
-    source = {kind: 'text'};
-    $('source').textContent = 'Checking the text as UTF-8 with LF line ends.';
+    if (source.kind !== 'text') useText();
+  });
+  $('edit').addEventListener('click', () => {
+    const text = $('text');
+    text.value = '';
+    text.readOnly = false;
+    reveal('edit', false);
+    useText();
+    text.focus();
   });
 
   async function openFile(file) {
@@ -253,8 +277,6 @@
   }
 
   // ---- the run and its result -------------------------------------------------------------
-
-  function reveal(id, on) { $(id).hidden = !on; }
 
   // Shows text in pre, cut at SHOWN_BYTES; returns whether it was cut.
   function showText(pre, text) {

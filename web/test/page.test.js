@@ -1,0 +1,274 @@
+// The page in headless Chromium, opened from file:// with no network: window.dpcheck.run against
+// the console tool, the ways an input comes in (a file, a drop, typed text, a link), cancel, a
+// message, the keyboard, and screenshots at two widths.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const {chromium} = require('playwright-core');
+const {root, webDir, runNative, e2eInputs, generatedInput, chainInput, difference} = require('./native.js');
+
+const pageUrl = 'file://' + path.join(webDir, 'index.html');
+const shotDir = process.env.DPCHECK_SHOT_DIR || path.join(root, 'build-web', 'shots');
+const chromiumPath = process.env.DPCHECK_CHROMIUM || '/usr/bin/chromium';
+
+let context;
+let page;
+// Waits poll on a timer: a page behind another gets no animation frames.
+const poll = {polling: 50};
+const requests = [];  // every request that left the page for anywhere but itself
+
+test.before(async () => {
+  // A fresh profile, and nothing of Chromium's own that reaches for the network.
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'dpcheck-chromium-'));
+  context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath,
+    headless: true,
+    acceptDownloads: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+  });
+  context.on('request', request => {
+    if (!/^(file|blob|data):/.test(request.url())) requests.push(request.url());
+  });
+  page = await open(pageUrl);
+});
+
+test.after(async () => {
+  if (context) await context.close();
+});
+
+async function open(url) {
+  const p = await context.newPage();
+  p.errors = [];
+  p.on('pageerror', error => p.errors.push(error.message));
+  await p.goto(url);
+  await p.waitForFunction(() => window.dpcheck && window.dpcheck.readyAt, null, poll);
+  return p;
+}
+
+// Runs window.dpcheck.run in p on bytes; the result as Buffers.
+async function runInPage(p, bytes, options) {
+  const result = await p.evaluate(async ([b64, opts]) => {
+    const bytes = Uint8Array.from(atob(b64), c => c.charCodeAt(0));
+    const r = await window.dpcheck.run(bytes, opts);
+    const text = b => b === null ? null : btoa(Array.from(b, x => String.fromCharCode(x)).join(''));
+    return {exit: r.exit, stdout: text(r.stdout), stderr: text(r.stderr), report: text(r.report)};
+  }, [Buffer.from(bytes).toString('base64'), options]);
+  const buf = s => s === null ? null : Buffer.from(s, 'base64');
+  return {exit: result.exit, stdout: buf(result.stdout), stderr: buf(result.stderr), report: buf(result.report)};
+}
+
+// The bytes of the file a click on the button selector downloads.
+async function downloaded(p, selector) {
+  const [download] = await Promise.all([p.waitForEvent('download'), p.click(selector)]);
+  return fs.readFileSync(await download.path());
+}
+
+// Clicks Check in p and waits for the run to end.
+async function check(p) {
+  await p.click('#run');
+  await p.waitForFunction(() => /^(Done|The check failed|Cancelled)/.test(document.getElementById('status').textContent), null, poll);
+}
+
+// Input bytes that text cannot carry: CR LF, a lone CR, ISO 8859-2 letters, a NUL.
+const rawBytes = Buffer.concat([Buffer.from('A,B\r\nB,C\rD\n\n', 'latin1'), Buffer.from('A->B\r\nB->C,\xf5\x00\nA->C\n', 'latin1')]);
+
+test('window.dpcheck.run gives the console tool\'s bytes on every end-to-end input and generated ones', async t => {
+  const inputs = [...e2eInputs(), ...Array.from({length: 40}, (_, i) => ({name: `seed ${i + 1}`, bytes: generatedInput(i + 1)}))];
+  const failures = [];
+  let runs = 0;
+  for (const {name, bytes} of inputs) {
+    for (const explain of [false, true]) {
+      const options = {explain, name: 'in.txt'};
+      const why = difference(await runInPage(page, bytes, options), runNative(bytes, options));
+      if (why) failures.push(`${name}${explain ? ' --explain' : ''}: ${why}`);
+      ++runs;
+    }
+  }
+  t.diagnostic(`${runs - failures.length} of ${runs} runs equal the console tool's bytes`);
+  assert.deepStrictEqual(failures, []);
+});
+
+test('an opened file is checked as its exact bytes', async () => {
+  await page.setInputFiles('#file', {name: 'raw.txt', mimeType: 'text/plain', buffer: rawBytes});
+  await page.waitForFunction(() => document.getElementById('source').textContent.includes('raw.txt'), null, poll);
+  await page.uncheck('#explain');
+  await check(page);
+  const want = runNative(rawBytes, {name: 'raw.txt'});
+  assert.ok(want.report, 'the native run writes a report');
+  assert.ok(Buffer.compare(await downloaded(page, '#download-report'), want.report) === 0, 'the report download');
+  assert.ok(Buffer.compare(await downloaded(page, '#download-output'), want.stdout) === 0, 'the output download');
+  assert.strictEqual(await page.inputValue('#name'), 'raw.txt');
+});
+
+test('a dropped file is checked as its exact bytes', async () => {
+  await page.evaluate(b64 => {
+    const bytes = Uint8Array.from(atob(b64), c => c.charCodeAt(0));
+    const data = new DataTransfer();
+    data.items.add(new File([bytes], 'dropped.txt'));
+    document.getElementById('drop').dispatchEvent(new DragEvent('drop', {dataTransfer: data, bubbles: true, cancelable: true}));
+  }, rawBytes.toString('base64'));
+  await page.waitForFunction(() => document.getElementById('source').textContent.includes('dropped.txt'), null, poll);
+  await page.check('#explain');
+  await check(page);
+  const want = runNative(rawBytes, {explain: true, name: 'dropped.txt'});
+  assert.ok(Buffer.compare(await downloaded(page, '#download-report'), want.report) === 0, 'the report download');
+  assert.ok(Buffer.compare(await downloaded(page, '#download-output'), want.stdout) === 0, 'the output download');
+});
+
+test('typed or pasted text is checked as UTF-8 with LF line ends, and the lost dependencies are marked', async () => {
+  await page.fill('#text', 'A,B\r\nA,C\r\n\r\nA->B\r\nB->C\r\nA->C\r\n');
+  await page.fill('#name', 'pasted.txt');
+  await page.check('#explain');
+  await check(page);
+  const want = runNative(Buffer.from('A,B\nA,C\n\nA->B\nB->C\nA->C\n'), {explain: true, name: 'pasted.txt'});
+  assert.ok(Buffer.compare(await downloaded(page, '#download-report'), want.report) === 0, 'the report download');
+  assert.match(await page.textContent('#verdict'), /Not preserving/);
+  assert.deepStrictEqual(await page.$$eval('#lost-list li', items => items.map(i => i.textContent)),
+    ['dependency 2: B -> C — never reached: {C}']);
+  assert.deepStrictEqual(await page.$$eval('#explanation-text mark', marks => marks.map(m => m.textContent)),
+    ['dependency 2: not preserved: B -> C']);
+  assert.match(await page.textContent('#report-text'), /nem függőségőrző\n$/);
+});
+
+test('a bad input shows the console tool\'s message', async () => {
+  await page.fill('#text', 'A,B\n\nA->B\nA B\n');
+  await page.fill('#name', 'bad.txt');
+  await check(page);
+  assert.strictEqual(await page.textContent('#stderr'), 'dpcheck: bad.txt:4: dependency has no "->"\n');
+  assert.ok(await page.isVisible('#messages'));
+  assert.match(await page.textContent('#verdict'), /could not complete \(exit status 1\)/);
+  assert.ok(await page.isHidden('#report'));
+});
+
+test('the link carries the input in its fragment and reopens the page with it', async () => {
+  await page.setInputFiles('#file', {name: 'linked.txt', mimeType: 'text/plain', buffer: rawBytes});
+  await page.waitForFunction(() => document.getElementById('source').textContent.includes('linked.txt'), null, poll);
+  await page.check('#explain');
+  await page.click('#share');
+  await page.waitForFunction(() => location.hash.length > 1, null, poll);
+  const link = await page.evaluate(() => location.href);
+  assert.strictEqual(link.split('#')[0], pageUrl, 'the input is in the fragment alone');
+  const other = await open(link);
+  await other.waitForFunction(() => /^Done/.test(document.getElementById('status').textContent), null, poll);
+  assert.ok(await other.isChecked('#explain'));
+  assert.strictEqual(await other.inputValue('#name'), 'linked.txt');
+  const want = runNative(rawBytes, {explain: true, name: 'linked.txt'});
+  assert.ok(Buffer.compare(await downloaded(other, '#download-report'), want.report) === 0, 'the report download');
+  assert.ok(Buffer.compare(await downloaded(other, '#download-output'), want.stdout) === 0, 'the output download');
+  await other.close();
+  await page.bringToFront();
+});
+
+test('a long run shows progress, can be cancelled, and the page checks on afterwards', async () => {
+  const big = chainInput(100000);
+  await page.setInputFiles('#file', {name: 'big.txt', mimeType: 'text/plain', buffer: big});
+  await page.waitForFunction(() => document.getElementById('source').textContent.includes('big.txt'), null, poll);
+  await page.check('#explain');
+  await page.click('#run');
+  await page.waitForFunction(() => /lines of output so far/.test(document.getElementById('status').textContent), null, poll);
+  assert.ok(await page.isVisible('#cancel'));
+  // The page answers while the worker runs.
+  assert.strictEqual(await page.evaluate(() => 1 + 1), 2);
+  await page.click('#cancel');
+  await page.waitForFunction(() => document.getElementById('status').textContent === 'Cancelled.', null, poll);
+  assert.ok(await page.isEnabled('#run'));
+  const rejected = await page.evaluate(async () => {
+    const running = window.dpcheck.run(new TextEncoder().encode('A,B\n\nA->B\n'), {explain: true});
+    window.dpcheck.cancel();
+    try {
+      await running;
+      return 'resolved';
+    } catch (error) {
+      return error.name;
+    }
+  });
+  assert.strictEqual(rejected, 'AbortError');
+  const bytes = Buffer.from('A,B\nB,C\n\nA->B\nB->C\nA->C\n');
+  assert.strictEqual(difference(await runInPage(page, bytes, {explain: true, name: 'in.txt'}),
+    runNative(bytes, {explain: true, name: 'in.txt'})), '');
+});
+
+test('the page works from the keyboard and labels every control', async () => {
+  await page.selectOption('#example', 'typical.txt');
+  await page.uncheck('#explain');
+  await page.focus('#text');
+  await page.keyboard.press('Control+Enter');
+  await page.waitForFunction(() => /^Done/.test(document.getElementById('status').textContent), null, poll);
+  assert.match(await page.textContent('#verdict'), /^Preserving/);
+  const unlabelled = await page.evaluate(() => [...document.querySelectorAll('input:not([hidden]), select, textarea, button')]
+    .filter(el => !(el.labels && el.labels.length) && !el.getAttribute('aria-label') && !el.textContent.trim())
+    .map(el => el.id));
+  assert.deepStrictEqual(unlabelled, []);
+  // Tab goes through the controls in the order they are read.
+  await page.focus('#example');
+  const order = [];
+  for (let i = 0; i < 6; ++i) {
+    await page.keyboard.press('Tab');
+    order.push(await page.evaluate(() => document.activeElement.id));
+  }
+  assert.deepStrictEqual(order, ['open', 'text', 'name', 'explain', 'run', 'share']);
+});
+
+test('the page loads nothing from anywhere, and its policy forbids it', async () => {
+  const blocked = await page.evaluate(() => new Promise(resolve => {
+    document.addEventListener('securitypolicyviolation', e => resolve(e.violatedDirective), {once: true});
+    fetch('http://127.0.0.1:9/').catch(() => {});
+  }));
+  assert.strictEqual(blocked, 'connect-src');
+  assert.deepStrictEqual(requests, []);
+  assert.deepStrictEqual(page.errors, []);
+});
+
+// How many colours a screenshot has and how much of it is not its most common colour.
+async function look(png) {
+  const p = await context.newPage();
+  const seen = await p.evaluate(async b64 => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + b64;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const g = canvas.getContext('2d');
+    g.drawImage(image, 0, 0);
+    const data = g.getImageData(0, 0, image.width, image.height).data;
+    const counts = new Map();
+    for (let i = 0; i < data.length; i += 4) {
+      const c = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+      counts.set(c, (counts.get(c) || 0) + 1);
+    }
+    const most = Math.max(...counts.values());
+    return {width: image.width, colours: counts.size, other: 1 - most / (data.length / 4)};
+  }, png.toString('base64'));
+  await p.close();
+  return seen;
+}
+
+test('screenshots at 1280 and 360 pixels, light and dark, are not blank', async t => {
+  fs.mkdirSync(shotDir, {recursive: true});
+  await page.selectOption('#example', 'non_preserving.txt');
+  await page.check('#explain');
+  await check(page);
+  const backgrounds = [];
+  for (const scheme of ['light', 'dark']) {
+    await page.emulateMedia({colorScheme: scheme});
+    backgrounds.push(await page.evaluate(() => getComputedStyle(document.body).backgroundColor));
+    for (const width of [1280, 360]) {
+      await page.setViewportSize({width, height: 900});
+      const file = path.join(shotDir, `page-${width}-${scheme}.png`);
+      const png = await page.screenshot({path: file, fullPage: true});
+      const seen = await look(png);
+      t.diagnostic(`${path.relative(root, file)}: ${seen.colours} colours, ${(seen.other * 100).toFixed(1)} % not background`);
+      assert.strictEqual(seen.width, width);
+      assert.ok(seen.colours > 20 && seen.other > 0.02, `${file} looks blank`);
+      // Nothing is wider than the window.
+      assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), `${file} scrolls sideways`);
+    }
+  }
+  assert.notStrictEqual(backgrounds[0], backgrounds[1], 'the dark scheme has a background of its own');
+  await page.emulateMedia({colorScheme: 'light'});
+});
