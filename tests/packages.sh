@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The packages: builds the .deb and, with MinGW-w64, the Windows zip; installs the .deb into a
 # scratch root and runs the installed program on the shipped example, checks the manual renders
-# without a warning, and runs the zip's dpcheck.exe under Wine on the example. Exit status 77:
-# the Windows zip cannot be checked here (MinGW-w64 or Wine missing).
+# without a warning, and runs the zip's dpcheck.exe under Wine on the example. Both ship the page
+# when the web stage has built it (build-web/web/index.html), and under CI they must. Exit status
+# 77: the Windows zip cannot be checked here (MinGW-w64 or Wine missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -14,7 +15,14 @@ fail() {
   failed=1
 }
 
-cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDPCHECK_BENCH=OFF >/dev/null
+page=$PWD/build-web/web/index.html
+if [ ! -f "$page" ]; then
+  [ -z "${CI:-}" ] || { echo "FAIL: the page is not built, so the packages would lack it"; exit 1; }
+  echo "the packages go without the page: build-web/web/index.html is not built"
+  page=
+fi
+
+cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDPCHECK_BENCH=OFF -DDPCHECK_WEB_PAGE="$page" >/dev/null
 cmake --build build-deb -j "$jobs" >/dev/null
 (cd build-deb && rm -f ./*.deb && cpack -G DEB >/dev/null)
 deb=$(ls build-deb/dpcheck_*_amd64.deb)
@@ -28,6 +36,9 @@ for path in ./usr/bin/dpcheck ./usr/share/man/man1/dpcheck.1.gz ./usr/share/doc/
 done
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root
+if [ -n "$page" ]; then
+  cmp -s "$root/usr/share/dpcheck/web/index.html" "$page" || fail "the .deb lacks the page as built"
+fi
 (cd "$work" && "$root/usr/bin/dpcheck" "$root/usr/share/doc/dpcheck/typical.txt" report.txt >echo.txt)
 cmp -s "$work/report.txt" tests/e2e/cases/typical/report || fail "the installed program's report differs"
 cmp -s "$work/echo.txt" tests/e2e/cases/typical/stdout || fail "the installed program's echo differs"
@@ -48,7 +59,7 @@ if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null || ! command -v wine >/d
   exit 77
 fi
 cmake -S . -B build-zip -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DBUILD_TESTING=OFF >/dev/null
+  -DBUILD_TESTING=OFF -DDPCHECK_WEB_PAGE="$page" >/dev/null
 cmake --build build-zip -j "$jobs" >/dev/null
 (cd build-zip && rm -f ./*.zip && cpack -G ZIP >/dev/null)
 zip=$(ls build-zip/dpcheck-*-windows-x86_64.zip)
@@ -59,6 +70,9 @@ for name in dpcheck.exe README.txt dpcheck.txt examples/typical.txt examples/non
   grep -q " $top/$name\$" <<<"$listing" || fail "the zip lacks $name"
 done
 unzip -q "$zip" -d "$work/zip"
+if [ -n "$page" ]; then
+  cmp -s "$work/zip/$top/web/index.html" "$page" || fail "the zip lacks the page as built"
+fi
 grep -q $'\r$' "$work/zip/$top/README.txt" || fail "the zip's README.txt has no CR LF line ends"
 export WINEPREFIX=$PWD/build-zip/wineprefix WINEDEBUG=-all
 wineboot -i >/dev/null 2>&1 || true

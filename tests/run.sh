@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the tool and runs every test: the plain suite, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the end-to-end suite against a build on libc++, a bounded fuzz run
+# UndefinedBehaviorSanitizer, the end-to-end suite against a build on libc++, the page (its engine
+# in Node and the page in headless Chromium, against the plain build), a bounded fuzz run
 # on both cores (DPCHECK_FUZZ_SECONDS, 180 by default), the end-to-end suite against the Windows
 # build under Wine, the packages (the .deb installed into a scratch root, the Windows zip under
 # Wine), and lintian on the .deb. Exits non-zero when anything fails. The last line lists the
@@ -85,6 +86,25 @@ int main() { return (int)std::vector<int>().size(); }' >"$probe/p.cpp"
   ran+=("libc++")
 }
 
+# The page: built with emscripten, then its engine in Node and the page in headless Chromium, both
+# against the plain build's program.
+web() {
+  local tool
+  for tool in emcmake node npm /usr/bin/chromium; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "skipping the page: $tool is not installed"
+      skipped+=("web")
+      return 0
+    fi
+  done
+  emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release
+  cmake --build build-web -j "$jobs"
+  [ -d web/node_modules/playwright-core ] || (cd web && npm ci --no-audit --no-fund)
+  DPCHECK_BIN=$PWD/build/dpcheck node --test web/test/engine.test.js web/test/page.test.js
+  echo "page: $(wc -c <build-web/web/index.html) bytes, $(gzip -9c build-web/web/index.html | wc -c) gzipped"
+  ran+=("web")
+}
+
 fuzz() {
   local probe
   probe=$(mktemp -d)
@@ -163,6 +183,8 @@ windows() {
 
 stage "libc++ build, end-to-end suite"
 libcxx
+stage "the page: engine in Node, page in headless Chromium"
+web
 stage "fuzz run"
 fuzz
 stage "Windows build, end-to-end suite under Wine"
