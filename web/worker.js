@@ -2,6 +2,10 @@
 // thread. Loaded after the engine (dpcheckEngine) and run.js, in one script.
 'use strict';
 
+// The engine would first ask fetch for its WebAssembly, which is in the script already; the
+// page's policy refuses every fetch, so the engine goes straight to the bytes it holds.
+self.fetch = undefined;
+
 let progressId = 0;
 const engineReady = dpcheckEngine({
   // How far the output has got, at most every few thousand lines.

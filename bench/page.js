@@ -1,0 +1,76 @@
+// The page's figures: load to ready from file://, the page's time on inputs against the console
+// tool's, and the page's size. node bench/page.js RUNS PAGE NATIVE-TIMES INPUT...
+// NATIVE-TIMES is a file of "name<TAB>plain ms<TAB>explain ms" lines, measured by bench/page.sh.
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+const {chromium} = require(path.join(__dirname, '..', 'web', 'node_modules', 'playwright-core'));
+
+const [runsText, pagePath, nativeTimes, ...inputs] = process.argv.slice(2);
+const runs = Number(runsText);
+const median = xs => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+const native = new Map(fs.readFileSync(nativeTimes, 'utf8').trim().split('\n').map(line => {
+  const [name, plain, explain] = line.split('\t');
+  return [name, {plain: Number(plain), explain: Number(explain)}];
+}));
+
+(async () => {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'dpcheck-bench-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.DPCHECK_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+  });
+  const url = 'file://' + path.resolve(pagePath);
+
+  // Load to ready: from the start of the navigation to the engine's ready message, a fresh tab
+  // each time; the first load is the browser's first sight of the file.
+  const ready = [];
+  for (let i = 0; i < runs; ++i) {
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => window.dpcheck && window.dpcheck.readyAt, null, {polling: 10});
+    ready.push(await page.evaluate(() => window.dpcheck.readyAt));
+    await page.close();
+  }
+  const bytes = fs.statSync(pagePath).size;
+  const gzipped = zlib.gzipSync(fs.readFileSync(pagePath), {level: 9}).length;
+  console.log(`page: ${bytes} bytes, ${gzipped} gzipped (goals: 400 KB, 150 KB gzipped)`);
+  console.log(`load to ready from file://: median ${median(ready).toFixed(1)} ms of ${runs}, first ${ready[0].toFixed(1)} ms, ` +
+    `slowest ${Math.max(...ready).toFixed(1)} ms (goal: 300 ms)`);
+
+  // The runs: dpcheck.run from the page, through the worker and back, input bytes in the page.
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => window.dpcheck && window.dpcheck.readyAt, null, {polling: 10});
+  console.log('\ninput                 explain  page ms   native ms   page / native');
+  for (const input of inputs) {
+    const name = path.basename(input, '.txt');
+    await page.evaluate(b64 => { window.benchInput = Uint8Array.from(atob(b64), c => c.charCodeAt(0)); },
+      fs.readFileSync(input).toString('base64'));
+    for (const explain of [false, true]) {
+      const times = [];
+      for (let i = 0; i < runs; ++i) {
+        times.push(await page.evaluate(async explain => {
+          const start = performance.now();
+          await window.dpcheck.run(window.benchInput, {explain, name: 'in.txt'});
+          return performance.now() - start;
+        }, explain));
+      }
+      const mine = median(times);
+      const theirs = native.get(name)[explain ? 'explain' : 'plain'];
+      console.log(`${name.padEnd(22)}${(explain ? 'yes' : 'no').padEnd(9)}${mine.toFixed(1).padStart(7)}` +
+        `${theirs.toFixed(1).padStart(12)}${(mine / theirs).toFixed(2).padStart(16)}`);
+    }
+  }
+  await context.close();
+})().catch(error => {
+  console.error(error);
+  process.exit(1);
+});
