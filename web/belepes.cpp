@@ -3,8 +3,11 @@
 
 #include <emscripten.h>
 
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <iostream>
+#include <new>
 #include <sstream>
 #include <string>
 
@@ -16,25 +19,32 @@
 namespace {
 
 // Tells the page how far the output has got; the page throttles what it shows.
-EM_JS(void, belepes_halad, (double sorok, double bajtok), {
-    if (Module["onProgress"]) Module["onProgress"](sorok, bajtok);
+EM_JS(void, belepes_halad, (double sorszam, double hossz), {
+    if (Module["onProgress"]) Module["onProgress"](sorszam, hossz);
 });
 
-// Standard output of a run: kept whole, with its line count reported as it grows.
+// Standard output of a run: kept whole, with its line count reported as it grows. Like the
+// console's, it takes nothing more after a write that fails, here for want of memory.
 struct szamlalo_puffer : std::streambuf {
     std::string adat;
-    double sorok = 0;
+    double sorszam = 0;  // lines so far
     double jelzett = 0;  // the line count last reported
+    int hibakod = 0;     // ENOMEM once a write did not fit; 0 while every write succeeded
 
 protected:
     int overflow(int c) override {
         if (c == traits_type::eof()) return traits_type::not_eof(c);
-        adat += (char)c;
-        if (c == '\n') szamol(1);
-        return c;
+        char egy = (char)c;
+        return xsputn(&egy, 1) == 1 ? c : traits_type::eof();
     }
     std::streamsize xsputn(const char* s, std::streamsize n) override {
-        adat.append(s, (std::size_t)n);
+        if (hibakod) return 0;
+        try {
+            adat.append(s, (std::size_t)n);
+        } catch (const std::bad_alloc&) {
+            hibakod = ENOMEM;
+            return 0;
+        }
         double uj = 0;
         for (std::streamsize i = 0; i < n; ++i) uj += s[i] == '\n';
         szamol(uj);
@@ -43,10 +53,10 @@ protected:
 
 private:
     void szamol(double uj) {
-        sorok += uj;
-        if (sorok - jelzett >= 4096) {
-            jelzett = sorok;
-            belepes_halad(sorok, (double)adat.size());
+        sorszam += uj;
+        if (sorszam - jelzett >= 4096) {
+            jelzett = sorszam;
+            belepes_halad(sorszam, (double)adat.size());
         }
     }
 };
@@ -55,6 +65,8 @@ szamlalo_puffer ki;            // standard output of the last run
 std::stringbuf hibak;          // standard error of the last run
 std::string jelentes;          // the report of the last run
 bool van_jelentes = false;     // the last run wrote a report
+std::string bemenet;           // the input of the next run, written by the page
+bool bemenet_hianyzik = false; // the next run's input did not fit in memory
 
 void urit(std::string& s) { std::string().swap(s); }
 
@@ -62,14 +74,30 @@ void urit(std::string& s) { std::string().swap(s); }
 
 extern "C" {
 
-// Runs `dpcheck [--explain] NAME report.txt` on the n bytes at adat, nev being NAME. Returns the
-// exit status; the outputs are read with belepes_kimenet and belepes_hossz until the next run.
-EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* adat, std::size_t n, const char* nev, int magyaraz) {
+// Empties the last run's outputs and makes room for the next run's n input bytes. Returns where
+// the page writes them, or nullptr when they do not fit; the run then says so.
+EMSCRIPTEN_KEEPALIVE char* belepes_bemenet(double n) {
     urit(ki.adat);
-    ki.sorok = ki.jelzett = 0;
     hibak.str(std::string());
     urit(jelentes);
     van_jelentes = false;
+    urit(bemenet);
+    bemenet_hianyzik = false;
+    try {
+        bemenet.resize((std::size_t)n);
+    } catch (const std::exception&) {
+        bemenet_hianyzik = true;
+        return nullptr;
+    }
+    return bemenet.data();
+}
+
+// Runs `dpcheck [--explain] NAME report.txt` on the input written after belepes_bemenet, nev
+// being NAME. Returns the exit status; the outputs are read with belepes_kimenet and
+// belepes_hossz until the next run.
+EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* nev, int magyaraz) {
+    ki.sorszam = ki.jelzett = 0;
+    ki.hibakod = 0;
     std::ostream konzol(&ki);
     std::streambuf* regi = std::cerr.rdbuf(&hibak);
     int allapot = 0;
@@ -77,7 +105,8 @@ EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* adat, std::size_t n, const char
         torol();
         input = nev;
         output = "report.txt";
-        olvaso_memoriabol(f, std::string(adat, n));
+        if (bemenet_hianyzik) throw std::bad_alloc();
+        olvaso_memoriabol(f, std::move(bemenet));
         hibajel hiba;
         if (!vizsgalat_fut(konzol, jelentes, hiba)) {
             urit(jelentes);
@@ -88,12 +117,18 @@ EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* adat, std::size_t n, const char
             if (magyaraz && !vizsgalat_magyaraz(konzol)) allapot = 1;
         }
     } catch (const std::bad_alloc&) {
-        // Only the copy of the input can fail here: the console tool's message for it.
+        // The input did not fit: the console tool's message for an input it cannot hold.
         uzenet_jelez({uzenet_memoria_olvasas, input, 0, ""});
         allapot = 1;
     }
+    // An output that was cut is a failed run, as a console that took no more would make it.
+    if (ki.hibakod) {
+        uzenet_jelez({uzenet_konzol, "", 0, std::strerror(ki.hibakod), false});
+        if (allapot == 0) allapot = 1;
+    }
     std::cerr.rdbuf(regi);
     torol();
+    urit(bemenet);
     return allapot;
 }
 

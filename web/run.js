@@ -8,27 +8,24 @@
 function dpcheckRun(engine, bytes, options) {
   const explain = !!(options && options.explain);
   const name = options && typeof options.name === 'string' ? options.name : 'input.txt';
+  // Where the input goes, once the last run's outputs are let go; none when it does not fit,
+  // which the run then says as the tool would. Addresses past 2 GiB come back negative.
+  const input = engine._belepes_bemenet(bytes.length) >>> 0;
+  if (input) engine.HEAPU8.set(bytes, input);
   const nameSize = engine.lengthBytesUTF8(name) + 1;
-  const input = engine._malloc(Math.max(bytes.length, 1));
-  const namePtr = engine._malloc(nameSize);
-  if (!input || !namePtr) {
-    engine._free(input);
-    engine._free(namePtr);
-    throw new Error('out of memory: the input does not fit in the page');
-  }
-  engine.HEAPU8.set(bytes, input);
-  engine.stringToUTF8(name, namePtr, nameSize);
+  const namePtr = engine._malloc(nameSize) >>> 0;
+  if (!namePtr) throw new Error('out of memory: the page cannot take another run');
   let exit;
   try {
-    exit = engine._belepes_fut(input, bytes.length, namePtr, explain ? 1 : 0);
+    engine.stringToUTF8(name, namePtr, nameSize);
+    exit = engine._belepes_fut(namePtr, explain ? 1 : 0);
   } finally {
-    engine._free(input);
     engine._free(namePtr);
   }
   const output = which => {
     const size = engine._belepes_hossz(which);
     if (size < 0) return null;
-    const start = engine._belepes_kimenet(which);
+    const start = engine._belepes_kimenet(which) >>> 0;
     return engine.HEAPU8.slice(start, start + size);
   };
   return {exit, stdout: output(0), stderr: output(1), report: output(2)};

@@ -47,3 +47,41 @@ test('runs one after another leave nothing behind', async () => {
   const again = dpcheckRun(engine, Buffer.from('A,B\n\nA->B\n'), {explain: true});
   assert.strictEqual(difference(again, first), '');
 });
+
+test('short of memory, a run fails with a message and never passes off a cut output', async t => {
+  const engine = await engineReady;
+  const bytes = chainInput(30000);
+  const want = runNative(bytes, {explain: true});
+  // Hold all the memory the engine can have but `room`, run, and give it back.
+  const held = [];
+  const outcomes = [];
+  try {
+    // Megabyte blocks, then what is left in smaller ones; the last ones taken are given back.
+    for (let block = 1 << 20; block >= 1 << 10; block >>= 1) {
+      for (let p; (p = engine._malloc(block) >>> 0);) held.push([p, block]);
+    }
+    let given = 0;
+    for (const room of [1, 2, 4, 8, 16, 32, 64]) {
+      while (given < room * (1 << 20) && held.length) {
+        const [p, block] = held.pop();
+        engine._free(p);
+        given += block;
+      }
+      const got = dpcheckRun(engine, bytes, {explain: true});
+      const stderr = Buffer.from(got.stderr).toString();
+      if (got.exit === 0) {
+        assert.strictEqual(difference(got, want), '', `with about ${room} MB`);
+      } else {
+        assert.strictEqual(got.exit, 1);
+        // What could not be held, and then, if the echo was cut, that too, as the console tool says it.
+        assert.match(stderr, /^(dpcheck: (out of memory [a-z ]+( '[^']*')?|cannot write to standard output: .*)\n)+$/,
+          `with about ${room} MB`);
+      }
+      outcomes.push(`${room} MB: ${got.exit === 0 ? 'whole' : stderr.trim()}`);
+    }
+  } finally {
+    for (const [p] of held) engine._free(p);
+  }
+  t.diagnostic(outcomes.join('; '));
+  assert.strictEqual(difference(dpcheckRun(engine, bytes, {explain: true}), want), '', 'after memory is back');
+});
