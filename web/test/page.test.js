@@ -250,6 +250,8 @@ async function look(png) {
 
 test('screenshots at 1280 and 360 pixels, light and dark, are not blank', async t => {
   fs.mkdirSync(shotDir, {recursive: true});
+  // A fresh page, as a reader first sees it after one check.
+  const page = await open(pageUrl);
   await page.selectOption('#example', 'non_preserving.txt');
   await page.check('#explain');
   await check(page);
@@ -270,5 +272,5 @@ test('screenshots at 1280 and 360 pixels, light and dark, are not blank', async 
     }
   }
   assert.notStrictEqual(backgrounds[0], backgrounds[1], 'the dark scheme has a background of its own');
-  await page.emulateMedia({colorScheme: 'light'});
+  await page.close();
 });
