@@ -223,6 +223,34 @@ test('the page loads nothing from anywhere, and its policy forbids it', async ()
   assert.deepStrictEqual(page.errors, []);
 });
 
+test('the page works the same from a static server', async () => {
+  const http = require('http');
+  const server = http.createServer((request, response) => {
+    const file = path.join(webDir, path.basename(new URL(request.url, 'http://x').pathname));
+    if (!fs.existsSync(file)) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, {'content-type': file.endsWith('.html') ? 'text/html; charset=utf-8' : 'text/plain'});
+    response.end(fs.readFileSync(file));
+  });
+  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  try {
+    const served = await open(base + 'index.html');
+    const bytes = e2eInputs().find(c => c.name === 'typical').bytes;
+    assert.strictEqual(difference(await runInPage(served, bytes, {explain: true, name: 'in.txt'}),
+      runNative(bytes, {explain: true, name: 'in.txt'})), '');
+    assert.deepStrictEqual(requests.filter(url => !url.startsWith(base)), []);
+    assert.deepStrictEqual(served.errors, []);
+    await served.close();
+    await page.bringToFront();
+  } finally {
+    server.close();
+  }
+});
+
 // How many colours a screenshot has and how much of it is not its most common colour.
 async function look(png) {
   const p = await context.newPage();
