@@ -1,12 +1,17 @@
 // Puts the page together: the template with its style, its scripts and the examples inlined,
 // and a Content Security Policy that lets it load nothing from anywhere.
-// node build-page.js OUT TEMPLATE STYLE PAGE ENGINE RUN WORKER VERSION EXAMPLE...
+// node build-page.js OUT TEMPLATE STYLE VERSION ENGINE RUN WORKER SCRIPT... -- EXAMPLE...
+// The worker is the engine, run.js and worker.js in one script; the page's scripts (api.js,
+// view.js, form.js) share one scope, in the order given.
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const crypto = require('crypto');
 
-const [out, template, style, page, engine, run, worker, version, ...examples] = process.argv.slice(2);
+const args = process.argv.slice(2);
+const [out, template, style, version, engine, run, worker, ...rest] = args;
+const scripts = rest.slice(0, rest.indexOf('--'));
+const examples = rest.slice(rest.indexOf('--') + 1);
 const read = file => fs.readFileSync(file, 'utf8');
 
 // A script's text ends at the first "</script" in it, and "<!--" changes how it is read.
@@ -15,7 +20,7 @@ function inline(text, file) {
   return text;
 }
 
-const pageText = inline(read(page), page);
+const pageText = inline("'use strict';\n(() => {\n" + scripts.map(read).join('\n') + '})();', scripts.join(', '));
 const workerText = inline(read(engine) + '\n' + read(run) + '\n' + read(worker), worker);
 const styleText = read(style);
 const examplesText = JSON.stringify(examples.map(file => ({
