@@ -101,10 +101,12 @@ for (const type of ['dragenter', 'dragover']) {
   });
 }
 drop.addEventListener('dragleave', () => drop.classList.remove('over'));
-drop.addEventListener('drop', event => {
+// A file dropped anywhere is the input: the browser would otherwise leave the page to show it.
+document.addEventListener('dragover', event => event.preventDefault());
+document.addEventListener('drop', event => {
   event.preventDefault();
   drop.classList.remove('over');
-  const file = event.dataTransfer.files[0];
+  const file = event.dataTransfer && event.dataTransfer.files[0];
   if (file) openFile(file);
 });
 
@@ -187,7 +189,8 @@ async function check() {
     last = result;
     const cut = showResult(result, explain);
     const ms = Math.round(performance.now() - started);
-    $('status').textContent = `Done in ${ms.toLocaleString('en')} ms, exit status ${result.exit}.` +
+    // The status is what a screen reader announces: the verdict goes with it.
+    $('status').textContent = `Done in ${ms.toLocaleString('en')} ms: ${$('verdict').textContent}.` +
       (cut ? ' Long outputs are shown in part.' : '');
   } catch (error) {
     $('status').textContent = error.name === 'AbortError' ? 'Cancelled.' : 'The check failed: ' + error.message;
