@@ -13,6 +13,8 @@ namespace {
 
 // Tries at creating a temporary file under a name not taken yet.
 constexpr int ideiglenes_probak = 100;
+// How often the report is looked at again while other runs keep putting theirs in its place.
+constexpr int nezes_probak = 100;
 
 // Writes szoveg to fajl and closes it. Returns 0, or the errno value of the first failing step.
 int irj(std::FILE* fajl, const std::string& szoveg) {
@@ -361,17 +363,22 @@ int csere_kezd(csere& c, const std::string& nev) {
     c = csere{};
     c.nev = nev;
     struct stat a;
-    bool van = stat(nev.c_str(), &a) == 0;
-    // The system's own reason: "missing/" is missing, "file/" is not a folder.
-    if (!van && errno != ENOENT) return errno;
-    if (!van && !nev.empty() && nev.back() == '/') return ENOENT;
-    if (van && S_ISDIR(a.st_mode)) return EISDIR;
-    if (van && !S_ISREG(a.st_mode)) return 0;
-    if (!kovet(nev, c.cel)) return 0;
-    if (van) {
+    bool van = false;
+    // Another run may put its report in place between the two looks below, and a report written
+    // directly is cut while it is written: look again then, so that only links that lead
+    // elsewhere than stat does are written directly.
+    for (int proba = 0;; ++proba) {
+        van = stat(nev.c_str(), &a) == 0;
+        // The system's own reason: "missing/" is missing, "file/" is not a folder.
+        if (!van && errno != ENOENT) return errno;
+        if (!van && !nev.empty() && nev.back() == '/') return ENOENT;
+        if (van && S_ISDIR(a.st_mode)) return EISDIR;
+        if (van && !S_ISREG(a.st_mode)) return 0;
+        if (!kovet(nev, c.cel)) return 0;
         struct stat b;
+        if (!van || (stat(c.cel.c_str(), &b) == 0 && b.st_dev == a.st_dev && b.st_ino == a.st_ino)) break;
         // The links led somewhere else than stat did: write where stat says, directly.
-        if (stat(c.cel.c_str(), &b) != 0 || b.st_dev != a.st_dev || b.st_ino != a.st_ino) return 0;
+        if (proba == nezes_probak) return 0;
     }
     std::string mappa = konyvtar(c.cel);
     c.alap = c.cel.substr(mappa.size());
