@@ -14,7 +14,7 @@ namespace {
 // Tries at creating a temporary file under a name not taken yet.
 constexpr int ideiglenes_probak = 100;
 // How often the report is looked at again while other runs keep putting theirs in its place.
-constexpr int nezes_probak = 100;
+constexpr int nezes_probak = 1000;
 
 // Writes szoveg to fajl and closes it. Returns 0, or the errno value of the first failing step.
 int irj(std::FILE* fajl, const std::string& szoveg) {

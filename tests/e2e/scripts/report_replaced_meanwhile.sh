@@ -12,7 +12,13 @@ want="A,B\n\nA->B\n\n$(verdict yes)\n"
 for ((i = 0; i < ${DPCHECK_REPLACED_TRIALS:-20}; i++)); do
   prep report.txt 'old report\n'
   prep other.txt 'other report\n'
-  perl -e 'my ($a, $b) = ("other.txt", "report.txt"); while (1) { syscall(316, -100, $a, -100, $b, 2) == 0 or die "renameat2: $!" }' &
+  # Swaps in bursts of 0.1 ms with pauses as long: a run's look falls into a burst often, and a
+  # run that looks again finds a pause.
+  perl -MTime::HiRes=time -e 'my ($a, $b) = ("other.txt", "report.txt");
+    while (1) {
+      for (my $end = time + 0.0001; time < $end;) { syscall(316, -100, $a, -100, $b, 2) == 0 or die "renameat2: $!" }
+      for (my $end = time + 0.0001; time < $end;) {}
+    }' &
   storm=$!
   until grep -q other report.txt 2>/dev/null; do sleep 0.001; done
   exec 3<>in.fifo
