@@ -62,13 +62,17 @@ private:
 };
 
 szamlalo_puffer ki;            // standard output of the last run
-std::stringbuf hibak;          // standard error of the last run
-std::string jelentes;          // the report of the last run
-bool van_jelentes = false;     // the last run wrote a report
+std::stringbuf hibak;          // standard error of the run going on
+std::string hibak_adat;        // standard error of the last run
+std::string jelentes;          // the report of the last run; empty when none was written, as a
+                               //   report always holds its verdict line
 std::string bemenet;           // the input of the next run, written by the page
 bool bemenet_hianyzik = false; // the next run's input did not fit in memory
 
 void urit(std::string& s) { std::string().swap(s); }
+
+// The last run's output melyik: 0 standard output, 1 standard error, 2 the report.
+const std::string& kimenet(int melyik) { return melyik == 0 ? ki.adat : melyik == 1 ? hibak_adat : jelentes; }
 
 }  // namespace
 
@@ -78,9 +82,8 @@ extern "C" {
 // the page writes them, or nullptr when they do not fit; the run then says so.
 EMSCRIPTEN_KEEPALIVE char* belepes_bemenet(double n) {
     urit(ki.adat);
-    hibak.str(std::string());
+    urit(hibak_adat);
     urit(jelentes);
-    van_jelentes = false;
     urit(bemenet);
     bemenet_hianyzik = false;
     try {
@@ -109,12 +112,10 @@ EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* nev, int magyaraz) {
         olvaso_memoriabol(f, std::move(bemenet));
         hibajel hiba;
         if (!vizsgalat_fut(konzol, jelentes, hiba)) {
-            urit(jelentes);
             uzenet_jelez(hiba);
             allapot = 1;
-        } else {
-            van_jelentes = true;
-            if (magyaraz && !vizsgalat_magyaraz(konzol)) allapot = 1;
+        } else if (magyaraz && !vizsgalat_magyaraz(konzol)) {
+            allapot = 1;
         }
     } catch (const std::bad_alloc&) {
         // The input did not fit: the console tool's message for an input it cannot hold.
@@ -127,6 +128,8 @@ EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* nev, int magyaraz) {
         if (allapot == 0) allapot = 1;
     }
     std::cerr.rdbuf(regi);
+    hibak_adat = hibak.str();
+    hibak.str(std::string());
     torol();
     urit(bemenet);
     return allapot;
@@ -134,17 +137,13 @@ EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* nev, int magyaraz) {
 
 // The bytes of the last run's output: 0 standard output, 1 standard error, 2 the report.
 EMSCRIPTEN_KEEPALIVE const char* belepes_kimenet(int melyik) {
-    static std::string hibak_szoveg;
-    if (melyik == 0) return ki.adat.data();
-    if (melyik == 1) return (hibak_szoveg = hibak.str()).data();
-    return jelentes.data();
+    return kimenet(melyik).data();
 }
 
 // The length of that output; -1 for a report that was not written.
 EMSCRIPTEN_KEEPALIVE double belepes_hossz(int melyik) {
-    if (melyik == 0) return (double)ki.adat.size();
-    if (melyik == 1) return (double)hibak.str().size();
-    return van_jelentes ? (double)jelentes.size() : -1;
+    if (melyik == 2 && jelentes.empty()) return -1;
+    return (double)kimenet(melyik).size();
 }
 
 }  // extern "C"

@@ -8,6 +8,9 @@ const SHOWN_LOST = 500;
 const $ = id => document.getElementById(id);
 const reveal = (id, on) => { $(id).hidden = !on; };
 
+// A lost dependency's heading in the explanation: its number, then its sides.
+const lostHeadings = () => /^dependency (\d+): not preserved: (.*)$/gm;
+
 const utf8 = new TextDecoder('utf-8');
 const latin2 = new TextDecoder('iso-8859-2');
 
@@ -22,12 +25,13 @@ function showText(pre, text) {
   return text.length > SHOWN_BYTES;
 }
 
-// The explanation with each lost dependency marked: a heading per dependency, an anchor to it.
+// Shows the explanation in part with each lost dependency's heading marked, an anchor to it;
+// returns how much of it is shown.
 function showExplanation(text) {
   const pre = $('explanation-text');
   pre.textContent = '';
   const shown = shownPart(text);
-  const lost = /^dependency (\d+): not preserved: .*$/gm;
+  const lost = lostHeadings();
   let from = 0;
   for (let m; (m = lost.exec(shown));) {
     pre.append(shown.slice(from, m.index));
@@ -38,14 +42,14 @@ function showExplanation(text) {
     from = m.index + m[0].length;
   }
   pre.append(shown.slice(from));
-  return shown.length < text.length;
+  return shown.length;
 }
 
 // The lost dependencies of the whole explanation, with what Z never reached.
 function listLost(text, shownUpTo) {
   const list = $('lost-list');
   list.textContent = '';
-  const lost = /^dependency (\d+): not preserved: (.*)$/gm;
+  const lost = lostHeadings();
   let count = 0;
   for (let m; (m = lost.exec(text));) {
     if (++count > SHOWN_LOST) continue;
@@ -98,9 +102,9 @@ function showResult(result, explain) {
   let cut = showText($('echo-text'), echo);
   reveal('echo', echo.length > 0);
   if (explanation) {
-    const explanationCut = showExplanation(explanation);
+    const shownUpTo = showExplanation(explanation);
+    const explanationCut = shownUpTo < explanation.length;
     cut = cut || explanationCut;
-    const shownUpTo = $('explanation-text').textContent.length;
     const count = listLost(explanation, shownUpTo);
     reveal('lost', count > 0);
     $('explanation-note').textContent = explanationCut

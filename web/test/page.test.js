@@ -67,6 +67,23 @@ async function downloaded(p, selector) {
   return fs.readFileSync(await download.path());
 }
 
+// The two downloads of p hold the bytes of want, a native run's result.
+async function expectDownloads(p, want) {
+  assert.ok(Buffer.compare(await downloaded(p, '#download-report'), want.report) === 0, 'the report download');
+  assert.ok(Buffer.compare(await downloaded(p, '#download-output'), want.stdout) === 0, 'the output download');
+}
+
+// Opens bytes in p as a file named name, through the file input, and waits until p has taken it.
+async function openAsFile(p, name, bytes) {
+  await p.setInputFiles('#file', {name, mimeType: 'text/plain', buffer: bytes});
+  await waitForSource(p, name);
+}
+
+// Waits until p says it checks the bytes of the input named name.
+async function waitForSource(p, name) {
+  await p.waitForFunction(n => document.getElementById('source').textContent.includes(n), name, poll);
+}
+
 // Clicks Check in p and waits for the run to end.
 async function check(p) {
   await p.click('#run');
@@ -93,14 +110,12 @@ test('window.dpcheck.run gives the console tool\'s bytes on every end-to-end inp
 });
 
 test('an opened file is checked as its exact bytes', async () => {
-  await page.setInputFiles('#file', {name: 'raw.txt', mimeType: 'text/plain', buffer: rawBytes});
-  await page.waitForFunction(() => document.getElementById('source').textContent.includes('raw.txt'), null, poll);
+  await openAsFile(page, 'raw.txt', rawBytes);
   await page.uncheck('#explain');
   await check(page);
   const want = runNative(rawBytes, {name: 'raw.txt'});
   assert.ok(want.report, 'the native run writes a report');
-  assert.ok(Buffer.compare(await downloaded(page, '#download-report'), want.report) === 0, 'the report download');
-  assert.ok(Buffer.compare(await downloaded(page, '#download-output'), want.stdout) === 0, 'the output download');
+  await expectDownloads(page, want);
   assert.strictEqual(await page.inputValue('#name'), 'raw.txt');
 });
 
@@ -111,12 +126,11 @@ test('a dropped file is checked as its exact bytes', async () => {
     data.items.add(new File([bytes], 'dropped.txt'));
     document.getElementById('drop').dispatchEvent(new DragEvent('drop', {dataTransfer: data, bubbles: true, cancelable: true}));
   }, rawBytes.toString('base64'));
-  await page.waitForFunction(() => document.getElementById('source').textContent.includes('dropped.txt'), null, poll);
+  await waitForSource(page, 'dropped.txt');
   await page.check('#explain');
   await check(page);
   const want = runNative(rawBytes, {explain: true, name: 'dropped.txt'});
-  assert.ok(Buffer.compare(await downloaded(page, '#download-report'), want.report) === 0, 'the report download');
-  assert.ok(Buffer.compare(await downloaded(page, '#download-output'), want.stdout) === 0, 'the output download');
+  await expectDownloads(page, want);
 });
 
 test('typed or pasted text is checked as UTF-8 with LF line ends, and the lost dependencies are marked', async () => {
@@ -145,8 +159,7 @@ test('a bad input shows the console tool\'s message', async () => {
 });
 
 test('the link carries the input in its fragment and reopens the page with it', async () => {
-  await page.setInputFiles('#file', {name: 'linked.txt', mimeType: 'text/plain', buffer: rawBytes});
-  await page.waitForFunction(() => document.getElementById('source').textContent.includes('linked.txt'), null, poll);
+  await openAsFile(page, 'linked.txt', rawBytes);
   await page.check('#explain');
   await page.click('#share');
   await page.waitForFunction(() => location.hash.length > 1, null, poll);
@@ -157,16 +170,14 @@ test('the link carries the input in its fragment and reopens the page with it', 
   assert.ok(await other.isChecked('#explain'));
   assert.strictEqual(await other.inputValue('#name'), 'linked.txt');
   const want = runNative(rawBytes, {explain: true, name: 'linked.txt'});
-  assert.ok(Buffer.compare(await downloaded(other, '#download-report'), want.report) === 0, 'the report download');
-  assert.ok(Buffer.compare(await downloaded(other, '#download-output'), want.stdout) === 0, 'the output download');
+  await expectDownloads(other, want);
   await other.close();
   await page.bringToFront();
 });
 
 test('a long run shows progress, can be cancelled, and the page checks on afterwards', async () => {
   const big = chainInput(100000);
-  await page.setInputFiles('#file', {name: 'big.txt', mimeType: 'text/plain', buffer: big});
-  await page.waitForFunction(() => document.getElementById('source').textContent.includes('big.txt'), null, poll);
+  await openAsFile(page, 'big.txt', big);
   await page.check('#explain');
   await page.click('#run');
   await page.waitForFunction(() => /lines of output so far/.test(document.getElementById('status').textContent), null, poll);
