@@ -1,6 +1,7 @@
 // Inputs of the shapes that are hard for the test, for the benchmark and the tests alike.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 // Returns the input of shape fajta at size n (m: a second size, where the shape has one), or ""
@@ -17,7 +18,16 @@
 //   hub: subschemas K,A_i,B_i, dependencies K,A_i->B_i;
 //   wideleft: subschemas A_i,B_i and C,D, one dependency A_0,...,A_{n-1}->C;
 //   widerow: one subschema A_0,...,A_{n-1}, dependencies A_{2i}->A_{2i+1} for i < m;
-//   longleft: one subschema A,B and one dependency whose left side is n commas.
+//   longleft: one subschema A,B and one dependency whose left side is n commas;
+//   wideone: one subschema A_0,...,A_{n-1}, one subschema B, one dependency A_0,...,A_{n-1}->B;
+//   keywide: subschemas K,B_0,...,B_{n-1} and W, dependencies K->B_0,...,B_{n-1} and K->W;
+//   widepairs: subschemas A_0,...,A_{n-1}, A_i,B_i and C, one dependency A_0,...,A_{n-1}->C;
+//   pairchain: subschemas P_i,Q_i,C_0,X_i, C_i,C_{i+1} and Y; dependencies P_i,Q_i->C_0,
+//     C_i->C_{i+1}, then P_0,Q_0,...,P_{n-1},Q_{n-1}->Y;
+//   lostkeys: subschemas K,B_0,...,B_{n-1}, B_{n-1},Y, W and each D_i; dependencies
+//     K->B_0,...,B_{n-1}, B_{n-1}->Y, then K,D_i->W for every i;
+//   randomwide: 2n/3 attributes, n/6 random subschemas of 8, n random dependencies of 1 to 3
+//     names to 1 or 2 (seed m).
 inline std::string alakzat(const std::string& fajta, long n, long m = 0) {
     std::string ki;
     auto a = [](long i) { return "A" + std::to_string(i); };
@@ -80,6 +90,62 @@ inline std::string alakzat(const std::string& fajta, long n, long m = 0) {
         for (long i = 0; i < m && 2 * i + 1 < n; ++i) sor(a(2 * i) + "->" + a(2 * i + 1));
     } else if (fajta == "longleft") {
         ki = "A,B\n\n" + std::string((std::size_t)n, ',') + "->A\n";
+    } else if (fajta == "wideone" || fajta == "widepairs") {
+        for (long i = 0; i < n; ++i) ki += (i ? "," : "") + a(i);
+        ki += "\n";
+        if (fajta == "widepairs")
+            for (long i = 0; i < n; ++i) sor(a(i) + ",B" + std::to_string(i));
+        sor(fajta == "wideone" ? "B" : "C");
+        ki += "\n";
+        for (long i = 0; i < n; ++i) ki += (i ? "," : "") + a(i);
+        ki += fajta == "wideone" ? "->B\n" : "->C\n";
+    } else if (fajta == "keywide" || fajta == "lostkeys") {
+        auto b = [](long i) { return "B" + std::to_string(i); };
+        ki += "K";
+        for (long i = 0; i < n; ++i) ki += "," + b(i);
+        ki += "\n";
+        if (fajta == "lostkeys") sor(b(n - 1) + ",Y");
+        sor("W");
+        if (fajta == "lostkeys")
+            for (long i = 0; i < n; ++i) sor("D" + std::to_string(i));
+        ki += "\nK->";
+        for (long i = 0; i < n; ++i) ki += (i ? "," : "") + b(i);
+        ki += "\n";
+        if (fajta == "keywide") {
+            sor("K->W");
+        } else {
+            sor(b(n - 1) + "->Y");
+            for (long i = 0; i < n; ++i) sor("K,D" + std::to_string(i) + "->W");
+        }
+    } else if (fajta == "pairchain") {
+        auto c = [](long i) { return "C" + std::to_string(i); };
+        for (long i = 0; i < n; ++i) sor("P" + std::to_string(i) + ",Q" + std::to_string(i) + ",C0,X" + std::to_string(i));
+        for (long i = 0; i < n; ++i) sor(c(i) + "," + c(i + 1));
+        sor("Y");
+        ki += "\n";
+        for (long i = 0; i < n; ++i) sor("P" + std::to_string(i) + ",Q" + std::to_string(i) + "->C0");
+        for (long i = 0; i < n; ++i) sor(c(i) + "->" + c(i + 1));
+        for (long i = 0; i < n; ++i) ki += (i ? ",P" : "P") + std::to_string(i) + ",Q" + std::to_string(i);
+        ki += "->Y\n";
+    } else if (fajta == "randomwide") {
+        // A small generator of its own, so that the shape is the same on every standard library.
+        unsigned long long allapot = 0x9E3779B97F4A7C15ull ^ (unsigned long long)m;
+        auto egy = [&](long h) {
+            allapot = allapot * 6364136223846793005ull + 1442695040888963407ull;
+            return (long)((allapot >> 33) % (unsigned long long)h);
+        };
+        long attr = std::max(2L, 2 * n / 3), sorok = std::max(1L, n / 6);
+        for (long j = 0; j < sorok; ++j) {
+            for (int i = 0; i < 8; ++i) ki += (i ? "," : "") + a(egy(attr));
+            ki += "\n";
+        }
+        ki += "\n";
+        for (long k = 0; k < n; ++k) {
+            for (long i = 0, w = 1 + egy(3); i < w; ++i) ki += (i ? "," : "") + a(egy(attr));
+            ki += "->";
+            for (long i = 0, w = 1 + egy(2); i < w; ++i) ki += (i ? "," : "") + a(egy(attr));
+            ki += "\n";
+        }
     }
     return ki;
 }

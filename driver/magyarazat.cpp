@@ -146,25 +146,51 @@ bool kivulallok_ir(std::ostream& konzol, sorolo& s) {
     return idezett;
 }
 
+// Writes step l of a walk.
+void lepes_ir(std::ostream& konzol, const lepes& l) {
+    if (l.sor == 0) {
+        konzol << "  " << mutat(tabla_cella(0, l.resz[0])) << " is in Z, so Z holds what the walk of dependency " << l.honnan + 1
+               << " from it reached: " << halmaz(l.uj, {}) << '\n';
+        return;
+    }
+    std::size_t meret = tabla.sorok[l.sor].size();
+    konzol << "  subschema " << l.sor << " (" << meret << (meret == 1 ? " attribute" : " attributes") << "): ";
+    if (!l.ujra) konzol << "the closure of Z's part " << halmaz(l.resz, {}) << " adds ";
+    else if (!l.resz.empty()) konzol << "with " << halmaz(l.resz, {}) << " in its part too, the closure adds ";
+    else konzol << "its closure goes on to add ";
+    konzol << halmaz(l.uj, {}) << '\n';
+}
+
 // Writes how the test went for dependency k, whose names are n, from its trace m.
 void fuggoseg_ir(std::ostream& konzol, int k, const nevsor& n, const nyom& m) {
     std::vector<std::string> bal_kivul = kivuliek(n.bal), jobb_kivul = kivuliek(n.jobb);
     konzol << '\n'
            << "dependency " << k + 1 << (m.megorzott ? ": preserved: " : ": not preserved: ") << lista_szoveg(n.bal)
            << " -> " << lista_szoveg(n.jobb) << '\n';
-    if (m.mint < 0)
-        konzol << "  Z starts as " << halmaz(m.indulo, bal_kivul) << '\n';
-    else
+    if (m.mint >= 0)
         konzol << "  Z goes on from dependency " << m.mint + 1 << ", which has the same left side"
                << (m.lepesek.empty() && m.megorzott ? ", and holds the right side already\n" : "\n");
-    for (const lepes& l : m.lepesek)
-        konzol << "  subschema " << l.sor << " (" << tabla.sorok[l.sor].size()
-               << (tabla.sorok[l.sor].size() == 1 ? " attribute" : " attributes") << "): the closure of Z's part "
-               << halmaz(l.resz, {}) << " adds " << halmaz(l.uj, {}) << '\n';
+    else if (m.alap < 0)
+        konzol << "  Z starts as " << halmaz(m.indulo, bal_kivul) << '\n';
+    else
+        konzol << "  Z starts as " << halmaz(m.indulo, bal_kivul) << ", with "
+               << (m.alap_vege ? "all that the walk of dependency " : "what the walk of dependency ") << m.alap + 1
+               << (m.alap_vege ? " reaches, whose left side is part of this one\n" : " reached, whose left side is part of this one\n");
+    for (const lepes& l : m.lepesek) lepes_ir(konzol, l);
+    if (!m.tovabb.empty()) {
+        konzol << "  the walk goes on to its end, for the dependencies whose left side holds " << lista_szoveg(n.bal) << ":\n";
+        for (const lepes& l : m.tovabb) lepes_ir(konzol, l);
+    }
+    // A right side in no subschema is reached only as the -1 that the left side starts Z with.
+    if (m.megorzott && !jobb_kivul.empty())
+        konzol << "  in no subschema, so counted as -1: " << lista_szoveg(jobb_kivul) << " of the right side, which Z holds as "
+               << lista_szoveg(bal_kivul) << " of the left side\n";
     if (m.megorzott) return;
     konzol << "  never reached: " << halmaz(m.hianyzo, jobb_kivul) << '\n';
-    if (m.vegso_mint < 0) konzol << "  Z ends as " << halmaz(m.vegso, bal_kivul) << '\n';
-    else konzol << "  Z ends as for dependency " << m.vegso_mint + 1 << '\n';
+    if (m.vegso_mint >= 0) konzol << "  Z ends as for dependency " << m.vegso_mint + 1 << '\n';
+    else if (m.alap < 0) konzol << "  Z ends as " << halmaz(m.vegso, bal_kivul) << '\n';
+    else if (m.vegso.empty()) konzol << "  Z ends as the walk of dependency " << m.alap + 1 << " left it\n";
+    else konzol << "  Z ends as the walk of dependency " << m.alap + 1 << " left it, with " << halmaz(m.vegso, bal_kivul) << '\n';
 }
 
 // Writes the summary: how many were preserved, the numbers of those lost, and the verdict.

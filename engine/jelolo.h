@@ -34,6 +34,11 @@ inline void jelolo_jelol(jelolo& m, int x) {
     m.belyeg[x + 1] = m.kor;
 }
 
+// Unmarks x.
+inline void jelolo_torol(jelolo& m, int x) {
+    if ((std::size_t)(x + 1) < m.belyeg.size()) m.belyeg[x + 1] = 0;
+}
+
 // Returns whether x is marked.
 inline bool jelolo_jelolt(const jelolo& m, int x) {
     return (std::size_t)(x + 1) < m.belyeg.size() && m.belyeg[x + 1] == m.kor;

@@ -3,7 +3,6 @@
 #include "engine/lista.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "engine/sorindex.h"
 #include "model/tabla.h"
@@ -29,16 +28,4 @@ void metszet(lista& ered, const lista& a, const jelolo& abenne, int sor) {
         if (x >= 1 && sorindex_tartja(sor, x)) ered.push_back(x);
     std::sort(ered.begin(), ered.end());
     ered.erase(std::unique(ered.begin(), ered.end()), ered.end());
-}
-
-void lista_metszet_rendezett(lista& ered, const lista& a, int sor) {
-    ered.clear();
-    if (sor < 0 || sor >= xmax) return;
-    oldal r = tabla.sorok[sor];
-    if (a.size() > 8 * r.size()) {
-        for (int c : r)
-            if (std::binary_search(a.begin(), a.end(), c)) ered.push_back(c);
-        return;
-    }
-    std::set_intersection(r.begin(), r.end(), a.begin(), a.end(), std::back_inserter(ered));
 }

@@ -14,10 +14,6 @@ bool unio(lista& z, jelolo& zben, const lista& b);
 // log). ered shares no storage with a.
 void metszet(lista& ered, const lista& a, const jelolo& abenne, int sor);
 
-// As metszet, for a list a in increasing order without a marker: cheap when a is much longer
-// than the row.
-void lista_metszet_rendezett(lista& ered, const lista& a, int sor);
-
 // Returns whether every entry of a, an index list or a side, is marked in b.
 template <class L>
 bool reszhalmaza(const L& a, const jelolo& b) {

@@ -122,7 +122,7 @@ std::string ellenoriz(const std::string& bemenet) {
     if (r.ok && fuggszam <= 40 && xmax <= 20 && ymax <= 60 && r.orzo != egyszeru_megorzi())
         return "verdict differs from the plain test";
     // The operations on the lists read, against their plain forms, on the same markers call after
-    // call; the closure also with a stop at each row, which must give part of the whole.
+    // call.
     int n = std::min(fuggszam, 12);
     jelolo abenne, benne;
     for (int k = 0; k < n; ++k) {
@@ -140,19 +140,6 @@ std::string ellenoriz(const std::string& bemenet) {
         if (!egyszeru_reszhalmaza(b, ered)) return "closure does not hold its argument";
         if (!egyszeru_reszhalmaza(ered, egesz) || !egyszeru_reszhalmaza(egesz, ered)) return "lezar differs from the plain closure";
         if (std::set<int>(ered.begin(), ered.end()).size() != ered.size()) return "lezar repeats an entry";
-        for (int i = 1; i < std::min(xmax, 6); ++i) {
-            lista resz = egyszeru_metszet(egesz, i);
-            if (resz.empty()) continue;
-            lista kezd = {resz[0]};
-            lezar_hatar h;
-            h.sor = i;
-            h.sorhiany = tabla.sorok[i].size() - 1;
-            bool teljes = lezar(ered, benne, kezd, &h);
-            lista vart = kicsi ? egyszeru_lezar(kezd) : ered;
-            if (!egyszeru_reszhalmaza(ered, vart)) return "a stopped closure holds what the closure does not";
-            if (!teljes && h.sorhiany != 0) return "a closure stopped before its row was whole";
-            if (teljes && !egyszeru_reszhalmaza(vart, ered)) return "a whole closure differs from the plain one";
-        }
     }
     // A second run of the same bytes, explained: its echo and report are those of the first.
     futas masodik = fut(bemenet, true);

@@ -117,14 +117,6 @@ TEST(Lista, MatchesThePlainForms) {
         lista ered = {9};
         metszet(ered, b, bben, sor);
         EXPECT_EQ(ered, egyszeru_metszet(b, sor)) << "row " << sor;
-        // The same restriction of a as a set in increasing order, short or much longer than the row.
-        lista rendezett = a;
-        if (kor % 2)
-            for (int x = 24; x < 120; ++x) rendezett.push_back(x);
-        std::sort(rendezett.begin(), rendezett.end());
-        rendezett.erase(std::unique(rendezett.begin(), rendezett.end()), rendezett.end());
-        lista_metszet_rendezett(ered, rendezett, sor);
-        EXPECT_EQ(ered, egyszeru_metszet(rendezett, sor));
     }
 }
 

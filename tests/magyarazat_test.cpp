@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -26,7 +27,8 @@ std::vector<nyom> magyarazd(const std::string& bemenet) {
 }
 
 TEST(Magyarazat, StepsThatAddToZ) {
-    // B = 2 and C = 3 are reached from A = 1 through the two subschemas in turn.
+    // B = 2 and C = 3 are reached from A = 1: B through the first subschema, and C as B's own walk
+    // (that of B->C, walked first, as B is a right side of A->B) reached it.
     auto m = magyarazd("A,B\nB,C\n\nB->C\nA->B\nA->C\n");
     ASSERT_EQ(m.size(), 3u);
     EXPECT_TRUE(m[1].megorzott);
@@ -40,9 +42,10 @@ TEST(Magyarazat, StepsThatAddToZ) {
     EXPECT_TRUE(m[2].megorzott);
     EXPECT_EQ(m[2].mint, 1);
     ASSERT_EQ(m[2].lepesek.size(), 1u);
-    EXPECT_EQ(m[2].lepesek[0].sor, 2);
+    EXPECT_EQ(m[2].lepesek[0].sor, 0);
     EXPECT_EQ(m[2].lepesek[0].resz, (lista{2}));
     EXPECT_EQ(m[2].lepesek[0].uj, (lista{3}));
+    EXPECT_EQ(m[2].lepesek[0].honnan, 0);
 }
 
 TEST(Magyarazat, EveryDependencyEvenAfterALostOne) {
@@ -62,77 +65,141 @@ TEST(Magyarazat, EveryDependencyEvenAfterALostOne) {
     EXPECT_TRUE(m[4].vegso.empty());
 }
 
-TEST(Magyarazat, ARowSteppedAgain) {
-    // A = 1, C = 2, D = 3, B = 4: for A,B->D row 2 adds C, then row 1, stepped again, adds D.
-    auto m = magyarazd("A,C,D\nB,C\n\nB->C\nA,C->D\nA,B->D\n");
-    ASSERT_EQ(m.size(), 3u);
-    ASSERT_EQ(m[2].lepesek.size(), 2u);
-    EXPECT_EQ(m[2].lepesek[0].sor, 2);
-    EXPECT_EQ(m[2].lepesek[0].uj, (lista{2}));
-    EXPECT_EQ(m[2].lepesek[1].sor, 1);
-    EXPECT_EQ(m[2].lepesek[1].uj, (lista{3}));
+TEST(Magyarazat, AWalkGoesOnFromAnother) {
+    // K = 1, B = 2, Y = 3, D = 4, W = 5: K,D->W goes on from the walk of K->B, which, once that
+    // one is lost, goes on to its end, to reach Y; K,E->W then starts from there.
+    auto m = magyarazd("K,B\nB,Y\nD,W\nE\n\nK->B\nB->Y\nK,D->W\nK,E->W\n");
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_EQ(m[0].lepesek.size(), 1u);
+    ASSERT_EQ(m[0].tovabb.size(), 1u);
+    EXPECT_EQ(m[0].tovabb[0].uj, (lista{3}));
+    EXPECT_FALSE(m[2].megorzott);
+    EXPECT_EQ(m[2].alap, 0);
+    EXPECT_FALSE(m[2].alap_vege);
+    EXPECT_EQ(m[2].indulo, (lista{1, 4}));
+    EXPECT_FALSE(m[3].megorzott);
+    EXPECT_EQ(m[3].alap, 0);
+    EXPECT_TRUE(m[3].alap_vege);
+    EXPECT_TRUE(m[3].lepesek.empty());
+    EXPECT_EQ(m[3].vegso, (lista{6}));
 }
 
-// On generated inputs every trace is a run of the plain test's own steps: each step takes Z's
-// part in its row and adds only what the plain closure of that part gives there; a preserved
+// What a reader of the traces knows of a walk after a dependency's steps: Z, and each row's part
+// that its closure started from, with what it gained since.
+struct latott {
+    lista z;
+    std::map<int, lista> reszek;
+    std::size_t alap_meret = 0;  // Z's entries that the walk it went on from gave
+};
+
+// Follows step l from w, checking it against the plain forms. Returns the first fault, or "".
+std::string lepes_jo(latott& w, const lepes& l) {
+    if (l.uj.empty()) return "a step that adds nothing";
+    if (l.sor == 0) {
+        if (l.resz.size() != 1 || !egyszeru_van(w.z, l.resz[0])) return "a kept walk of an attribute not in Z";
+        lista kulcs;
+        for (int x : baltomb[l.honnan])
+            if (!egyszeru_van(kulcs, x)) kulcs.push_back(x);
+        if (kulcs != l.resz) return "a kept walk named by another left side";
+        lista z1 = egyszeru_z(l.resz);
+        for (int y : l.uj) {
+            if (!egyszeru_van(z1, y) || egyszeru_van(w.z, y)) return "a kept walk's entry that it never reaches";
+            w.z.push_back(y);
+        }
+        return "";
+    }
+    lista ebben = egyszeru_metszet(w.z, l.sor);
+    for (int x : l.resz)
+        if (!egyszeru_van(ebben, x)) return "a part that is not Z's in the row";
+    lista& resz = w.reszek[l.sor];
+    if (!l.ujra) {
+        if (l.resz.empty()) return "a first step from nothing";
+        resz = l.resz;
+    } else {
+        if (resz.empty()) return "a row stepping again that never stepped";
+        resz.insert(resz.end(), l.resz.begin(), l.resz.end());
+    }
+    lista ad = egyszeru_metszet(egyszeru_lezar(resz), l.sor);
+    for (int y : l.uj) {
+        if (!egyszeru_van(ad, y) || egyszeru_van(w.z, y)) return "a step adds what its closure does not give";
+        w.z.push_back(y);
+    }
+    return "";
+}
+
+// On generated inputs every trace is a run of the plain test's own steps: each step takes part of
+// Z in its row and adds only what the plain closure of the row's part gives there; a preserved
 // dependency's right side is in Z after its steps, a lost one's missing entries are what the plain
-// test never reaches, and every step is shown once, with the first dependency that needs it.
+// test never reaches, and a walk that goes on from another starts from what that one showed.
 TEST(Magyarazat, EveryTraceIsAPlainRun) {
     std::mt19937 vel(7);
     auto egy = [&](int h) { return (int)(vel() % (unsigned)h); };
-    int vesztett = 0, folytatott = 0;
-    for (int kor = 0; kor < 600; ++kor) {
+    int vesztett = 0, folytatott = 0, atvett = 0, kiindult = 0, ujra = 0;
+    for (int kor = 0; kor < 3000; ++kor) {
         std::string be;
         for (int j = 0, m = 1 + egy(4); j < m; ++j)
             for (int i = 0, w = 2 + egy(2); i < w; ++i) be += (i ? ",a" : "a") + std::to_string(egy(6)) + (i + 1 < w ? "" : "\n");
         be += "\n";
         for (int k = 0, d = egy(8); k < d; ++k)
-            be += "a" + std::to_string(egy(4)) + (egy(3) ? "" : ",a" + std::to_string(egy(7))) + "->a" + std::to_string(egy(7)) + "\n";
+            be += "a" + std::to_string(egy(4)) + (egy(3) ? "" : ",a" + std::to_string(egy(7))) + "->a" + std::to_string(egy(7)) +
+                  (egy(4) ? "" : ",a" + std::to_string(egy(7))) + "\n";
         auto nyomok = magyarazd(be);
         ASSERT_EQ((int)nyomok.size(), fuggszam);
-        std::vector<lista> zk((std::size_t)fuggszam);  // Z after each dependency's steps
+        std::vector<latott> megallt((std::size_t)fuggszam), vegen((std::size_t)fuggszam);
         for (int k = 0; k < fuggszam; ++k) {
             const nyom& n = nyomok[(std::size_t)k];
-            lista z;
-            if (n.mint < 0) {
-                for (int x : baltomb[k])
-                    if (!egyszeru_van(z, x)) z.push_back(x);
-                ASSERT_EQ(n.indulo, z) << be;
-            } else {
+            latott w;
+            lista kulcs;
+            for (int x : baltomb[k])
+                if (!egyszeru_van(kulcs, x)) kulcs.push_back(x);
+            if (n.mint >= 0) {
                 ASSERT_LT(n.mint, k);
-                ASSERT_TRUE(egyszeru_reszhalmaza(baltomb[k], zk[(std::size_t)n.mint]) &&
-                            egyszeru_reszhalmaza(baltomb[n.mint], baltomb[k]) && egyszeru_reszhalmaza(baltomb[k], baltomb[n.mint]))
-                    << be;
-                z = zk[(std::size_t)n.mint];
+                ASSERT_TRUE(egyszeru_reszhalmaza(kulcs, baltomb[n.mint]) && egyszeru_reszhalmaza(baltomb[n.mint], kulcs)) << be;
+                w = vegen[(std::size_t)n.mint];
                 ++folytatott;
+            } else {
+                ASSERT_EQ(n.indulo, kulcs) << be;
+                if (n.alap >= 0) {
+                    ASSERT_LT(n.alap, k) << be;
+                    lista egy_kulcs;
+                    for (int x : baltomb[n.alap])
+                        if (!egyszeru_van(egy_kulcs, x)) egy_kulcs.push_back(x);
+                    ASSERT_TRUE(egy_kulcs.size() == 1 && egyszeru_van(kulcs, egy_kulcs[0]) && kulcs.size() > 1) << be;
+                    w = n.alap_vege ? vegen[(std::size_t)n.alap] : megallt[(std::size_t)n.alap];
+                    w.alap_meret = w.z.size();
+                    ++kiindult;
+                }
+                for (int x : kulcs)
+                    if (!egyszeru_van(w.z, x)) w.z.push_back(x);
             }
             for (const lepes& l : n.lepesek) {
-                ASSERT_EQ(l.resz, egyszeru_metszet(z, l.sor)) << be;
-                lista ad = egyszeru_metszet(egyszeru_lezar(l.resz), l.sor);
-                ASSERT_FALSE(l.uj.empty()) << be;
-                for (int x : l.uj) {
-                    ASSERT_TRUE(egyszeru_van(ad, x) && !egyszeru_van(z, x)) << be;
-                    z.push_back(x);
-                }
+                ASSERT_EQ(lepes_jo(w, l), "") << be;
+                atvett += l.sor == 0;
+                ujra += l.ujra && !l.resz.empty();
             }
-            zk[(std::size_t)k] = z;
+            megallt[(std::size_t)k] = w;
+            for (const lepes& l : n.tovabb) ASSERT_EQ(lepes_jo(w, l), "") << be;
+            vegen[(std::size_t)k] = w;
             lista egesz = egyszeru_z(baltomb[k]);
-            ASSERT_TRUE(egyszeru_reszhalmaza(z, egesz)) << be;
+            ASSERT_TRUE(egyszeru_reszhalmaza(w.z, egesz)) << be;
             ASSERT_EQ(n.megorzott, egyszeru_reszhalmaza(jobbtomb[k], egesz)) << be;
             if (n.megorzott) {
-                ASSERT_TRUE(egyszeru_reszhalmaza(jobbtomb[k], z)) << be;
+                ASSERT_TRUE(egyszeru_reszhalmaza(jobbtomb[k], megallt[(std::size_t)k].z)) << be;
                 continue;
             }
             ++vesztett;
             for (int y : n.hianyzo) ASSERT_FALSE(egyszeru_van(egesz, y)) << be;
             for (int y : jobbtomb[k]) ASSERT_TRUE(egyszeru_van(egesz, y) || egyszeru_van(n.hianyzo, y)) << be;
             if (n.vegso_mint < 0) {
-                ASSERT_EQ(n.vegso, z) << be;
+                ASSERT_EQ(n.vegso, lista(w.z.begin() + (long)w.alap_meret, w.z.end())) << be;
             }
         }
     }
-    EXPECT_GT(vesztett, 200);
-    EXPECT_GT(folytatott, 200);
+    EXPECT_GT(vesztett, 1000);
+    EXPECT_GT(folytatott, 500);
+    EXPECT_GT(atvett, 20);
+    EXPECT_GT(kiindult, 200);
+    EXPECT_GT(ujra, 20);
 }
 
 }  // namespace

@@ -1,0 +1,372 @@
+// bejaras: the walk, its contexts and its taking back.
+
+#include "engine/bejaras.h"
+
+#include <algorithm>
+
+#include "engine/kornyezet.h"
+#include "model/fuggoseg.h"
+#include "model/tabla.h"
+#include "platform/memoria.h"
+
+namespace {
+
+// The notes on a row in the walk's jegyek, beside the rows' own contexts (kinds 0 to 3).
+constexpr std::uint64_t belepett = 4;  // (row): met at Z's size value; the row's part was read then
+constexpr std::uint64_t kozosben = 5;  // (row): in shared slot value - 1; 0: in a context of its own
+constexpr std::uint64_t elo = 6;       // (slot): the rows in the shared slot that still matter
+constexpr std::uint64_t mag = 7;       // (row, 0): its last attribute given, plus 1; (row, 1): the last one shown
+
+// The room for kept Zs beyond twice the input's own entries.
+constexpr std::size_t tartott_alap = std::size_t(1) << 16;
+
+std::uint64_t jegy(std::uint64_t fajta, int i, int id = 0) { return kornyezet_kulcs(fajta, i, id); }
+
+int olvas(const bejaras& b, std::uint64_t fajta, int i, int id = 0) { return allas_olvas(b.jegyek, jegy(fajta, i, id)); }
+
+void ir(bejaras& b, std::uint64_t fajta, int i, int ertek, int id = 0) { allas_ir(b.jegyek, jegy(fajta, i, id), ertek); }
+
+// Returns whether row i can still add to Z: some attribute of it that a right side holds is not in Z.
+bool szamit(const bejaras& b, int i) { return b.zterm[(std::size_t)i] < b.termeltdb[(std::size_t)i]; }
+
+void zterm_ir(bejaras& b, int i, int ertek) {
+    b.zterm_naplo.push_back({i, b.zterm[(std::size_t)i]});
+    b.zterm[(std::size_t)i] = ertek;
+}
+
+// Notes that x was given to row i's context, for the explanation.
+void magot_ir(bejaras& b, int i, int x) {
+    if (!b.nyomoz) return;
+    b.magok.push_back(x);
+    b.magelozo.push_back(std::max(olvas(b, mag, i), 0));
+    ir(b, mag, i, (int)b.magok.size());
+}
+
+// Z takes y; forras is the row whose step gave it, 0 with honnan when the walk from attribute
+// honnan gave it, -1 when X did.
+void felvesz(bejaras& b, int y, int forras, int honnan = 0) {
+    ++b.munka;
+    jelolo_jelol(b.zben, y);
+    if (y >= 1) {
+        b.zhely[(std::size_t)y] = (int)b.z.size();
+        b.forras[(std::size_t)y] = std::max(forras, 0);
+        // The row that gave y knows at once that it holds one attribute more of Z.
+        if (forras > 0 && jelolo_jelolt(b.termelt, y)) {
+            zterm_ir(b, forras, b.zterm[(std::size_t)forras] + 1);
+            int s = olvas(b, kozosben, forras) - 1;
+            if (s >= 0 && !szamit(b, forras)) ir(b, elo, s, olvas(b, elo, s) - 1);
+        }
+    }
+    b.z.push_back(y);
+    bool utolso_kellett = jelolo_jelolt(b.jobbra, y) && --b.hianyzik == 0;
+    if (b.nyomoz && forras >= 0) {
+        lepestar& l = b.lepesek;
+        int utolso = olvas(b, mag, forras, 0), mutatott = olvas(b, mag, forras, 1);
+        bool folytat = lepestar_db(l) > 0 && l.sorok.back() == forras && (forras > 0 ? utolso == mutatott : l.elemek[l.kezdet[l.kezdet.size() - 3]] == honnan);
+        if (!folytat) {
+            lista resz;
+            if (forras == 0) {
+                resz.push_back(honnan);
+            } else {
+                for (int m = utolso; m > std::max(mutatott, 0); m = b.magelozo[(std::size_t)m - 1]) resz.push_back(b.magok[(std::size_t)m - 1]);
+                std::reverse(resz.begin(), resz.end());
+                ir(b, mag, forras, utolso, 1);
+            }
+            std::sort(resz.begin(), resz.end());
+            lepestar_kezd(l, forras, forras > 0 && mutatott >= 0, resz.data(), resz.data() + resz.size());
+        }
+        lepestar_ad(l, y);
+    }
+    if (b.nyomoz && y >= 1) b.mikor[(std::size_t)y] = (int)lepestar_db(b.lepesek);
+    if (utolso_kellett) b.kesz_lepes = lepestar_db(b.lepesek);
+    if (y >= 1) b.verem.push_back({-1, y});
+}
+
+// Returns the slot of x's shared context, making it when there is none.
+int kozos_slot(bejaras& b, int x) {
+    int& s = b.kozos_hol[(std::size_t)x];
+    if (s < 0) {
+        s = (int)b.kozosek.size();
+        b.kozosek.push_back({{x}, 0});
+        kornyezet_vesz(b.kozos, s, x);
+    }
+    return s;
+}
+
+// Gives row i a context of its own, from the attributes of Z it has been given.
+void sajat(bejaras& b, int i, int belepes) {
+    ir(b, kozosben, i, 0);
+    for (int c : tabla.sorok[i]) {
+        ++b.munka;
+        if (jelolo_jelolt(b.zben, c) && (b.zhely[(std::size_t)c] < belepes || b.nyitott[(std::size_t)c]) &&
+            kornyezet_vesz(b.jegyek, i, c))
+            b.verem.push_back({i, c});
+    }
+}
+
+// Meets row i: reads its part of Z, and puts it in x's shared context when the part lies in
+// the closure of its first attribute x so far, else in a context of its own.
+void belep(bejaras& b, int i) {
+    int belepes = (int)b.z.size();
+    ir(b, belepett, i, belepes);
+    int db = 0;
+    lista& resz = b.resz;
+    resz.clear();
+    for (int c : tabla.sorok[i]) {
+        ++b.munka;
+        if (!jelolo_jelolt(b.zben, c)) continue;
+        resz.push_back(c);
+        db += jelolo_jelolt(b.termelt, c);
+    }
+    zterm_ir(b, i, db);
+    if (!szamit(b, i)) return;
+    for (int c : resz) magot_ir(b, i, c);
+    int s = kozos_slot(b, resz[0]);
+    bool kozos = std::all_of(resz.begin() + 1, resz.end(), [&](int c) {
+        ++b.munka;
+        return kornyezet_benne(b.kozos, s, c);
+    });
+    if (!kozos) {
+        sajat(b, i, belepes);
+        return;
+    }
+    ir(b, kozosben, i, s + 1);
+    ir(b, elo, s, std::max(olvas(b, elo, s), 0) + 1);
+    // What x's context has reached already, the row takes at once.
+    for (int c : tabla.sorok[i]) {
+        ++b.munka;
+        if (jelolo_jelolt(b.termelt, c) && !jelolo_jelolt(b.zben, c) && kornyezet_benne(b.kozos, s, c)) felvesz(b, c, i);
+    }
+    b.verem.push_back({0, s});
+}
+
+// Gives x, which joined Z after row i was met, to row i's context.
+void ad(bejaras& b, int i, int x) {
+    if (jelolo_jelolt(b.termelt, x) && b.forras[(std::size_t)x] != i) {
+        zterm_ir(b, i, b.zterm[(std::size_t)i] + 1);
+        int s = olvas(b, kozosben, i) - 1;
+        if (!szamit(b, i)) {
+            if (s >= 0) ir(b, elo, s, olvas(b, elo, s) - 1);
+            return;
+        }
+    }
+    if (!szamit(b, i)) return;
+    magot_ir(b, i, x);
+    int s = olvas(b, kozosben, i) - 1;
+    if (s < 0) {
+        if (kornyezet_vesz(b.jegyek, i, x)) b.verem.push_back({i, x});
+        return;
+    }
+    ++b.munka;
+    if (kornyezet_benne(b.kozos, s, x)) return;
+    // The part leaves the closure of x's context: the row goes on in a context of its own.
+    ir(b, elo, s, olvas(b, elo, s) - 1);
+    sajat(b, i, olvas(b, belepett, i));
+}
+
+// Looks into the kept Z of x, which joined Z: Z holds all of it, so the wanted attributes there
+// join Z.
+void atvesz(bejaras& b, int x) {
+    int hol = b.thol[(std::size_t)x];
+    if (hol < 0 || b.hianyzik == 0) return;
+    if (b.kereses > b.munka - b.kezdo_munka - b.kereses + b.meret) return;
+    const int* eleje = b.tartott.data() + b.tkezdet[(std::size_t)hol];
+    const int* vege = b.tartott.data() + b.tkezdet[(std::size_t)hol + 1];
+    lista talalt;
+    std::size_t db = 0;
+    if ((std::size_t)(vege - eleje) <= b.jobb.size()) {
+        db = (std::size_t)(vege - eleje);
+        for (const int* p = eleje; p < vege; ++p)
+            if (jelolo_jelolt(b.jobbra, *p) && !jelolo_jelolt(b.zben, *p)) talalt.push_back(*p);
+    } else {
+        db = b.jobb.size();
+        for (int y : b.jobb)
+            if (y >= 1 && !jelolo_jelolt(b.zben, y) && std::binary_search(eleje, vege, y)) talalt.push_back(y);
+    }
+    b.kereses += db;
+    b.munka += db;
+    for (int y : talalt)
+        if (!jelolo_jelolt(b.zben, y)) felvesz(b, y, 0, x);
+}
+
+// Opens x, which has joined Z: its kept Z, then its rows.
+void nyit(bejaras& b, int x) {
+    b.nyitott[(std::size_t)x] = 1;
+    atvesz(b, x);
+    for (int j = b.sorai.kezdet[x]; j < b.sorai.kezdet[x + 1]; ++j) {
+        int i = b.sorai.sorai[(std::size_t)j];
+        ++b.munka;
+        int belepes = olvas(b, belepett, i);
+        if (belepes < 0) belep(b, i);
+        else if (b.zhely[(std::size_t)x] >= belepes) ad(b, i, x);
+    }
+}
+
+// Fires dependency k in row i's own context.
+void tuzel_sajat(bejaras& b, int i, int k) {
+    for (int y : jobbtomb[k]) {
+        ++b.munka;
+        if (!kornyezet_vesz(b.jegyek, i, y)) continue;
+        b.verem.push_back({i, y});
+        if (y >= 1 && !jelolo_jelolt(b.zben, y) && sorindex_tartja(i, y)) felvesz(b, y, i);
+    }
+}
+
+// Grows shared slot s by one arrival; the rows in it take what it reaches that they hold.
+void kozos_halad(bejaras& b, int s) {
+    if (olvas(b, elo, s) <= 0) return;
+    kozos_zar& k = b.kozosek[(std::size_t)s];
+    if (k.kesz == k.elert.size()) return;
+    int x = k.elert[k.kesz++];
+    kornyezet_erkezik(b.kozos, s, x, b.munka, [&](int f) {
+        for (int y : jobbtomb[f]) {
+            ++b.munka;
+            if (!kornyezet_vesz(b.kozos, s, y)) continue;
+            b.kozosek[(std::size_t)s].elert.push_back(y);
+            if (y < 1 || jelolo_jelolt(b.zben, y)) continue;
+            for (int j = b.sorai.kezdet[y]; j < b.sorai.kezdet[y + 1]; ++j) {
+                int i = b.sorai.sorai[(std::size_t)j];
+                ++b.munka;
+                if (!jelolo_jelolt(b.zben, y) && olvas(b, kozosben, i) == s + 1 && szamit(b, i)) felvesz(b, y, i);
+            }
+        }
+    });
+    if (b.kozosek[(std::size_t)s].kesz < b.kozosek[(std::size_t)s].elert.size()) b.verem.push_back({0, s});
+}
+
+// Orders the attributes to open pushed from tol on: the one held by the fewest rows on top.
+void rendez(bejaras& b, std::size_t tol) {
+    auto eleje = b.verem.begin() + (long)tol;
+    auto nyitni = std::stable_partition(eleje, b.verem.end(), [](const std::pair<int, int>& e) { return e.first != -1; });
+    std::stable_sort(nyitni, b.verem.end(), [&](const std::pair<int, int>& p, const std::pair<int, int>& q) {
+        return sorindex_db(b.sorai, p.second) > sorindex_db(b.sorai, q.second);
+    });
+}
+
+}  // namespace
+
+void bejaras_indit(bejaras& b, bool nyomoz) {
+    kornyezet_epit();
+    sorindex_epit(b.sorai);
+    std::size_t n = (std::size_t)std::max(ymax, 1), r = (std::size_t)std::max(xmax, 1);
+    jelolo_urit(b.termelt);
+    jelolo_meret(b.termelt, (int)n);
+    for (int y : jobbtomb.elemek) jelolo_jelol(b.termelt, y);
+    b.termeltdb.assign(r, 0);
+    for (int i = 1; i < xmax; ++i)
+        for (int c : tabla.sorok[i]) b.termeltdb[(std::size_t)i] += jelolo_jelolt(b.termelt, c);
+    b.kozos = allas{};
+    b.kozosek.clear();
+    b.kozos_hol.assign(n, -1);
+    jelolo_urit(b.zben);
+    jelolo_meret(b.zben, (int)n);
+    b.z.clear();
+    b.zhely.assign(n, 0);
+    b.forras.assign(n, 0);
+    b.nyitott.assign(n, 0);
+    b.zterm.assign(r, 0);
+    b.zterm_naplo.clear();
+    b.jegyek = allas{};
+    b.verem.clear();
+    b.verem_alja = 0;
+    b.verem_naplo.clear();
+    jelolo_urit(b.jobbra);
+    jelolo_meret(b.jobbra, (int)n);
+    b.thol.assign(n, -1);
+    b.tkezdet.assign(1, 0);
+    b.tartott.clear();
+    b.tkorlat = 2 * (b.sorai.sorai.size() + baltomb.elemek.size() + jobbtomb.elemek.size()) + tartott_alap;
+    b.nyomoz = nyomoz;
+    b.lepesek = lepestar{};
+    b.magok.clear();
+    b.magelozo.clear();
+    b.mikor.assign(nyomoz ? n : 0, 0);
+    b.munka = 0;
+}
+
+bejaras_jel bejaras_jelol(bejaras& b) {
+    b.verem_alja = b.verem.size();
+    return {b.z.size(), allas_jel(b.jegyek), b.zterm_naplo.size(), lepestar_db(b.lepesek), b.magok.size(), b.verem.size(),
+            b.verem_naplo.size()};
+}
+
+void bejaras_vissza(bejaras& b, const bejaras_jel& jel) {
+    b.munka += allas_jel(b.jegyek) - jel.jegyek + b.zterm_naplo.size() - jel.zterm + b.z.size() - jel.z + b.verem_naplo.size() -
+               jel.verem_naplo + b.verem.size();
+    allas_vissza(b.jegyek, jel.jegyek);
+    while (b.zterm_naplo.size() > jel.zterm) {
+        b.zterm[(std::size_t)b.zterm_naplo.back().first] = b.zterm_naplo.back().second;
+        b.zterm_naplo.pop_back();
+    }
+    while (b.z.size() > jel.z) {
+        int y = b.z.back();
+        b.z.pop_back();
+        jelolo_torol(b.zben, y);
+        if (y >= 1) b.nyitott[(std::size_t)y] = 0;
+    }
+    // The work pushed since is dropped, and the work taken from below the point put back.
+    b.verem.resize(std::min(b.verem.size(), b.verem_alja));
+    while (b.verem_naplo.size() > jel.verem_naplo) {
+        b.verem.push_back(b.verem_naplo.back());
+        b.verem_naplo.pop_back();
+    }
+    b.verem.resize(std::min(b.verem.size(), jel.verem));
+    b.verem_alja = jel.verem;
+    lepestar_vag(b.lepesek, jel.lepesek);
+    b.magok.resize(jel.magok);
+    b.magelozo.resize(jel.magok);
+}
+
+void bejaras_csoport(bejaras& b, oldal x, const int* fuggok, const int* fuggok_vege) {
+    jelolo_urit(b.jobbra);
+    b.jobb.clear();
+    for (const int* k = fuggok; k < fuggok_vege; ++k)
+        for (int y : jobbtomb[*k])
+            if (!jelolo_jelolt(b.jobbra, y)) {
+                jelolo_jelol(b.jobbra, y);
+                b.jobb.push_back(y);
+            }
+    // A wanted -1 that X lacks is never reached, as no row holds it: the walk goes on to its end.
+    b.hianyzik = 0;
+    for (int y : b.jobb) b.hianyzik += !jelolo_jelolt(b.zben, y);
+    b.kesz_lepes = lepestar_db(b.lepesek);
+    b.kezdo_munka = b.munka;
+    b.kereses = 0;
+    b.meret = x.size() + b.jobb.size();
+    b.munka += b.meret;
+    std::size_t tol = b.verem.size();
+    for (int y : x)
+        if (!jelolo_jelolt(b.zben, y)) felvesz(b, y, -1);
+    rendez(b, tol);
+}
+
+void bejaras_halad(bejaras& b, bool vegig) {
+    while (!b.verem.empty() && (vegig || b.hianyzik > 0)) {
+        auto [i, x] = b.verem.back();
+        b.verem.pop_back();
+        ++b.munka;
+        if (b.verem.size() < b.verem_alja) {
+            b.verem_naplo.push_back({i, x});
+            b.verem_alja = b.verem.size();
+        }
+        std::size_t tol = b.verem.size();
+        if (i < 0) nyit(b, x);
+        else if (i == 0) kozos_halad(b, x);
+        else if (szamit(b, i)) kornyezet_erkezik(b.jegyek, i, x, b.munka, [&](int k) { tuzel_sajat(b, i, k); });
+        rendez(b, tol);
+    }
+}
+
+void bejaras_tart(bejaras& b, int x) {
+    if (x < 1 || b.tartott.size() + b.z.size() > b.tkorlat) return;
+    b.thol[(std::size_t)x] = (int)b.tkezdet.size() - 1;
+    b.tartott.insert(b.tartott.end(), b.z.begin(), b.z.end());
+    std::sort(b.tartott.begin() + (long)b.tkezdet.back(), b.tartott.end());
+    b.tkezdet.push_back(b.tartott.size());
+    b.munka += b.z.size();
+}
+
+double bejaras_korlat(std::size_t csoportok) {
+    double n = ymax, r = xmax, t = (double)tabla.sorok.elemek.size(), d = (double)(baltomb.elemek.size() + jobbtomb.elemek.size());
+    return t + d + (double)csoportok * (n + t + r * (n + d)) + n * (n + d + t) + 1;
+}

@@ -1,0 +1,116 @@
+// bejaras: the walk of the preservation test for one left side X, growing Z from X until the
+// wanted attributes are in Z or no row step can add anything.
+//
+// A row step gives Z what the closure of Z's part in the row reaches inside the row. The steps
+// are monotone in Z, so any order reaches the same Z as long as every row whose part grew is
+// stepped again. The walk keeps, for every row it has met, the closure of its part as a context
+// that grows (kornyezet): a row is never closed again from the start, it only takes the part's
+// new attributes into the closure it has. A row whose part lies in the closure of one attribute x
+// shares the context of x, which every walk of the test shares, since a closure does not depend on
+// Z. A row stops mattering once every attribute of it that some right side holds is in Z: no
+// closure reaches an attribute no right side holds.
+//
+// The work is a stack: the rows of an attribute that joins Z are opened when it comes off, the
+// attributes held by the fewest rows first, so that a walk that reaches what it wants early never
+// opens an attribute that many rows hold.
+//
+// The bound, in the input's measures: n attributes, R rows holding T entries in all, D entries in
+// all of the dependencies' sides, N = T + D. A walk opens each attribute of Z once (n + T, its
+// rows), reads each row it meets once (T), and keeps at most one context of its own per row, whose
+// closure passes each dependency's left side round once and fires it once (n + D). The shared
+// contexts are grown once for the whole test, at most n + D + T each with the rows they reach.
+// Looking into the Zs kept of one-attribute left sides costs at most the rest of the walk plus
+// its X and wanted entries, and taking a walk back what it did. So a walk costs at most
+// c (|X| + |Y| + n + T + R (n + D)), and the whole test, of G walks, at most
+// c (N + G (n + T + R (n + D)) + n (n + D + T)): bejaras_korlat. The walk counts its elementary
+// steps in munka, so that tests can hold every input to the bound.
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "engine/allas.h"
+#include "engine/jelolo.h"
+#include "engine/lepestar.h"
+#include "engine/sorindex.h"
+#include "model/oldal.h"
+
+// A context of one attribute x, shared by the walks: the closure of x so far, in order of
+// arrival, the first kesz of them arrived already.
+struct kozos_zar {
+    lista elert;
+    std::size_t kesz = 0;
+};
+
+// A point that a walk can be taken back to.
+struct bejaras_jel {
+    std::size_t z = 0, jegyek = 0, zterm = 0, lepesek = 0, magok = 0, verem = 0, verem_naplo = 0;
+};
+
+struct bejaras {
+    // The input's, built by bejaras_indit:
+    sorindex sorai;                  // the rows holding each attribute
+    jelolo termelt;                  // the attributes that some right side holds
+    std::vector<int> termeltdb;      // termeltdb[i]: row i's attributes that some right side holds
+    // The shared contexts, grown for the whole test:
+    allas kozos;                     // their notes, closure number s being slot s
+    std::vector<kozos_zar> kozosek;  // the slots
+    std::vector<int> kozos_hol;      // kozos_hol[x]: the slot of x's context; -1: none yet
+    // The walk's, taken back by bejaras_vissza:
+    jelolo zben;                     // Z
+    lista z;                         // Z, in order of joining
+    std::vector<int> zhely;          // zhely[x]: where in z attribute x is, while x is in Z
+    std::vector<char> nyitott;       // nyitott[x]: x's rows have been opened, while x is in Z
+    std::vector<int> zterm;          // zterm[i]: row i's attributes in Z that some right side holds, as far as known
+    std::vector<std::pair<int, int>> zterm_naplo;  // the old values of zterm, to take back
+    allas jegyek;                    // the rows' own contexts (row i's is context i) and the notes on each row
+    lista resz;                      // a row's part of Z, read when the row is met
+    std::vector<std::pair<int, int>> verem;  // the work, latest on top: (i, x) x arrives in row i's
+                                     //   context; (0, s) shared slot s goes on; (-1, x) x's rows open
+    std::size_t verem_alja = 0;      // the stack's lowest size since the last point marked
+    std::vector<std::pair<int, int>> verem_naplo;  // the work taken from below that point, in turn
+    std::vector<int> forras;         // forras[x]: the row whose step gave x, while x is in Z; 0: none
+    // The group's:
+    jelolo jobbra;                   // the wanted attributes: the group's right sides
+    lista jobb;                      // the wanted attributes, each once
+    int hianyzik = 0;                // wanted attributes not in Z
+    std::size_t kezdo_munka = 0;     // munka when the group's walk started
+    std::size_t kereses = 0;         // the group's work looking into kept Zs
+    std::size_t meret = 0;           // the group's X and wanted entries
+    // The kept Zs of the walks of one-attribute left sides:
+    std::vector<int> thol;           // thol[x]: x's kept Z is tartott[thatar[thol[x]] .. thatar[thol[x] + 1]); -1: none
+    std::vector<std::size_t> tkezdet{0};
+    lista tartott;                   // increasing within each
+    std::size_t tkorlat = 0;         // entries kept at most
+    // The explanation's:
+    bool nyomoz = false;             // the steps that add to Z are kept in lepesek
+    lepestar lepesek;
+    std::vector<int> magok;          // the attributes given to the rows' contexts, in turn
+    std::vector<int> magelozo;       // magelozo[m]: the one given to the same row before magok[m], plus 1; 0: none
+    std::vector<int> mikor;          // mikor[x]: the steps kept when x joined Z
+    std::size_t kesz_lepes = 0;      // the steps kept when the last wanted attribute joined Z
+    std::size_t munka = 0;           // the test's elementary steps so far
+};
+
+// Makes b ready for the input loaded and the dependencies read; nyomoz keeps the steps.
+void bejaras_indit(bejaras& b, bool nyomoz);
+
+// Returns the point that the walk stands at, and notes it as the one to take the work on the
+// stack back to.
+bejaras_jel bejaras_jelol(bejaras& b);
+
+// Takes the walk back to jel, the point noted last.
+void bejaras_vissza(bejaras& b, const bejaras_jel& jel);
+
+// Makes the dependencies fuggok[eleje .. vege) the ones the walk wants, and Z take X's entries.
+void bejaras_csoport(bejaras& b, oldal x, const int* fuggok, const int* fuggok_vege);
+
+// Walks until every wanted attribute is in Z, or, with vegig, until no row step adds anything.
+void bejaras_halad(bejaras& b, bool vegig);
+
+// Keeps Z as the Z of the walk from attribute x, within the room for kept Zs.
+void bejaras_tart(bejaras& b, int x);
+
+// Returns the bound of the whole test on the input loaded, as stated above, for c = 1.
+double bejaras_korlat(std::size_t csoportok);

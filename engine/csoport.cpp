@@ -1,0 +1,88 @@
+// csoport: grouping the dependencies by their left side, through open addressing by its hash.
+
+#include "engine/csoport.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "model/fuggoseg.h"
+#include "model/rekesz.h"
+#include "model/tabla.h"
+
+namespace {
+
+std::uint64_t kulcs_kivonat(const lista& kulcs) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    for (int x : kulcs) h = (h ^ (std::uint32_t)x) * 0xFF51AFD7ED558CCDull;
+    return h ^ (h >> 29);
+}
+
+// Lists, for every group, the groups that name it as alapja, as kezdet lists the dependencies.
+void raepulok(csoportok& cs) {
+    std::size_t db = cs.alapja.size();
+    cs.rkezdet.assign(db + 1, 0);
+    for (int b : cs.alapja)
+        if (b >= 0) ++cs.rkezdet[(std::size_t)b + 1];
+    for (std::size_t g = 1; g <= db; ++g) cs.rkezdet[g] += cs.rkezdet[g - 1];
+    cs.raepulo.resize((std::size_t)cs.rkezdet[db]);
+    std::vector<int> hova(cs.rkezdet.begin(), cs.rkezdet.end() - 1);
+    for (std::size_t g = 0; g < db; ++g)
+        if (cs.alapja[g] >= 0) cs.raepulo[(std::size_t)hova[(std::size_t)cs.alapja[g]]++] = (int)g;
+}
+
+}  // namespace
+
+void csoport_kulcs(int k, lista& kulcs) {
+    kulcs.assign(baltomb[k].begin(), baltomb[k].end());
+    if (kulcs.size() == 2 && kulcs[0] > kulcs[1]) std::swap(kulcs[0], kulcs[1]);
+    if (kulcs.size() > 2) std::sort(kulcs.begin(), kulcs.end());
+    kulcs.erase(std::unique(kulcs.begin(), kulcs.end()), kulcs.end());
+}
+
+void csoportosit(csoportok& cs) {
+    std::size_t meret = 16;
+    while (meret < 2 * (std::size_t)fuggszam) meret *= 2;
+    std::vector<int> rekesz(meret, -1);
+    std::vector<std::uint64_t> kivonatok;  // kivonatok[g]: the hash of group g's key
+    std::vector<int> elsok;                // elsok[g]: group g's first dependency
+    lista kulcs, masik;
+    cs.csoport.assign((std::size_t)fuggszam, 0);
+    cs.egyes.assign((std::size_t)std::max(ymax, 1), -1);
+    for (int k = 0; k < fuggszam; ++k) {
+        csoport_kulcs(k, kulcs);
+        std::uint64_t h = kulcs_kivonat(kulcs);
+        std::size_t i = rekesz_hely(meret, h, [&](std::size_t j) {
+            int g = rekesz[j];
+            if (g < 0) return true;
+            if (kivonatok[(std::size_t)g] != h) return false;
+            csoport_kulcs(elsok[(std::size_t)g], masik);
+            return masik == kulcs;
+        });
+        if (rekesz[i] < 0) {
+            rekesz[i] = (int)elsok.size();
+            elsok.push_back(k);
+            kivonatok.push_back(h);
+            if (kulcs.size() == 1 && kulcs[0] >= 1) cs.egyes[(std::size_t)kulcs[0]] = rekesz[i];
+        }
+        cs.csoport[(std::size_t)k] = rekesz[i];
+    }
+    std::size_t db = elsok.size();
+    cs.kezdet.assign(db + 1, 0);
+    for (int g : cs.csoport) ++cs.kezdet[(std::size_t)g + 1];
+    for (std::size_t g = 1; g <= db; ++g) cs.kezdet[g] += cs.kezdet[g - 1];
+    cs.fuggok.resize((std::size_t)fuggszam);
+    std::vector<int> hova(cs.kezdet.begin(), cs.kezdet.end() - 1);
+    for (int k = 0; k < fuggszam; ++k) cs.fuggok[(std::size_t)hova[(std::size_t)cs.csoport[(std::size_t)k]]++] = k;
+    // A group of several attributes continues the walk of the earliest group that is one of them.
+    cs.alapja.assign(db, -1);
+    for (std::size_t g = 0; g < db; ++g) {
+        oldal bal = baltomb[elsok[g]];
+        int legjobb = -1;
+        for (int x : bal) {
+            int b = x >= 1 ? cs.egyes[(std::size_t)x] : -1;
+            if (b >= 0 && b != (int)g && (legjobb < 0 || b < legjobb)) legjobb = b;
+        }
+        if (legjobb >= 0 && legjobb < (int)g) cs.alapja[g] = legjobb;
+    }
+    raepulok(cs);
+}

@@ -1,0 +1,92 @@
+// kornyezet: the index of the dependency list for closures, and the watches' moves.
+
+#include "engine/kornyezet.h"
+
+#include <algorithm>
+
+#include "engine/jelolo.h"
+#include "platform/memoria.h"
+
+kornyezet_index kornyezet_ix;
+
+namespace {
+
+// Counts into kezd, for every entry x, the places it needs at kezd[x + 1], and turns the counts
+// into starts.
+void kezdetek(std::vector<int>& kezd) {
+    for (std::size_t i = 1; i < kezd.size(); ++i) kezd[i] += kezd[i - 1];
+}
+
+}  // namespace
+
+void kornyezet_epit() {
+    kornyezet_index& ix = kornyezet_ix;
+    if (ix.valtozas == fuggvaltozas) return;
+    ix.valtozas = fuggvaltozas;
+    ix.felso = 0;
+    for (const oldalak* o : {&baltomb, &jobbtomb})
+        for (int x : o->elemek) ix.felso = std::max(ix.felso, x);
+    std::size_t hely = (std::size_t)ix.felso + 2;  // entries -1..felso
+    ix.bal.clear();
+    memoria_foglal(ix.bal, baltomb.elemek.size());
+    ix.balkezd.assign(1, 0);
+    memoria_foglal(ix.balkezd, (std::size_t)fuggszam + 1);
+    std::vector<int> db(hely, 0);  // db[x + 1]: the left sides that hold x
+    jelolo latott;
+    jelolo_meret(latott, ix.felso + 1);
+    for (int k = 0; k < fuggszam; ++k) {
+        jelolo_urit(latott);
+        for (int x : baltomb[k])
+            if (!jelolo_jelolt(latott, x)) {
+                jelolo_jelol(latott, x);
+                ix.bal.push_back(x);
+                ++db[(std::size_t)(x + 1)];
+            }
+        ix.balkezd.push_back(ix.bal.size());
+    }
+    ix.egyeskezd.assign(hely + 1, 0);
+    ix.figyelokezd.assign(hely + 1, 0);
+    ix.figyelt.assign((std::size_t)fuggszam, 0);
+    for (int k = 0; k < fuggszam; ++k) {
+        std::size_t eleje = ix.balkezd[(std::size_t)k], vege = ix.balkezd[(std::size_t)k + 1];
+        if (vege - eleje == 1) {
+            ++ix.egyeskezd[(std::size_t)ix.bal[eleje] + 2];
+            continue;
+        }
+        std::size_t legjobb = eleje;
+        for (std::size_t p = eleje + 1; p < vege; ++p)
+            if (db[(std::size_t)(ix.bal[p] + 1)] < db[(std::size_t)(ix.bal[legjobb] + 1)]) legjobb = p;
+        ix.figyelt[(std::size_t)k] = (int)(legjobb - eleje);
+        ++ix.figyelokezd[(std::size_t)ix.bal[legjobb] + 2];
+    }
+    kezdetek(ix.egyeskezd);
+    kezdetek(ix.figyelokezd);
+    ix.egyes.resize((std::size_t)ix.egyeskezd.back());
+    ix.figyelo.resize((std::size_t)ix.figyelokezd.back());
+    std::vector<int> e(ix.egyeskezd), f(ix.figyelokezd);  // where the next of each entry goes
+    for (int k = 0; k < fuggszam; ++k) {
+        std::size_t eleje = ix.balkezd[(std::size_t)k], vege = ix.balkezd[(std::size_t)k + 1];
+        if (vege - eleje == 1)
+            ix.egyes[(std::size_t)e[(std::size_t)ix.bal[eleje] + 1]++] = k;
+        else
+            ix.figyelo[(std::size_t)f[(std::size_t)ix.bal[eleje + (std::size_t)ix.figyelt[(std::size_t)k]] + 1]++] = k;
+    }
+}
+
+bool kornyezet_reszlet::atnez(allas& t, int zar, int k, std::size_t hol, std::size_t& munka) {
+    const kornyezet_index& ix = kornyezet_ix;
+    std::size_t eleje = ix.balkezd[(std::size_t)k], hossz = ix.balkezd[(std::size_t)k + 1] - eleje;
+    // From the watched entry on, round the left side, so that a closure passes each entry once.
+    for (std::size_t s = 1; s < hossz; ++s) {
+        std::size_t q = (hol + s) % hossz;
+        ++munka;
+        int y = ix.bal[eleje + q];
+        if (kornyezet_benne(t, zar, y)) continue;
+        allas_ir(t, kornyezet_kulcs(kornyezet_poz, zar, k), (int)q);
+        std::uint64_t fej = kornyezet_kulcs(kornyezet_fej, zar, y);
+        allas_ir(t, kornyezet_kulcs(kornyezet_kov, zar, k), std::max(allas_olvas(t, fej), 0));
+        allas_ir(t, fej, k + 1);
+        return false;
+    }
+    return true;
+}

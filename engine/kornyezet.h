@@ -1,0 +1,88 @@
+// kornyezet: closures that grow: the closure of a set under every dependency read, kept as notes
+// in an allas so that it can take more attributes later and go on from where it stopped.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/allas.h"
+#include "model/fuggoseg.h"
+
+// The dependency list as closures read it, built once for a list. A dependency whose left side
+// has one different entry fires when that entry arrives; each other one watches one entry of its
+// left side that the closure lacks, at first the entry that the fewest left sides hold.
+struct kornyezet_index {
+    unsigned long valtozas = ~0ul;      // the dependency list it was built for (fuggvaltozas)
+    int felso = 0;                      // the largest entry of any side: entries -1..felso
+    std::vector<int> bal;               // dependency k's different left entries are bal[balkezd[k] .. balkezd[k + 1])
+    std::vector<std::size_t> balkezd;
+    std::vector<int> egyes;             // the dependencies whose left side is x alone: egyes[egyeskezd[x + 1] .. egyeskezd[x + 2])
+    std::vector<int> egyeskezd;
+    std::vector<int> figyelo;           // the others watching x at first: figyelo[figyelokezd[x + 1] .. figyelokezd[x + 2])
+    std::vector<int> figyelokezd;
+    std::vector<int> figyelt;           // figyelt[k]: where in k's entries of bal the one it watches at first is
+};
+
+extern kornyezet_index kornyezet_ix;  // the index of the dependency list: built by kornyezet_epit
+
+// Builds kornyezet_ix for the dependency list read, unless it is built for it already.
+void kornyezet_epit();
+
+// The notes of a closure: what kind of note a key holds.
+enum kornyezet_jegy : std::uint64_t {
+    kornyezet_elert = 0,  // (closure, attribute): the attribute is in the closure
+    kornyezet_poz = 1,    // (closure, dependency): where in its left side it watches now, once moved
+    kornyezet_kov = 2,    // (closure, dependency): the next one watching the same entry, plus 1
+    kornyezet_fej = 3,    // (closure, attribute): the first dependency watching it once moved, plus 1
+};
+
+// The key of a note of kind fajta on closure zar (below 2^28) about id (-1 and up).
+inline std::uint64_t kornyezet_kulcs(std::uint64_t fajta, int zar, int id) {
+    return allas_legkisebb + ((fajta << 60) | ((std::uint64_t)zar << 32) | (std::uint32_t)(id + 1));
+}
+
+// Returns whether y is in closure zar, whose notes are in t.
+inline bool kornyezet_benne(const allas& t, int zar, int y) { return allas_olvas(t, kornyezet_kulcs(kornyezet_elert, zar, y)) >= 0; }
+
+// Takes y into closure zar; returns whether it was not in already (its arrival is then to come).
+inline bool kornyezet_vesz(allas& t, int zar, int y) {
+    std::uint64_t k = kornyezet_kulcs(kornyezet_elert, zar, y);
+    if (allas_olvas(t, k) >= 0) return false;
+    allas_ir(t, k, 0);
+    return true;
+}
+
+namespace kornyezet_reszlet {
+// Looks at dependency k, watching entry hol of its left side in closure zar: returns true when its
+// whole left side is in, and otherwise moves its watch to an entry that is not.
+bool atnez(allas& t, int zar, int k, std::size_t hol, std::size_t& munka);
+}  // namespace kornyezet_reszlet
+
+// The arrival of x in closure zar: hands tuzel every dependency whose left side x completes,
+// and moves the watches of the others. Adds the dependencies it looks at to munka.
+template <class Tuzel>
+void kornyezet_erkezik(allas& t, int zar, int x, std::size_t& munka, Tuzel&& tuzel) {
+    const kornyezet_index& ix = kornyezet_ix;
+    if (x < -1 || x > ix.felso) return;
+    std::size_t i = (std::size_t)(x + 1);
+    for (int p = ix.egyeskezd[i]; p < ix.egyeskezd[i + 1]; ++p) {
+        ++munka;
+        tuzel(ix.egyes[(std::size_t)p]);
+    }
+    for (int p = ix.figyelokezd[i]; p < ix.figyelokezd[i + 1]; ++p) {
+        int k = ix.figyelo[(std::size_t)p];
+        ++munka;
+        // One that has moved away from x once is on the list of the entry it watches now.
+        if (allas_olvas(t, kornyezet_kulcs(kornyezet_poz, zar, k)) >= 0) continue;
+        if (kornyezet_reszlet::atnez(t, zar, k, (std::size_t)ix.figyelt[(std::size_t)k], munka)) tuzel(k);
+    }
+    std::uint64_t fej = kornyezet_kulcs(kornyezet_fej, zar, x);
+    for (int h = allas_olvas(t, fej); h > 0;) {
+        int k = h - 1;
+        ++munka;
+        h = allas_olvas(t, kornyezet_kulcs(kornyezet_kov, zar, k));
+        if (kornyezet_reszlet::atnez(t, zar, k, (std::size_t)allas_olvas(t, kornyezet_kulcs(kornyezet_poz, zar, k)), munka))
+            tuzel(k);
+    }
+}

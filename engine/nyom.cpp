@@ -1,0 +1,96 @@
+// nyom: the traces of the walks, shown dependency by dependency.
+
+#include "engine/nyom.h"
+
+#include <algorithm>
+
+#include "engine/lista.h"
+#include "model/fuggoseg.h"
+
+void nyom_tesz(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const bejaras& b, const teszt_vege& vege) {
+    csoport_nyoma& n = nyomok[(std::size_t)vege.g];
+    const lepestar& l = b.lepesek;
+    for (std::size_t s = vege.lepes_eleje; s < lepestar_db(l); ++s) {
+        lepes e = lepestar_lepes(l, s);
+        lepestar_kezd(n.lepesek, e.sor, e.ujra, e.resz.data(), e.resz.data() + e.resz.size());
+        for (int y : e.uj) lepestar_ad(n.lepesek, y);
+    }
+    // Going on to its end adds only steps: the group's own right sides were all reached before.
+    if (vege.folytat) {
+        n.vegig = true;
+        return;
+    }
+    n.alap = vege.alap;
+    n.alap_vege = vege.alap_vege;
+    n.megallt = lepestar_db(n.lepesek);
+    if (vege.alap >= 0) nyomok[(std::size_t)vege.alap].kiindulo = true;
+    std::size_t osszes = lepestar_db(n.lepesek);
+    for (int j = cs.kezdet[(std::size_t)vege.g]; j < cs.kezdet[(std::size_t)vege.g + 1]; ++j) {
+        int k = cs.fuggok[(std::size_t)j];
+        bool jo = reszhalmaza(jobbtomb[k], b.zben);
+        n.jo.push_back(jo);
+        n.hianyzo.emplace_back();
+        if (!jo) {
+            n.kesz.push_back((int)osszes);
+            lista& h = n.hianyzo.back();
+            for (int y : jobbtomb[k])
+                if (!jelolo_jelolt(b.zben, y) && std::find(h.begin(), h.end(), y) == h.end()) h.push_back(y);
+            continue;
+        }
+        // A wanted attribute that joined before this walk's steps needs none of them.
+        int kell = 0;
+        for (int y : jobbtomb[k])
+            if (y >= 1 && (std::size_t)b.zhely[(std::size_t)y] >= vege.z_eleje)
+                kell = std::max(kell, b.mikor[(std::size_t)y] - (int)vege.lepes_eleje);
+        n.kesz.push_back(kell);
+    }
+    n.vegso.assign(b.z.begin() + (long)vege.z_eleje, b.z.end());
+}
+
+void nyom_kiad(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const std::function<void(int, const nyom&)>& tovabb) {
+    struct allas_ {
+        std::size_t mutatva = 0;  // the steps shown so far
+        int utolso = -1;          // the dependency shown last; -1: none yet
+        int elso_vesztett = -1;   // the lost dependency shown first; -1: none yet
+        int hanyadik = 0;         // the group's dependencies shown so far
+    };
+    std::vector<allas_> hol(nyomok.size());
+    // A step of a kept Z names the dependency whose walk it was.
+    auto lepese = [&](const lepestar& l, std::size_t s) {
+        lepes e = lepestar_lepes(l, s);
+        if (e.sor == 0) e.honnan = csoport_elso(cs, cs.egyes[(std::size_t)e.resz[0]]);
+        return e;
+    };
+    for (int k = 0; k < fuggszam; ++k) {
+        int g = cs.csoport[(std::size_t)k];
+        csoport_nyoma& cn = nyomok[(std::size_t)g];
+        allas_& h = hol[(std::size_t)g];
+        std::size_t j = (std::size_t)h.hanyadik++;
+        nyom n;
+        n.megorzott = cn.jo[j] != 0;
+        n.mint = h.utolso;
+        n.alap = cn.alap >= 0 ? csoport_elso(cs, cn.alap) : -1;
+        n.alap_vege = cn.alap_vege;
+        if (h.utolso < 0) {
+            for (int x : baltomb[k])
+                if (std::find(n.indulo.begin(), n.indulo.end(), x) == n.indulo.end()) n.indulo.push_back(x);
+        }
+        h.utolso = k;
+        // The first dependency of a walk that others went on from shows all of it, so that they can
+        // name it.
+        std::size_t ig = std::max(h.mutatva, cn.kiindulo && j == 0 ? cn.megallt : (std::size_t)cn.kesz[j]);
+        for (; h.mutatva < ig; ++h.mutatva) n.lepesek.push_back(lepese(cn.lepesek, h.mutatva));
+        if (cn.kiindulo && j == 0)
+            for (; h.mutatva < lepestar_db(cn.lepesek); ++h.mutatva) n.tovabb.push_back(lepese(cn.lepesek, h.mutatva));
+        if (!n.megorzott) {
+            n.hianyzo = std::move(cn.hianyzo[j]);
+            n.vegso_mint = h.elso_vesztett;
+            if (h.elso_vesztett < 0) {
+                h.elso_vesztett = k;
+                n.vegso = cn.vegso;
+            }
+        }
+        tovabb(k, n);
+        if ((std::size_t)h.hanyadik == cn.jo.size()) cn = csoport_nyoma{};
+    }
+}

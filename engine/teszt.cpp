@@ -1,0 +1,117 @@
+// teszt: the order of the walks.
+
+#include "engine/teszt.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/lista.h"
+#include "model/fuggoseg.h"
+
+namespace {
+
+// Where the depth-first order stands in group g: at right entry p of its dependency fuggok[hol].
+struct ut_hely {
+    int g, hol;
+    std::size_t p;
+};
+
+struct futas {
+    bejaras& b;
+    const csoportok& cs;
+    const std::function<bool(const bejaras&, const teszt_vege&)>& vege;
+    std::vector<char> elert;  // elert[g]: group g has been reached
+};
+
+// Starts the walk of group g where the walk stands.
+void indit(futas& f, int g) {
+    const csoportok& cs = f.cs;
+    const int* fuggok = cs.fuggok.data();
+    bejaras_csoport(f.b, baltomb[csoport_elso(cs, g)], fuggok + cs.kezdet[(std::size_t)g], fuggok + cs.kezdet[(std::size_t)g + 1]);
+}
+
+// Returns whether every dependency of group g has its right side in Z.
+bool megvan(const futas& f, int g) {
+    for (int j = f.cs.kezdet[(std::size_t)g]; j < f.cs.kezdet[(std::size_t)g + 1]; ++j)
+        if (!reszhalmaza(jobbtomb[f.cs.fuggok[(std::size_t)j]], f.b.zben)) return false;
+    return true;
+}
+
+// Walks group g from an empty Z, and then the groups that go on from it.
+bool jar(futas& f, int g) {
+    const csoportok& cs = f.cs;
+    bejaras& b = f.b;
+    indit(f, g);
+    bejaras_halad(b, false);
+    if (!f.vege(b, {g, -1, false, false, 0, 0, b.kesz_lepes})) return false;
+    oldal bal = baltomb[csoport_elso(cs, g)];
+    if (cs.egyes[(std::size_t)std::max(*bal.begin(), 0)] == g) bejaras_tart(b, *bal.begin());
+    bool vegen = b.verem.empty();  // the walk is at its end
+    bejaras_jel jel = bejaras_jelol(b);
+    for (int j = cs.rkezdet[(std::size_t)g]; j < cs.rkezdet[(std::size_t)g + 1]; ++j) {
+        int d = cs.raepulo[(std::size_t)j];
+        if (f.elert[(std::size_t)d]) continue;
+        f.elert[(std::size_t)d] = 1;
+        indit(f, d);
+        bejaras_halad(b, false);
+        if (!f.vege(b, {d, g, vegen, false, jel.z, jel.lepesek, b.kesz_lepes})) return false;
+        bool elveszett = !megvan(f, d);
+        bejaras_vissza(b, jel);
+        if (!elveszett || vegen) continue;
+        bejaras_halad(b, true);
+        if (!f.vege(b, {g, -1, false, true, jel.z, jel.lepesek, b.kesz_lepes})) return false;
+        vegen = true;
+        jel = bejaras_jelol(b);
+    }
+    bejaras_vissza(b, bejaras_jel{});
+    return true;
+}
+
+// Walks group g, having first walked, depth first, the groups not reached yet whose left side is
+// one attribute of g's right sides.
+bool vegig(futas& f, int g) {
+    const csoportok& cs = f.cs;
+    // A group of one dependency with one right entry is done once it reaches that entry: no kept
+    // Z can serve it, so it is walked without going down.
+    auto egy_cel = [&](int h) {
+        return cs.kezdet[(std::size_t)h + 1] - cs.kezdet[(std::size_t)h] == 1 && jobbtomb[csoport_elso(cs, h)].size() == 1;
+    };
+    std::vector<ut_hely> ut;
+    ut.push_back({g, egy_cel(g) ? cs.kezdet[(std::size_t)g + 1] : cs.kezdet[(std::size_t)g], 0});
+    f.elert[(std::size_t)g] = 1;
+    while (!ut.empty()) {
+        ut_hely& h = ut.back();
+        int kov = -1;
+        while (kov < 0 && h.hol < cs.kezdet[(std::size_t)h.g + 1]) {
+            oldal jobb = jobbtomb[cs.fuggok[(std::size_t)h.hol]];
+            if (h.p == jobb.size()) {
+                ++h.hol;
+                h.p = 0;
+                continue;
+            }
+            int y = jobb.begin()[h.p++];
+            int gy = y >= 1 ? cs.egyes[(std::size_t)y] : -1;
+            if (gy >= 0 && !f.elert[(std::size_t)gy]) kov = gy;
+        }
+        if (kov >= 0) {
+            f.elert[(std::size_t)kov] = 1;
+            ut.push_back({kov, egy_cel(kov) ? cs.kezdet[(std::size_t)kov + 1] : cs.kezdet[(std::size_t)kov], 0});
+            continue;
+        }
+        int kesz = h.g;
+        ut.pop_back();
+        if (!jar(f, kesz)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool teszt_fut(bejaras& b, const csoportok& cs, const std::function<bool(const bejaras&, const teszt_vege&)>& vege) {
+    futas f{b, cs, vege, std::vector<char>(cs.kezdet.size() - 1, 0)};
+    for (int k = 0; k < fuggszam; ++k) {
+        int g = cs.csoport[(std::size_t)k];
+        if (!f.elert[(std::size_t)g] && !vegig(f, g)) return false;
+    }
+    return true;
+}

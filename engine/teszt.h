@@ -1,0 +1,28 @@
+// teszt: the preservation test as walks, one for each group of dependencies that share a left
+// side, in the order that lets walks use what earlier ones found.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+#include "engine/bejaras.h"
+#include "engine/csoport.h"
+
+// A walk that has ended, with the walk standing at its end.
+struct teszt_vege {
+    int g = 0;                    // the group walked
+    int alap = -1;                // the group whose walk this one went on from; -1: none
+    bool alap_vege = false;       // that walk had gone on to its end
+    bool folytat = false;         // this is group g's walk going on to its end, for the walks that go on from it
+    std::size_t z_eleje = 0;      // Z's entries from here on are this walk's own
+    std::size_t lepes_eleje = 0;  // the steps kept from here on are this walk's own
+    std::size_t kesz_lepes = 0;   // the steps kept by the time every wanted attribute was in Z
+};
+
+// Walks for every group of cs: first, depth first, the groups whose left side is one attribute of
+// a right side, so that their Zs are kept before the walks that reach them. The groups whose left
+// side holds the one attribute of an earlier group go on from where that group's walk stopped,
+// each taken back afterwards; once one of them has not reached its right sides, the earlier walk
+// goes on to its end first, so that the others do not each do that again. Hands every walk, as it
+// ends, to vege, and stops, returning false, as soon as vege does.
+bool teszt_fut(bejaras& b, const csoportok& cs, const std::function<bool(const bejaras&, const teszt_vege&)>& vege);
