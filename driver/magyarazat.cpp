@@ -186,6 +186,12 @@ void fuggoseg_ir(std::ostream& konzol, int k, const nevsor& n, const nyom& m) {
         konzol << "  in no subschema, so counted as -1: " << lista_szoveg(jobb_kivul) << " of the right side, which Z holds as "
                << lista_szoveg(bal_kivul) << " of the left side\n";
     if (m.megorzott) return;
+    if (m.zartban >= 0) {
+        konzol << "  Z stays within the Z that the walk of dependency " << m.zartban + 1
+               << " ended with, as that holds the left side and no step adds to it\n"
+               << "  never reached, as that Z lacks it: " << halmaz(m.hianyzo, jobb_kivul) << '\n';
+        return;
+    }
     konzol << "  never reached: " << halmaz(m.hianyzo, jobb_kivul) << '\n';
     if (m.vegso_mint >= 0) konzol << "  Z ends as for dependency " << m.vegso_mint + 1 << '\n';
     else if (m.alap < 0) konzol << "  Z ends as " << halmaz(m.vegso, bal_kivul) << '\n';

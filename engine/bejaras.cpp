@@ -43,8 +43,9 @@ void magot_ir(bejaras& b, int i, int x) {
 }
 
 // Z takes y; forras is the row whose step gave it, 0 with honnan when the walk from attribute
-// honnan gave it, -1 when X did.
-void felvesz(bejaras& b, int y, int forras, int honnan = 0) {
+// honnan gave it, -1 when X did. With zartban, y lies in the end of a walk that Z holds whole, so
+// its rows are not opened: a part inside that closed set adds nothing to it.
+void felvesz(bejaras& b, int y, int forras, int honnan = 0, bool zartban = false) {
     ++b.munka;
     jelolo_jelol(b.zben, y);
     if (y >= 1) {
@@ -79,7 +80,9 @@ void felvesz(bejaras& b, int y, int forras, int honnan = 0) {
     }
     if (b.nyomoz && y >= 1) b.mikor[(std::size_t)y] = (int)lepestar_db(b.lepesek);
     if (utolso_kellett) b.kesz_lepes = lepestar_db(b.lepesek);
-    if (y >= 1) b.verem.push_back({-1, y});
+    if (y < 1) return;
+    if (zartban) b.nyitott[(std::size_t)y] = 1;
+    else b.verem.push_back({-1, y});
 }
 
 // Returns the slot of x's shared context, making it when there is none.
@@ -88,9 +91,49 @@ int kozos_slot(bejaras& b, int x) {
     if (s < 0) {
         s = (int)b.kozosek.size();
         b.kozosek.push_back({{x}, 0});
+        b.kozos_naplo.push_back({s, 0, 0});
         kornyezet_vesz(b.kozos, s, x);
     }
     return s;
+}
+
+// Grows shared slot s by one arrival, if it has one; the rows in it take what it reaches that
+// they hold. Returns whether it had one.
+bool kozos_lep(bejaras& b, int s) {
+    kozos_zar& k = b.kozosek[(std::size_t)s];
+    if (k.kesz == k.elert.size()) return false;
+    b.kozos_naplo.push_back({s, k.kesz, k.elert.size()});
+    int x = k.elert[k.kesz++];
+    kornyezet_erkezik(b.kozos, s, x, b.munka, [&](int f) {
+        for (int y : jobbtomb[f]) {
+            ++b.munka;
+            if (!kornyezet_vesz(b.kozos, s, y)) continue;
+            b.kozosek[(std::size_t)s].elert.push_back(y);
+            if (y < 1 || jelolo_jelolt(b.zben, y)) continue;
+            for (int j = b.sorai.kezdet[y]; j < b.sorai.kezdet[y + 1]; ++j) {
+                int i = b.sorai.sorai[(std::size_t)j];
+                ++b.munka;
+                if (!jelolo_jelolt(b.zben, y) && olvas(b, kozosben, i) == s + 1 && szamit(b, i)) felvesz(b, y, i);
+            }
+        }
+    });
+    return true;
+}
+
+// Grows shared slot s while some row in it still matters, one arrival at a time between the
+// walk's other work.
+void kozos_halad(bejaras& b, int s) {
+    if (olvas(b, elo, s) <= 0 || !kozos_lep(b, s)) return;
+    if (b.kozosek[(std::size_t)s].kesz < b.kozosek[(std::size_t)s].elert.size()) b.verem.push_back({0, s});
+}
+
+// Returns whether shared slot s reaches x, growing it as far as that takes: a closure grown
+// here serves every later walk too.
+bool kozos_eler(bejaras& b, int s, int x) {
+    ++b.munka;
+    while (!kornyezet_benne(b.kozos, s, x))
+        if (!kozos_lep(b, s)) return false;
+    return true;
 }
 
 // Gives row i a context of its own, from the attributes of Z it has been given.
@@ -122,10 +165,7 @@ void belep(bejaras& b, int i) {
     if (!szamit(b, i)) return;
     for (int c : resz) magot_ir(b, i, c);
     int s = kozos_slot(b, resz[0]);
-    bool kozos = std::all_of(resz.begin() + 1, resz.end(), [&](int c) {
-        ++b.munka;
-        return kornyezet_benne(b.kozos, s, c);
-    });
+    bool kozos = std::all_of(resz.begin() + 1, resz.end(), [&](int c) { return kozos_eler(b, s, c); });
     if (!kozos) {
         sajat(b, i, belepes);
         return;
@@ -157,8 +197,7 @@ void ad(bejaras& b, int i, int x) {
         if (kornyezet_vesz(b.jegyek, i, x)) b.verem.push_back({i, x});
         return;
     }
-    ++b.munka;
-    if (kornyezet_benne(b.kozos, s, x)) return;
+    if (kozos_eler(b, s, x)) return;
     // The part leaves the closure of x's context: the row goes on in a context of its own.
     ir(b, elo, s, olvas(b, elo, s) - 1);
     sajat(b, i, olvas(b, belepett, i));
@@ -212,28 +251,6 @@ void tuzel_sajat(bejaras& b, int i, int k) {
     }
 }
 
-// Grows shared slot s by one arrival; the rows in it take what it reaches that they hold.
-void kozos_halad(bejaras& b, int s) {
-    if (olvas(b, elo, s) <= 0) return;
-    kozos_zar& k = b.kozosek[(std::size_t)s];
-    if (k.kesz == k.elert.size()) return;
-    int x = k.elert[k.kesz++];
-    kornyezet_erkezik(b.kozos, s, x, b.munka, [&](int f) {
-        for (int y : jobbtomb[f]) {
-            ++b.munka;
-            if (!kornyezet_vesz(b.kozos, s, y)) continue;
-            b.kozosek[(std::size_t)s].elert.push_back(y);
-            if (y < 1 || jelolo_jelolt(b.zben, y)) continue;
-            for (int j = b.sorai.kezdet[y]; j < b.sorai.kezdet[y + 1]; ++j) {
-                int i = b.sorai.sorai[(std::size_t)j];
-                ++b.munka;
-                if (!jelolo_jelolt(b.zben, y) && olvas(b, kozosben, i) == s + 1 && szamit(b, i)) felvesz(b, y, i);
-            }
-        }
-    });
-    if (b.kozosek[(std::size_t)s].kesz < b.kozosek[(std::size_t)s].elert.size()) b.verem.push_back({0, s});
-}
-
 // Orders the attributes to open pushed from tol on: the one held by the fewest rows on top.
 void rendez(bejaras& b, std::size_t tol) {
     auto eleje = b.verem.begin() + (long)tol;
@@ -258,6 +275,7 @@ void bejaras_indit(bejaras& b, bool nyomoz) {
     b.kozos = allas{};
     b.kozosek.clear();
     b.kozos_hol.assign(n, -1);
+    b.kozos_naplo.clear();
     jelolo_urit(b.zben);
     jelolo_meret(b.zben, (int)n);
     b.z.clear();
@@ -275,6 +293,7 @@ void bejaras_indit(bejaras& b, bool nyomoz) {
     b.thol.assign(n, -1);
     b.tkezdet.assign(1, 0);
     b.tartott.clear();
+    b.tvege.clear();
     b.tkorlat = 2 * (b.sorai.sorai.size() + baltomb.elemek.size() + jobbtomb.elemek.size()) + tartott_alap;
     b.nyomoz = nyomoz;
     b.lepesek = lepestar{};
@@ -286,11 +305,31 @@ void bejaras_indit(bejaras& b, bool nyomoz) {
 
 bejaras_jel bejaras_jelol(bejaras& b) {
     b.verem_alja = b.verem.size();
-    return {b.z.size(), allas_jel(b.jegyek), b.zterm_naplo.size(), lepestar_db(b.lepesek), b.magok.size(), b.verem.size(),
-            b.verem_naplo.size()};
+    return {b.z.size(),         allas_jel(b.jegyek),    b.zterm_naplo.size(), lepestar_db(b.lepesek), b.magok.size(),
+            b.verem.size(),     b.verem_naplo.size(),   allas_jel(b.kozos),   b.kozos_naplo.size()};
 }
 
 void bejaras_vissza(bejaras& b, const bejaras_jel& jel) {
+    // A point of a walk has Z's start in it; the empty one does not.
+    if (jel.z == 0) {
+        allas_rogzit(b.kozos);
+        b.kozos_naplo.clear();
+    } else {
+        b.munka += b.kozos_naplo.size() - jel.kozos_naplo + allas_jel(b.kozos) - jel.kozos;
+        allas_vissza(b.kozos, jel.kozos);
+        while (b.kozos_naplo.size() > jel.kozos_naplo) {
+            kozos_iras w = b.kozos_naplo.back();
+            b.kozos_naplo.pop_back();
+            kozos_zar& k = b.kozosek[(std::size_t)w.slot];
+            if (w.db == 0) {
+                b.kozos_hol[(std::size_t)k.elert[0]] = -1;
+                k = kozos_zar{};
+                continue;
+            }
+            k.elert.resize(w.db);
+            k.kesz = w.kesz;
+        }
+    }
     b.munka += allas_jel(b.jegyek) - jel.jegyek + b.zterm_naplo.size() - jel.zterm + b.z.size() - jel.z + b.verem_naplo.size() -
                jel.verem_naplo + b.verem.size();
     allas_vissza(b.jegyek, jel.jegyek);
@@ -334,9 +373,27 @@ void bejaras_csoport(bejaras& b, oldal x, const int* fuggok, const int* fuggok_v
     b.kereses = 0;
     b.meret = x.size() + b.jobb.size();
     b.munka += b.meret;
+    // Of X's attributes whose walk is kept to its end, the largest end is Z's start: a closed set.
+    const int* zart = nullptr;
+    const int* zart_vege = nullptr;
+    int zarthoz = 0;
+    if (b.z.empty())
+        for (int y : x) {
+            int hol = y >= 1 ? b.thol[(std::size_t)y] : -1;
+            if (hol < 0 || !b.tvege[(std::size_t)hol]) continue;
+            const int* e = b.tartott.data() + b.tkezdet[(std::size_t)hol];
+            const int* v = b.tartott.data() + b.tkezdet[(std::size_t)hol + 1];
+            if (v - e > zart_vege - zart) zart = e, zart_vege = v, zarthoz = y;
+        }
+    auto zartbeli = [&](int y) { return zart && std::binary_search(zart, zart_vege, y); };
     std::size_t tol = b.verem.size();
     for (int y : x)
-        if (!jelolo_jelolt(b.zben, y)) felvesz(b, y, -1);
+        if (!jelolo_jelolt(b.zben, y)) felvesz(b, y, -1, 0, zartbeli(y));
+    if (zart) {
+        b.munka += (std::size_t)(zart_vege - zart);
+        for (const int* p = zart; p < zart_vege; ++p)
+            if (!jelolo_jelolt(b.zben, *p)) felvesz(b, *p, 0, zarthoz, true);
+    }
     rendez(b, tol);
 }
 
@@ -357,8 +414,9 @@ void bejaras_halad(bejaras& b, bool vegig) {
     }
 }
 
-void bejaras_tart(bejaras& b, int x) {
+void bejaras_tart(bejaras& b, int x, bool vege) {
     if (x < 1 || b.tartott.size() + b.z.size() > b.tkorlat) return;
+    b.tvege.push_back(vege);
     b.thol[(std::size_t)x] = (int)b.tkezdet.size() - 1;
     b.tartott.insert(b.tartott.end(), b.z.begin(), b.z.end());
     std::sort(b.tartott.begin() + (long)b.tkezdet.back(), b.tartott.end());

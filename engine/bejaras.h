@@ -45,7 +45,13 @@ struct kozos_zar {
 
 // A point that a walk can be taken back to.
 struct bejaras_jel {
-    std::size_t z = 0, jegyek = 0, zterm = 0, lepesek = 0, magok = 0, verem = 0, verem_naplo = 0;
+    std::size_t z = 0, jegyek = 0, zterm = 0, lepesek = 0, magok = 0, verem = 0, verem_naplo = 0, kozos = 0, kozos_naplo = 0;
+};
+
+// How far a shared context had grown before a step of it, to take the step back.
+struct kozos_iras {
+    int slot;
+    std::size_t kesz, db;  // db 0: the step made the slot
 };
 
 struct bejaras {
@@ -57,6 +63,9 @@ struct bejaras {
     allas kozos;                     // their notes, closure number s being slot s
     std::vector<kozos_zar> kozosek;  // the slots
     std::vector<int> kozos_hol;      // kozos_hol[x]: the slot of x's context; -1: none yet
+    std::vector<kozos_iras> kozos_naplo;  // their steps since Z was last empty: a walk taken back to a
+                                     //   point of its own takes them back too, as the rows it had in
+                                     //   them did not see what those steps reached
     // The walk's, taken back by bejaras_vissza:
     jelolo zben;                     // Z
     lista z;                         // Z, in order of joining
@@ -81,6 +90,7 @@ struct bejaras {
     // The kept Zs of the walks of one-attribute left sides:
     std::vector<int> thol;           // thol[x]: x's kept Z is tartott[thatar[thol[x]] .. thatar[thol[x] + 1]); -1: none
     std::vector<std::size_t> tkezdet{0};
+    std::vector<char> tvege;         // tvege[h]: kept Z h is its walk's end, a closed set
     lista tartott;                   // increasing within each
     std::size_t tkorlat = 0;         // entries kept at most
     // The explanation's:
@@ -100,7 +110,8 @@ void bejaras_indit(bejaras& b, bool nyomoz);
 // stack back to.
 bejaras_jel bejaras_jelol(bejaras& b);
 
-// Takes the walk back to jel, the point noted last.
+// Takes the walk back to jel, the point noted last. Back to an empty Z, the shared contexts keep
+// what they reached: no row is in them then, and a row that joins one reads what it holds.
 void bejaras_vissza(bejaras& b, const bejaras_jel& jel);
 
 // Makes the dependencies fuggok[eleje .. vege) the ones the walk wants, and Z take X's entries.
@@ -109,8 +120,9 @@ void bejaras_csoport(bejaras& b, oldal x, const int* fuggok, const int* fuggok_v
 // Walks until every wanted attribute is in Z, or, with vegig, until no row step adds anything.
 void bejaras_halad(bejaras& b, bool vegig);
 
-// Keeps Z as the Z of the walk from attribute x, within the room for kept Zs.
-void bejaras_tart(bejaras& b, int x);
+// Keeps Z as the Z of the walk from attribute x, within the room for kept Zs; vege: the walk is at
+// its end.
+void bejaras_tart(bejaras& b, int x, bool vege);
 
 // Returns the bound of the whole test on the input loaded, as stated above, for c = 1.
 double bejaras_korlat(std::size_t csoportok);

@@ -7,6 +7,12 @@
 #include "engine/lista.h"
 #include "model/fuggoseg.h"
 
+namespace {
+
+jelolo latott;  // the entries of a side seen so far: emptied for each side
+
+}  // namespace
+
 void nyom_tesz(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const bejaras& b, const teszt_vege& vege) {
     csoport_nyoma& n = nyomok[(std::size_t)vege.g];
     const lepestar& l = b.lepesek;
@@ -22,19 +28,24 @@ void nyom_tesz(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const be
     }
     n.alap = vege.alap;
     n.alap_vege = vege.alap_vege;
+    n.zartban = vege.zartban;
     n.megallt = lepestar_db(n.lepesek);
     if (vege.alap >= 0) nyomok[(std::size_t)vege.alap].kiindulo = true;
     std::size_t osszes = lepestar_db(n.lepesek);
     for (int j = cs.kezdet[(std::size_t)vege.g]; j < cs.kezdet[(std::size_t)vege.g + 1]; ++j) {
         int k = cs.fuggok[(std::size_t)j];
-        bool jo = reszhalmaza(jobbtomb[k], b.zben);
+        bool jo = vege.zartban < 0 && reszhalmaza(jobbtomb[k], b.zben);
         n.jo.push_back(jo);
         n.hianyzo.emplace_back();
         if (!jo) {
             n.kesz.push_back((int)osszes);
             lista& h = n.hianyzo.back();
+            jelolo_urit(latott);
             for (int y : jobbtomb[k])
-                if (!jelolo_jelolt(b.zben, y) && std::find(h.begin(), h.end(), y) == h.end()) h.push_back(y);
+                if (!jelolo_jelolt(vege.zart ? *vege.zart : b.zben, y) && !jelolo_jelolt(latott, y)) {
+                    jelolo_jelol(latott, y);
+                    h.push_back(y);
+                }
             continue;
         }
         // A wanted attribute that joined before this walk's steps needs none of them.
@@ -72,8 +83,12 @@ void nyom_kiad(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const st
         n.alap = cn.alap >= 0 ? csoport_elso(cs, cn.alap) : -1;
         n.alap_vege = cn.alap_vege;
         if (h.utolso < 0) {
+            jelolo_urit(latott);
             for (int x : baltomb[k])
-                if (std::find(n.indulo.begin(), n.indulo.end(), x) == n.indulo.end()) n.indulo.push_back(x);
+                if (!jelolo_jelolt(latott, x)) {
+                    jelolo_jelol(latott, x);
+                    n.indulo.push_back(x);
+                }
         }
         h.utolso = k;
         // The first dependency of a walk that others went on from shows all of it, so that they can
@@ -82,6 +97,7 @@ void nyom_kiad(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const st
         for (; h.mutatva < ig; ++h.mutatva) n.lepesek.push_back(lepese(cn.lepesek, h.mutatva));
         if (cn.kiindulo && j == 0)
             for (; h.mutatva < lepestar_db(cn.lepesek); ++h.mutatva) n.tovabb.push_back(lepese(cn.lepesek, h.mutatva));
+        n.zartban = cn.zartban >= 0 ? csoport_elso(cs, cn.zartban) : -1;
         if (!n.megorzott) {
             n.hianyzo = std::move(cn.hianyzo[j]);
             n.vegso_mint = h.elso_vesztett;

@@ -21,6 +21,9 @@ struct futas {
     const csoportok& cs;
     const std::function<bool(const bejaras&, const teszt_vege&)>& vege;
     std::vector<char> elert;  // elert[g]: group g has been reached
+    jelolo zart;              // the largest end of a lost walk so far
+    std::size_t zart_db = 0;  // its attributes
+    int zart_g = -1;          // its group; -1: none yet
 };
 
 // Starts the walk of group g where the walk stands.
@@ -37,15 +40,52 @@ bool megvan(const futas& f, int g) {
     return true;
 }
 
+// Returns whether group g is lost as the kept end of a lost walk shows: that end holds its X and
+// lacks a right entry of each of its dependencies.
+bool zartban(futas& f, int g) {
+    const csoportok& cs = f.cs;
+    // The explanation names that walk by its first dependency, which it shows before this one's.
+    if (f.zart_g < 0 || csoport_elso(cs, f.zart_g) > csoport_elso(cs, g)) return false;
+    f.b.munka += baltomb[csoport_elso(cs, g)].size();
+    if (!reszhalmaza(baltomb[csoport_elso(cs, g)], f.zart)) return false;
+    for (int j = cs.kezdet[(std::size_t)g]; j < cs.kezdet[(std::size_t)g + 1]; ++j) {
+        oldal jobb = jobbtomb[cs.fuggok[(std::size_t)j]];
+        f.b.munka += jobb.size();
+        if (reszhalmaza(jobb, f.zart)) return false;
+    }
+    return true;
+}
+
+// Keeps Z, the end of a lost walk, when it is the largest so far.
+void zart_tart(futas& f, int g) {
+    const bejaras& b = f.b;
+    if (b.z.size() <= f.zart_db) return;
+    jelolo_urit(f.zart);
+    for (int x : b.z) jelolo_jelol(f.zart, x);
+    f.zart_db = b.z.size();
+    f.zart_g = g;
+    f.b.munka += b.z.size();
+}
+
 // Walks group g from an empty Z, and then the groups that go on from it.
 bool jar(futas& f, int g) {
     const csoportok& cs = f.cs;
     bejaras& b = f.b;
     indit(f, g);
+    if (zartban(f, g)) {
+        teszt_vege v{g, -1, false, false, 0, 0, b.kesz_lepes};
+        v.zartban = f.zart_g;
+        v.zart = &f.zart;
+        bool tovabb = f.vege(b, v);
+        bejaras_vissza(b, bejaras_jel{});
+        return tovabb;
+    }
     bejaras_halad(b, false);
     if (!f.vege(b, {g, -1, false, false, 0, 0, b.kesz_lepes})) return false;
+    if (b.verem.empty() && !megvan(f, g)) zart_tart(f, g);
     oldal bal = baltomb[csoport_elso(cs, g)];
-    if (cs.egyes[(std::size_t)std::max(*bal.begin(), 0)] == g) bejaras_tart(b, *bal.begin());
+    bool egyes = cs.egyes[(std::size_t)std::max(*bal.begin(), 0)] == g;
+    if (egyes) bejaras_tart(b, *bal.begin(), b.verem.empty());
     bool vegen = b.verem.empty();  // the walk is at its end
     bejaras_jel jel = bejaras_jelol(b);
     for (int j = cs.rkezdet[(std::size_t)g]; j < cs.rkezdet[(std::size_t)g + 1]; ++j) {
@@ -60,6 +100,7 @@ bool jar(futas& f, int g) {
         if (!elveszett || vegen) continue;
         bejaras_halad(b, true);
         if (!f.vege(b, {g, -1, false, true, jel.z, jel.lepesek, b.kesz_lepes})) return false;
+        if (egyes) bejaras_tart(b, *bal.begin(), true);
         vegen = true;
         jel = bejaras_jelol(b);
     }
@@ -108,7 +149,7 @@ bool vegig(futas& f, int g) {
 }  // namespace
 
 bool teszt_fut(bejaras& b, const csoportok& cs, const std::function<bool(const bejaras&, const teszt_vege&)>& vege) {
-    futas f{b, cs, vege, std::vector<char>(cs.kezdet.size() - 1, 0)};
+    futas f{b, cs, vege, std::vector<char>(cs.kezdet.size() - 1, 0), jelolo{}, 0, -1};
     for (int k = 0; k < fuggszam; ++k) {
         int g = cs.csoport[(std::size_t)k];
         if (!f.elert[(std::size_t)g] && !vegig(f, g)) return false;

@@ -17,12 +17,17 @@ struct teszt_vege {
     std::size_t z_eleje = 0;      // Z's entries from here on are this walk's own
     std::size_t lepes_eleje = 0;  // the steps kept from here on are this walk's own
     std::size_t kesz_lepes = 0;   // the steps kept by the time every wanted attribute was in Z
+    int zartban = -1;             // the group in whose walk's end, a closed set, X lies, lacking a wanted
+                                  //   attribute of every dependency: no walk was needed; -1: none
+    const jelolo* zart = nullptr; // with zartban: that end
 };
 
 // Walks for every group of cs: first, depth first, the groups whose left side is one attribute of
 // a right side, so that their Zs are kept before the walks that reach them. The groups whose left
 // side holds the one attribute of an earlier group go on from where that group's walk stopped,
 // each taken back afterwards; once one of them has not reached its right sides, the earlier walk
-// goes on to its end first, so that the others do not each do that again. Hands every walk, as it
-// ends, to vege, and stops, returning false, as soon as vege does.
+// goes on to its end first, so that the others do not each do that again. The largest end of a
+// lost walk is kept: Z is closed there, so a group whose X it holds and whose every dependency
+// wants an attribute it lacks is lost without a walk. Hands every walk, as it ends, to vege, and
+// stops, returning false, as soon as vege does.
 bool teszt_fut(bejaras& b, const csoportok& cs, const std::function<bool(const bejaras&, const teszt_vege&)>& vege);

@@ -134,7 +134,7 @@ std::string lepes_jo(latott& w, const lepes& l) {
 TEST(Magyarazat, EveryTraceIsAPlainRun) {
     std::mt19937 vel(7);
     auto egy = [&](int h) { return (int)(vel() % (unsigned)h); };
-    int vesztett = 0, folytatott = 0, atvett = 0, kiindult = 0, ujra = 0;
+    int vesztett = 0, folytatott = 0, atvett = 0, kiindult = 0, ujra = 0, zartban = 0;
     for (int kor = 0; kor < 3000; ++kor) {
         std::string be;
         for (int j = 0, m = 1 + egy(4); j < m; ++j)
@@ -189,6 +189,16 @@ TEST(Magyarazat, EveryTraceIsAPlainRun) {
             }
             ++vesztett;
             for (int y : n.hianyzo) ASSERT_FALSE(egyszeru_van(egesz, y)) << be;
+            ASSERT_FALSE(n.hianyzo.empty()) << be;
+            // Lost inside an earlier walk's end: what that end lacks is shown, and no steps.
+            if (n.zartban >= 0) {
+                ASSERT_TRUE(n.lepesek.empty() && n.zartban < k) << be;
+                lista ott = egyszeru_z(baltomb[n.zartban]);
+                ASSERT_TRUE(egyszeru_reszhalmaza(kulcs, ott)) << be;
+                for (int y : n.hianyzo) ASSERT_FALSE(egyszeru_van(ott, y)) << be;
+                ++zartban;
+                continue;
+            }
             for (int y : jobbtomb[k]) ASSERT_TRUE(egyszeru_van(egesz, y) || egyszeru_van(n.hianyzo, y)) << be;
             if (n.vegso_mint < 0) {
                 ASSERT_EQ(n.vegso, lista(w.z.begin() + (long)w.alap_meret, w.z.end())) << be;
@@ -200,6 +210,7 @@ TEST(Magyarazat, EveryTraceIsAPlainRun) {
     EXPECT_GT(atvett, 20);
     EXPECT_GT(kiindult, 200);
     EXPECT_GT(ujra, 20);
+    EXPECT_GT(zartban, 20);
 }
 
 }  // namespace
