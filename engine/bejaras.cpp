@@ -139,12 +139,33 @@ bool kozos_eler(bejaras& b, int s, int x) {
 // Gives row i a context of its own, from the attributes of Z it has been given.
 void sajat(bejaras& b, int i, int belepes) {
     ir(b, kozosben, i, 0);
-    for (int c : tabla.sorok[i]) {
+    auto ad_ha = [&](int c) {
         ++b.munka;
-        if (jelolo_jelolt(b.zben, c) && (b.zhely[(std::size_t)c] < belepes || b.nyitott[(std::size_t)c]) &&
-            kornyezet_vesz(b.jegyek, i, c))
-            b.verem.push_back({i, c});
+        if ((b.zhely[(std::size_t)c] < belepes || b.nyitott[(std::size_t)c]) && kornyezet_vesz(b.jegyek, i, c)) b.verem.push_back({i, c});
+    };
+    if (b.z.size() < tabla.sorok[i].size()) {
+        for (int c : b.z)
+            if (c >= 1 && sorindex_tartja(i, c)) ad_ha(c);
+    } else {
+        for (int c : tabla.sorok[i])
+            if (jelolo_jelolt(b.zben, c)) ad_ha(c);
     }
+}
+
+// Writes into resz row i's part of Z, increasing, reading the shorter of the row and Z.
+void reszet(bejaras& b, int i, lista& resz) {
+    resz.clear();
+    oldal sor = tabla.sorok[i];
+    if (b.z.size() < sor.size()) {
+        b.munka += b.z.size();
+        for (int c : b.z)
+            if (c >= 1 && sorindex_tartja(i, c)) resz.push_back(c);
+        std::sort(resz.begin(), resz.end());
+        return;
+    }
+    b.munka += sor.size();
+    for (int c : sor)
+        if (jelolo_jelolt(b.zben, c)) resz.push_back(c);
 }
 
 // Meets row i: reads its part of Z, and puts it in x's shared context when the part lies in
@@ -152,15 +173,10 @@ void sajat(bejaras& b, int i, int belepes) {
 void belep(bejaras& b, int i) {
     int belepes = (int)b.z.size();
     ir(b, belepett, i, belepes);
-    int db = 0;
     lista& resz = b.resz;
-    resz.clear();
-    for (int c : tabla.sorok[i]) {
-        ++b.munka;
-        if (!jelolo_jelolt(b.zben, c)) continue;
-        resz.push_back(c);
-        db += jelolo_jelolt(b.termelt, c);
-    }
+    reszet(b, i, resz);
+    int db = 0;
+    for (int c : resz) db += jelolo_jelolt(b.termelt, c);
     zterm_ir(b, i, db);
     if (!szamit(b, i)) return;
     for (int c : resz) magot_ir(b, i, c);
@@ -172,10 +188,19 @@ void belep(bejaras& b, int i) {
     }
     ir(b, kozosben, i, s + 1);
     ir(b, elo, s, std::max(olvas(b, elo, s), 0) + 1);
-    // What x's context has reached already, the row takes at once.
-    for (int c : tabla.sorok[i]) {
-        ++b.munka;
-        if (jelolo_jelolt(b.termelt, c) && !jelolo_jelolt(b.zben, c) && kornyezet_benne(b.kozos, s, c)) felvesz(b, c, i);
+    // What x's context has reached already, the row takes at once: the shorter of the two is read.
+    const lista& elert = b.kozosek[(std::size_t)s].elert;
+    if (elert.size() < tabla.sorok[i].size()) {
+        for (std::size_t p = 0; p < elert.size(); ++p) {
+            int c = elert[p];
+            ++b.munka;
+            if (c >= 1 && jelolo_jelolt(b.termelt, c) && !jelolo_jelolt(b.zben, c) && sorindex_tartja(i, c)) felvesz(b, c, i);
+        }
+    } else {
+        for (int c : tabla.sorok[i]) {
+            ++b.munka;
+            if (jelolo_jelolt(b.termelt, c) && !jelolo_jelolt(b.zben, c) && kornyezet_benne(b.kozos, s, c)) felvesz(b, c, i);
+        }
     }
     b.verem.push_back({0, s});
 }

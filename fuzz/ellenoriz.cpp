@@ -96,6 +96,12 @@ bool visszhang_sor_jo(const std::string& sor) {
 
 std::string ellenoriz(const std::string& bemenet) {
     futas r = fut(bemenet, false);
+    // The bound of the test's work (see engine/bejaras.h), with the tests' factor.
+    auto korlaton_belul = [] {
+        fo_e_munka m = fo_e_mennyi();
+        return (double)m.lepesek <= 8 * m.korlat;
+    };
+    if (r.ok && !korlaton_belul()) return "the test worked past its bound";
     if (!r.ok) {
         if (r.hiba.mi != "dependency has no \"->\"" || r.hiba.fajl != "fuzz.txt" || r.hiba.sor < 1)
             return "unexpected error: " + r.hiba.mi;
@@ -143,6 +149,7 @@ std::string ellenoriz(const std::string& bemenet) {
     }
     // A second run of the same bytes, explained: its echo and report are those of the first.
     futas masodik = fut(bemenet, true);
+    if (masodik.ok && !korlaton_belul()) return "the explained test worked past its bound";
     if (masodik.ok != r.ok || masodik.echo != r.echo || masodik.hiba.mi != r.hiba.mi || masodik.hiba.sor != r.hiba.sor ||
         masodik.jelentes != r.jelentes)
         return "an explained run of the same bytes differs";

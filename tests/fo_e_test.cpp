@@ -124,7 +124,8 @@ TEST(FoE, MatchesThePlainTestOnTheHardShapes) {
     int verdiktek[2] = {0, 0};
     for (int n = 1; n <= 12; ++n)
         for (const char* fajta : {"chain", "chainback", "steps", "lostwalks", "cycle", "keyall", "keyeach", "keypair", "star",
-                                  "hub", "wideleft", "widerow"}) {
+                                  "hub", "wideleft", "widerow", "wideone", "keywide", "widepairs", "pairchain", "lostkeys",
+                                  "randomwide"}) {
             std::string egesz = alakzat(fajta, n, n / 2 + 1);
             std::size_t vege = egesz.find("\n\n");
             std::vector<std::string> sorok;

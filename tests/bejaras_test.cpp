@@ -1,0 +1,103 @@
+// The bound of the test's work: every input the tests make is held to it, and every hard shape,
+// doubled, at most a little more than doubles it.
+
+#include "engine/bejaras.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "bench/alakzat.h"
+#include "driver/magyarazat.h"
+#include "engine/fo_e.h"
+#include "tests/tablaig.h"
+
+namespace {
+
+// The bound's factor: each term of the bound stands for a few kinds of elementary steps.
+constexpr double szorzo = 8;
+
+// The work of the test on bemenet, plain or explained, checked against the bound.
+std::size_t munkaja(const std::string& bemenet, bool magyaraz, const std::string& mi) {
+    verdiktje(bemenet);
+    fo_e_munka m = fo_e_mennyi();
+    if (magyaraz) {
+        std::ostringstream ki;
+        magyarazat_ir(ki);
+        m = fo_e_mennyi();
+    }
+    EXPECT_LE((double)m.lepesek, szorzo * m.korlat) << mi << (magyaraz ? ", explained" : "");
+    return m.lepesek;
+}
+
+std::string beolvasd(const std::filesystem::path& hol) {
+    std::ifstream be(hol, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(be)), std::istreambuf_iterator<char>());
+}
+
+TEST(Bejaras, EveryEndToEndInputWithinTheBound) {
+    int db = 0;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(DPCHECK_SOURCE_DIR) / "tests/e2e/cases")) {
+        if (!std::filesystem::exists(e.path() / "in")) continue;
+        std::string be = beolvasd(e.path() / "in");
+        tablaig(be);
+        std::ostringstream konzol;
+        hibajel hiba;
+        bool orzo = false;
+        if (!fo_e(konzol, orzo, hiba)) continue;  // a line with no arrow: no test
+        for (bool magyaraz : {false, true}) munkaja(be, magyaraz, e.path().filename().string());
+        ++db;
+    }
+    EXPECT_GT(db, 20);
+}
+
+TEST(Bejaras, GeneratedInputsWithinTheBound) {
+    std::mt19937 vel(17);
+    auto egy = [&](int h) { return (int)(vel() % (unsigned)h); };
+    for (int kor = 0; kor < 400; ++kor) {
+        int n = 2 + egy(30), m = egy(12), d = egy(40);
+        std::string be;
+        for (int j = 0; j < m; ++j) {
+            for (int i = 0, w = 1 + egy(6); i < w; ++i) be += (i ? ",a" : "a") + std::to_string(egy(n));
+            be += "\n";
+        }
+        be += "\n";
+        for (int k = 0; k < d; ++k) {
+            for (int i = 0, w = 1 + egy(3); i < w; ++i) be += (i ? ",a" : "a") + std::to_string(egy(n + 2));
+            be += "->";
+            for (int i = 0, w = 1 + egy(3); i < w; ++i) be += (i ? ",a" : "a") + std::to_string(egy(n + 2));
+            be += "\n";
+        }
+        for (bool magyaraz : {false, true}) munkaja(be, magyaraz, be);
+    }
+}
+
+// Doubling a shape at most a little more than doubles the work, plain and explained: a test
+// whose work grew with the square of some part of the input would fail here, whatever the shape.
+// Explained, lostwalks is the exception: each of its n lost dependencies ends with its own Z, a
+// different stretch of the chain, which the explanation lists.
+TEST(Bejaras, HardShapesGrowInProportion) {
+    for (const char* fajta : {"chain", "chainback", "steps", "lostwalks", "cycle", "keyall", "keyeach", "keypair", "star", "hub",
+                              "wideleft", "widerow", "wideone", "keywide", "widepairs", "pairchain", "lostkeys"})
+        for (bool magyaraz : {false, true}) {
+            if (magyaraz && std::string(fajta) == "lostwalks") continue;
+            std::size_t elozo = 0;
+            for (long n : {500L, 1000L, 2000L}) {
+                std::size_t w = munkaja(alakzat(fajta, n, n / 2), magyaraz, std::string(fajta) + " " + std::to_string(n));
+                if (elozo) { EXPECT_LE((double)w, 2.3 * (double)elozo) << fajta << " " << n << (magyaraz ? ", explained" : ""); }
+                elozo = w;
+            }
+        }
+}
+
+// A random input whose Zs grow with it costs more than its size, but stays within the bound.
+TEST(Bejaras, RandomWideInputWithinTheBound) {
+    for (bool magyaraz : {false, true}) munkaja(alakzat("randomwide", 600, 3), magyaraz, "randomwide 600");
+}
+
+}  // namespace
