@@ -2,13 +2,15 @@
 # Builds release binaries, generates the inputs (kinds preserving and random, and key: one key
 # attribute in every subschema, determining the others), runs each as a whole process several times
 # (DPCHECK_BENCH_RUNS, 31 by default) alternating with the floor program, and prints a table of
-# medians; then the hard shapes and two large sizes against the echo floor; then the Google
-# Benchmark cases of the operations.
+# medians; then the hard shapes, plain and explained, and three large sizes against the echo floor;
+# then the Google Benchmark cases of the operations. DPCHECK_BENCH_BIN measures another build of the
+# tool in every table; DPCHECK_BENCH_SHAPE_KINDS and the _SIZES variables below choose the shapes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDPCHECK_BENCH=ON >/dev/null
 cmake --build build-bench -j "$(nproc)" >/dev/null
 b=build-bench
+tool=${DPCHECK_BENCH_BIN:-$b/dpcheck}
 runs=${DPCHECK_BENCH_RUNS:-31}
 dir=$b/inputs
 mkdir -p "$dir"
@@ -31,7 +33,7 @@ for ((i = 0; i < runs; i++)); do
     [ "${c%%-*}" != S ] || reps=5
     for ((r = 0; r < reps; r++)); do
       printf '%s\tfloor\t%s\n' "$c" "$("$b/bench/meres" 1 "$b/bench/floor" "$dir/$c.txt" "$dir/report.txt")" >>"$dir/times.tsv"
-      printf '%s\tdpcheck\t%s\n' "$c" "$("$b/bench/meres" 1 "$b/dpcheck" "$dir/$c.txt" "$dir/report.txt")" >>"$dir/times.tsv"
+      printf '%s\tdpcheck\t%s\n' "$c" "$("$b/bench/meres" 1 "$tool" "$dir/$c.txt" "$dir/report.txt")" >>"$dir/times.tsv"
     done
   done
 done
@@ -53,50 +55,67 @@ sort -k1,1 -k2,2 "$dir/times.tsv" | awk -F'\t' '
     printf "growth M to L, preserving: %.1f times; random: %.1f times\n", t["L-preserving"] / t["M-preserving"], t["L-random"] / t["M-random"]
   }'
 
-# The hard shapes from 8,000 to 64,000 and the two large random sizes, against the echo floor: the
-# tool's own reading and echo without the test. Fewer runs (DPCHECK_BENCH_SHAPE_RUNS, 3 by
-# default): they are long. DPCHECK_BENCH_BIN measures another build of the tool the same way.
-tool=${DPCHECK_BENCH_BIN:-$b/dpcheck}
+# The hard shapes and the large sizes, against the echo floor: the tool's own reading and echo
+# without the test. Fewer runs (DPCHECK_BENCH_SHAPE_RUNS, 3 by default): they are long.
+# DPCHECK_BENCH_BIN measures another build of the tool the same way.
 shape_runs=${DPCHECK_BENCH_SHAPE_RUNS:-3}
 shape_sizes=${DPCHECK_BENCH_SHAPE_SIZES:-8000 16000 32000 64000}
-shapes=()
-for kind in chain chainback cycle keyall keyeach keypair star hub wideleft; do
-  for n in $shape_sizes; do "$b/bench/shapes" $kind $n >"$dir/$kind-$n.txt"; shapes+=("$kind-$n"); done
-done
+# measure NAME: the tool plain and explained, and the echo floor, on $dir/NAME.txt, as a tab-separated
+# row: name, bytes, plain ms, peak KiB, echo ms, explained ms (- when skipped), explained peak KiB,
+# output bytes.
+measure() {
+  local c=$1 bytes plain echo_floor explained="-" explained_peak="-" out="-"
+  bytes=$(stat -c %s "$dir/$c.txt")
+  plain=$("$b/bench/meres" "$shape_runs" "$tool" "$dir/$c.txt" "$dir/report.txt")
+  echo_floor=$("$b/bench/meres" "$shape_runs" "$b/bench/echo_floor" "$dir/$c.txt" "$dir/report.txt" | cut -f1)
+  if [ -z "${2:-}" ]; then
+    local e
+    e=$("$b/bench/meres" "$shape_runs" "$tool" --explain "$dir/$c.txt" "$dir/report.txt")
+    explained=$(echo "$e" | cut -f1)
+    explained_peak=$(echo "$e" | cut -f3)
+    out=$("$tool" --explain "$dir/$c.txt" "$dir/report.txt" | wc -c)
+  fi
+  printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$c" "$bytes" "$(echo "$plain" | cut -f1)" "$(echo "$plain" | cut -f3)" "$echo_floor" \
+    "$explained" "$explained_peak" "$out"
+  rm -f "$dir/$c.txt"
+}
+# Every shape at four sizes, the three-line input (wideone) at 20,000 to 160,000, and a random input
+# whose Zs grow with it; lostwalks is explained up to 8,000, its output growing with the square of n.
+echo
+echo "hard shapes, medians of $shape_runs runs, plain and --explain (peak KiB of the explained run)"
+{
+  for kind in ${DPCHECK_BENCH_SHAPE_KINDS:-chain chainback steps lostwalks cycle keyall keyeach keypair star hub wideleft widerow \
+    wideone keywide widepairs pairchain lostkeys randomwide}; do
+    sizes=$shape_sizes
+    [ $kind != wideone ] || sizes=${DPCHECK_BENCH_WIDEONE_SIZES:-20000 40000 80000 160000}
+    [ $kind != randomwide ] || sizes=${DPCHECK_BENCH_RANDOM_SIZES:-750 1500 3000}
+    for n in $sizes; do
+      m=$((n / 2))
+      [ $kind != randomwide ] || m=1
+      "$b/bench/shapes" $kind $n $m >"$dir/$kind-$n.txt"
+      skip=
+      [ $kind != lostwalks ] || [ "$n" -le 8000 ] || skip=1
+      measure "$kind-$n" $skip
+    done
+  done
+} | awk -F'\t' '
+  BEGIN { printf "%-18s %10s %10s %10s %8s %12s %10s %12s %8s\n", "case", "bytes", "plain ms", "echo ms", "ratio", "explain ms", "peak KiB", "output", "out/in" }
+  { split($1, p, "-"); k = p[1]
+    printf "%-18s %10d %10.1f %10.1f %8.2f %12s %10s %12s %8s\n", $1, $2, $3, $5, $3 / $5, $6, $7, $8, ($8 == "-" ? "-" : sprintf("%.1f", $8 / $2))
+    if (pp[k] != "") gp[k] = gp[k] sprintf(" %.2f", $3 / pp[k]); pp[k] = $3
+    if ($6 != "-") { if (pe[k] != "") ge[k] = ge[k] sprintf(" %.2f", $6 / pe[k]); pe[k] = $6 }
+    if (!(k in seen)) { seen[k] = 1; order[++n] = k } }
+  END { for (i = 1; i <= n; i++) printf "growth per doubling, %s: plain%s; explained%s\n", order[i], gp[order[i]], ge[order[i]] }'
+
+# The large sizes, plain, against the echo floor, with the peak memory against the input's size.
 "$b/bench/shapes" longleft 5000000 >"$dir/longleft-5000000.txt"
 "$b/bench/gen" 100000 10000 100000 preserving 1 >"$dir/XL-preserving.txt"
 "$b/bench/gen" 1000000 100000 1000000 preserving 1 >"$dir/XXL-preserving.txt"
-shapes+=(longleft-5000000 XL-preserving XXL-preserving)
 echo
-echo "hard shapes and large sizes, medians of $shape_runs runs (XL 100000/10000/100000, XXL 1000000/100000/1000000)"
+echo "large sizes, medians of $shape_runs runs (XL 100000/10000/100000, XXL 1000000/100000/1000000)"
 printf '%-18s %10s %10s %10s %12s %8s %10s\n' "case" "bytes" "wall ms" "peak KiB" "echo ms" "ratio" "peak/in"
-for c in "${shapes[@]}"; do
-  bytes=$(stat -c %s "$dir/$c.txt")
-  run=$("$b/bench/meres" "$shape_runs" "$tool" "$dir/$c.txt" "$dir/report.txt")
-  echo_floor=$("$b/bench/meres" "$shape_runs" "$b/bench/echo_floor" "$dir/$c.txt" "$dir/report.txt")
-  printf '%s\t%s\t%s\t%s\n' "$c" "$bytes" "$run" "$echo_floor"
-  rm -f "$dir/$c.txt"
-done | awk -F'\t' '
-  { split($1, p, "-"); printf "%-18s %10d %10.1f %10d %12.1f %8.2f %10.1f\n", $1, $2, $3, $5, $6, $3 / $6, $5 * 1024 / $2
-    if (prev[p[1]] != "") g[p[1]] = g[p[1]] sprintf(" %.2f", $3 / prev[p[1]]); prev[p[1]] = $3; if (!(p[1] in seen)) { seen[p[1]] = 1; order[++n] = p[1] } }
-  END { for (i = 1; i <= n; i++) if (order[i] in g) printf "growth per doubling, %s:%s\n", order[i], g[order[i]] }'
-
-# The explanation against the plain run: a walk of one step per dependency at growing sizes, every
-# dependency lost after a walk along the chain, and one very wide subschema.
-echo
-echo "--explain, medians of $shape_runs runs"
-printf '%-22s %10s %10s %12s %10s %14s %8s\n' "case" "bytes" "plain ms" "explain ms" "peak KiB" "output bytes" "out/in"
-for c in "steps 10000" "steps 20000" "steps 40000" "steps 80000" "lostwalks 2000" "widerow 100000 1000" "widerow 100000 10000"; do
-  set -- $c
-  name=$1-$2${3:+-$3}
-  "$b/bench/shapes" "$@" >"$dir/$name.txt"
-  bytes=$(stat -c %s "$dir/$name.txt")
-  plain=$("$b/bench/meres" "$shape_runs" "$tool" "$dir/$name.txt" "$dir/report.txt" | cut -f1)
-  explained=$("$b/bench/meres" "$shape_runs" "$tool" --explain "$dir/$name.txt" "$dir/report.txt")
-  out=$("$tool" --explain "$dir/$name.txt" "$dir/report.txt" | wc -c)
-  printf '%-22s %10d %10.1f %12.1f %10d %14d %8.1f\n' "$name" "$bytes" "$plain" "$(echo "$explained" | cut -f1)" \
-    "$(echo "$explained" | cut -f3)" "$out" "$(echo "$out / $bytes" | bc -l)"
-  rm -f "$dir/$name.txt"
-done
+for c in longleft-5000000 XL-preserving XXL-preserving; do
+  measure "$c" skip
+done | awk -F'\t' '{ printf "%-18s %10d %10.1f %10d %12.1f %8.2f %10.1f\n", $1, $2, $3, $4, $5, $3 / $5, $4 * 1024 / $2 }'
 echo
 "$b/bench/dpcheck_ops_bench" --benchmark_min_time=0.2

@@ -34,6 +34,3 @@ inline std::size_t allas_jel(const allas& a) { return a.naplo.size(); }
 
 // Takes back every write since jel, newest first. Costs what those writes did.
 void allas_vissza(allas& a, std::size_t jel);
-
-// Keeps every write so far for good: no allas_vissza takes them back.
-inline void allas_rogzit(allas& a) { a.naplo.clear(); }

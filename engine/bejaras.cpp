@@ -127,15 +127,6 @@ void kozos_halad(bejaras& b, int s) {
     if (b.kozosek[(std::size_t)s].kesz < b.kozosek[(std::size_t)s].elert.size()) b.verem.push_back({0, s});
 }
 
-// Returns whether shared slot s reaches x, growing it as far as that takes: a closure grown
-// here serves every later walk too.
-bool kozos_eler(bejaras& b, int s, int x) {
-    ++b.munka;
-    while (!kornyezet_benne(b.kozos, s, x))
-        if (!kozos_lep(b, s)) return false;
-    return true;
-}
-
 // Gives row i a context of its own, from the attributes of Z it has been given.
 void sajat(bejaras& b, int i, int belepes) {
     ir(b, kozosben, i, 0);
@@ -181,7 +172,8 @@ void belep(bejaras& b, int i) {
     if (!szamit(b, i)) return;
     for (int c : resz) magot_ir(b, i, c);
     int s = kozos_slot(b, resz[0]);
-    bool kozos = std::all_of(resz.begin() + 1, resz.end(), [&](int c) { return kozos_eler(b, s, c); });
+    b.munka += resz.size();
+    bool kozos = std::all_of(resz.begin() + 1, resz.end(), [&](int c) { return kornyezet_benne(b.kozos, s, c); });
     if (!kozos) {
         sajat(b, i, belepes);
         return;
@@ -222,7 +214,8 @@ void ad(bejaras& b, int i, int x) {
         if (kornyezet_vesz(b.jegyek, i, x)) b.verem.push_back({i, x});
         return;
     }
-    if (kozos_eler(b, s, x)) return;
+    ++b.munka;
+    if (kornyezet_benne(b.kozos, s, x)) return;
     // The part leaves the closure of x's context: the row goes on in a context of its own.
     ir(b, elo, s, olvas(b, elo, s) - 1);
     sajat(b, i, olvas(b, belepett, i));
@@ -278,6 +271,7 @@ void tuzel_sajat(bejaras& b, int i, int k) {
 
 // Orders the attributes to open pushed from tol on: the one held by the fewest rows on top.
 void rendez(bejaras& b, std::size_t tol) {
+    if (b.verem.size() < tol + 2) return;
     auto eleje = b.verem.begin() + (long)tol;
     auto nyitni = std::stable_partition(eleje, b.verem.end(), [](const std::pair<int, int>& e) { return e.first != -1; });
     std::stable_sort(nyitni, b.verem.end(), [&](const std::pair<int, int>& p, const std::pair<int, int>& q) {
@@ -335,25 +329,20 @@ bejaras_jel bejaras_jelol(bejaras& b) {
 }
 
 void bejaras_vissza(bejaras& b, const bejaras_jel& jel) {
-    // A point of a walk has Z's start in it; the empty one does not.
-    if (jel.z == 0) {
-        allas_rogzit(b.kozos);
-        b.kozos_naplo.clear();
-    } else {
-        b.munka += b.kozos_naplo.size() - jel.kozos_naplo + allas_jel(b.kozos) - jel.kozos;
-        allas_vissza(b.kozos, jel.kozos);
-        while (b.kozos_naplo.size() > jel.kozos_naplo) {
-            kozos_iras w = b.kozos_naplo.back();
-            b.kozos_naplo.pop_back();
-            kozos_zar& k = b.kozosek[(std::size_t)w.slot];
-            if (w.db == 0) {
-                b.kozos_hol[(std::size_t)k.elert[0]] = -1;
-                k = kozos_zar{};
-                continue;
-            }
-            k.elert.resize(w.db);
-            k.kesz = w.kesz;
+    b.munka += b.kozos_naplo.size() - jel.kozos_naplo;
+    allas_vissza(b.kozos, jel.kozos);
+    while (b.kozos_naplo.size() > jel.kozos_naplo) {
+        kozos_iras w = b.kozos_naplo.back();
+        b.kozos_naplo.pop_back();
+        kozos_zar& k = b.kozosek[(std::size_t)w.slot];
+        if (w.db == 0) {
+            // Slots are made and taken back in turn, so this one is the last.
+            b.kozos_hol[(std::size_t)k.elert[0]] = -1;
+            b.kozosek.pop_back();
+            continue;
         }
+        k.elert.resize(w.db);
+        k.kesz = w.kesz;
     }
     b.munka += allas_jel(b.jegyek) - jel.jegyek + b.zterm_naplo.size() - jel.zterm + b.z.size() - jel.z + b.verem_naplo.size() -
                jel.verem_naplo + b.verem.size();
@@ -451,5 +440,5 @@ void bejaras_tart(bejaras& b, int x, bool vege) {
 
 double bejaras_korlat(std::size_t csoportok) {
     double n = ymax, r = xmax, t = (double)tabla.sorok.elemek.size(), d = (double)(baltomb.elemek.size() + jobbtomb.elemek.size());
-    return t + d + (double)csoportok * (n + t + r * (n + d)) + n * (n + d + t) + 1;
+    return t + d + (double)csoportok * (n + t + r * (n + d + t)) + 1;
 }

@@ -4,26 +4,26 @@
 // A row step gives Z what the closure of Z's part in the row reaches inside the row. The steps
 // are monotone in Z, so any order reaches the same Z as long as every row whose part grew is
 // stepped again. The walk keeps, for every row it has met, the closure of its part as a context
-// that grows (kornyezet): a row is never closed again from the start, it only takes the part's
-// new attributes into the closure it has. A row whose part lies in the closure of one attribute x
-// shares the context of x, which every walk of the test shares, since a closure does not depend on
-// Z. A row stops mattering once every attribute of it that some right side holds is in Z: no
-// closure reaches an attribute no right side holds.
+// that grows (kornyezet): a row is read once, when an attribute of it is opened, and is never
+// closed again from the start; its context only takes the part's new attributes. A row whose part
+// lies in what the closure of one attribute x has reached shares x's context with the other rows
+// of the walk. A row stops mattering once every attribute of it that some right side holds is in
+// Z: no closure reaches an attribute that no right side holds.
 //
 // The work is a stack: the rows of an attribute that joins Z are opened when it comes off, the
 // attributes held by the fewest rows first, so that a walk that reaches what it wants early never
 // opens an attribute that many rows hold.
 //
 // The bound, in the input's measures: n attributes, R rows holding T entries in all, D entries in
-// all of the dependencies' sides, N = T + D. A walk opens each attribute of Z once (n + T, its
-// rows), reads each row it meets once (T), and keeps at most one context of its own per row, whose
-// closure passes each dependency's left side round once and fires it once (n + D). The shared
-// contexts are grown once for the whole test, at most n + D + T each with the rows they reach.
-// Looking into the Zs kept of one-attribute left sides costs at most the rest of the walk plus
-// its X and wanted entries, and taking a walk back what it did. So a walk costs at most
-// c (|X| + |Y| + n + T + R (n + D)), and the whole test, of G walks, at most
-// c (N + G (n + T + R (n + D)) + n (n + D + T)): bejaras_korlat. The walk counts its elementary
-// steps in munka, so that tests can hold every input to the bound.
+// all of the dependencies' sides, N = T + D, and G groups of dependencies that share a left side.
+// A walk opens each attribute of Z once, reading its rows (n + T); reads each row it meets once,
+// through the shorter of the row and Z (T); and keeps at most one context per row, its own or a
+// shared one, whose closure passes each dependency's left side round once and fires it once, and
+// whose arrivals each look at the rows holding them (n + D + T). Looking into kept Zs costs at most
+// the rest of the walk plus its X and wanted entries, keeping a Z its size, and taking a walk back
+// what it did. So a walk costs at most c (|X| + |Y| + n + T + R (n + D + T)), and the whole test at
+// most c (N + G (n + T + R (n + D + T))): bejaras_korlat, for c = 1. The walk counts its
+// elementary steps in munka, and the tests hold every input they make to the bound.
 #pragma once
 
 #include <cstddef>
@@ -36,7 +36,7 @@
 #include "engine/sorindex.h"
 #include "model/oldal.h"
 
-// A context of one attribute x, shared by the walks: the closure of x so far, in order of
+// A context of one attribute x, shared by the rows of a walk: the closure of x so far, in order of
 // arrival, the first kesz of them arrived already.
 struct kozos_zar {
     lista elert;
@@ -59,13 +59,11 @@ struct bejaras {
     sorindex sorai;                  // the rows holding each attribute
     jelolo termelt;                  // the attributes that some right side holds
     std::vector<int> termeltdb;      // termeltdb[i]: row i's attributes that some right side holds
-    // The shared contexts, grown for the whole test:
+    // The shared contexts, the walk's too:
     allas kozos;                     // their notes, closure number s being slot s
     std::vector<kozos_zar> kozosek;  // the slots
     std::vector<int> kozos_hol;      // kozos_hol[x]: the slot of x's context; -1: none yet
-    std::vector<kozos_iras> kozos_naplo;  // their steps since Z was last empty: a walk taken back to a
-                                     //   point of its own takes them back too, as the rows it had in
-                                     //   them did not see what those steps reached
+    std::vector<kozos_iras> kozos_naplo;  // their steps, taken back with the walk
     // The walk's, taken back by bejaras_vissza:
     jelolo zben;                     // Z
     lista z;                         // Z, in order of joining
@@ -110,8 +108,7 @@ void bejaras_indit(bejaras& b, bool nyomoz);
 // stack back to.
 bejaras_jel bejaras_jelol(bejaras& b);
 
-// Takes the walk back to jel, the point noted last. Back to an empty Z, the shared contexts keep
-// what they reached: no row is in them then, and a row that joins one reads what it holds.
+// Takes the walk back to jel, the point noted last.
 void bejaras_vissza(bejaras& b, const bejaras_jel& jel);
 
 // Makes the dependencies fuggok[eleje .. vege) the ones the walk wants, and Z take X's entries.
