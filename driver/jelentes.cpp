@@ -21,15 +21,15 @@ const std::string nem_szoveg = "nem ";
 std::string jelentes_szoveg(const std::string& adat, bool orzo) {
     std::string szoveg;
     szoveg.reserve(adat.size() + 32);
-    std::string sor;
+    std::string szovegsor;
     std::size_t honnan = 0;
     for (;;) {
-        bool vege = olvaso_sor(adat, honnan, sor);
-        szoveg += sor;
+        bool vege = olvaso_szovegsor(adat, honnan, szovegsor);
+        szoveg += szovegsor;
         szoveg += '\n';
         if (vege) {
             // A last line without its line feed gets one, so the empty line still follows it.
-            if (!sor.empty()) szoveg += '\n';
+            if (!szovegsor.empty()) szoveg += '\n';
             break;
         }
     }

@@ -70,39 +70,39 @@ std::string lista_szoveg(const std::vector<std::string>& nevek) {
 struct sorolo {
     const std::string& adat;
     std::size_t hely = 0;
-    std::string sor;
+    std::string szovegsor;
 };
 
 void sorolo_indit(sorolo& s) {
     s.hely = 0;
     for (;;) {
-        bool vege = olvaso_sor(s.adat, s.hely, s.sor);
-        if (s.sor.empty() || vege) break;
+        bool vege = olvaso_szovegsor(s.adat, s.hely, s.szovegsor);
+        if (s.szovegsor.empty() || vege) break;
     }
 }
 
 nevsor sorolo_kovetkezo(sorolo& s) {
-    olvaso_sor(s.adat, s.hely, s.sor);
+    olvaso_szovegsor(s.adat, s.hely, s.szovegsor);
     nevsor n;
-    fuggoseg_szetvag(s.sor, [&](bool balra, std::string_view nev) { (balra ? n.bal : n.jobb).emplace_back(nev); });
+    fuggoseg_szetvag(s.szovegsor, [&](bool balra, std::string_view nev) { (balra ? n.bal : n.jobb).emplace_back(nev); });
     return n;
 }
 
 // Writes eleje and szavak as lines of at most about 100 bytes, the later ones indented.
 void tordel(std::ostream& konzol, const std::string& eleje, const std::vector<std::string>& szavak) {
-    std::string sor = eleje;
+    std::string szovegsor = eleje;
     std::size_t soron = 0;  // words on this line so far
     for (std::size_t i = 0; i < szavak.size(); ++i) {
         std::string szo = szavak[i] + (i + 1 < szavak.size() ? "," : "");
-        if (soron > 0 && sor.size() + 1 + szo.size() > 100) {
-            konzol << sor << '\n';
-            sor = " ";
+        if (soron > 0 && szovegsor.size() + 1 + szo.size() > 100) {
+            konzol << szovegsor << '\n';
+            szovegsor = " ";
             soron = 0;
         }
-        sor += " " + szo;
+        szovegsor += " " + szo;
         ++soron;
     }
-    konzol << sor << '\n';
+    konzol << szovegsor << '\n';
 }
 
 // Writes the attributes by number. Returns whether a name of them is shown in quotes.

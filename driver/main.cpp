@@ -45,7 +45,7 @@ int indul(std::vector<std::string>& szavak, kapcsolok& k) {
             return 2;
         case inditas::ismeretlen:
             uzenet_jelez({uzenet_ismeretlen, k.ismeretlen, 0, ""});
-            uzenet_sor(uzenet_hasznalat);
+            uzenet_szovegsor(uzenet_hasznalat);
             return 2;
         case inditas::futas:
             break;

@@ -9,7 +9,7 @@
 #include "model/allapot.h"
 #include "model/olvaso.h"
 
-inditas nevek(int argc, char* argv[], std::istream& be, std::ostream& konzol, kapcsolok& k) {
+inditas nevek(int argc, char* argv[], std::istream& folyam, std::ostream& konzol, kapcsolok& k) {
     std::vector<std::string> fajlok;
     bool sugo = false, verzio = false, kapcsolo_vege = false;
     for (int i = 1; i < argc; ++i) {
@@ -42,8 +42,8 @@ inditas nevek(int argc, char* argv[], std::istream& be, std::ostream& konzol, ka
     }
     // At the end of standard input a name stays empty.
     konzol << uzenet_bemenet_kerdes << std::endl;
-    be >> input;
+    folyam >> input;
     konzol << uzenet_jelentes_kerdes << std::endl;
-    be >> output;
+    folyam >> output;
     return inditas::futas;
 }

@@ -21,4 +21,4 @@ struct kapcsolok {
 // name, both are read as two words typed after the prompts on konzol. Sets neither when the
 // command line asks for the help (sugo) or the version (verzio), gives a single name (rossz) or
 // an unknown option (ismeretlen).
-inditas nevek(int argc, char* argv[], std::istream& be, std::ostream& konzol, kapcsolok& k);
+inditas nevek(int argc, char* argv[], std::istream& folyam, std::ostream& konzol, kapcsolok& k);

@@ -33,16 +33,16 @@ const char* const uzenet_memoria_jelentes = "out of memory writing report file";
 const char* const uzenet_memoria_magyarazat = "out of memory explaining";
 
 std::string uzenet_szoveg(const hibajel& hiba) {
-    if (hiba.sor > 0) return mutat_nev(hiba.fajl) + ":" + std::to_string(hiba.sor) + ": " + hiba.mi;
+    if (hiba.szovegsor > 0) return mutat_nev(hiba.fajl) + ":" + std::to_string(hiba.szovegsor) + ": " + hiba.mi;
     std::string szoveg = hiba.mi;
     if (hiba.nevez) szoveg += " '" + mutat_nev(hiba.fajl) + "'";
     if (!hiba.ok.empty()) szoveg += ": " + hiba.ok;
     return szoveg;
 }
 
-void uzenet_sor(const std::string& sor) {
-    std::string szoveg = sor + "\n";
+void uzenet_szovegsor(const std::string& szovegsor) {
+    std::string szoveg = szovegsor + "\n";
     if (!kodlap_hibara(szoveg)) std::cerr << szoveg << std::flush;
 }
 
-void uzenet_jelez(const hibajel& hiba) { uzenet_sor("dpcheck: " + uzenet_szoveg(hiba)); }
+void uzenet_jelez(const hibajel& hiba) { uzenet_szovegsor("dpcheck: " + uzenet_szoveg(hiba)); }

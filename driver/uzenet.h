@@ -31,8 +31,8 @@ extern const char* const uzenet_memoria_magyarazat;
 // line of a file, else "WHAT 'FILE': DETAIL", leaving out what hiba lacks.
 std::string uzenet_szoveg(const hibajel& hiba);
 
-// Prints sor as one line on standard error: on a Windows console as wide characters.
-void uzenet_sor(const std::string& sor);
+// Prints szovegsor as one line on standard error: on a Windows console as wide characters.
+void uzenet_szovegsor(const std::string& szovegsor);
 
 // Prints "dpcheck: " and the message for hiba as one line on standard error.
 void uzenet_jelez(const hibajel& hiba);

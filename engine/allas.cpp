@@ -16,13 +16,13 @@ std::uint64_t kever(std::uint64_t k) {
 }
 
 // The slot of kulcs, or the free slot that ends its probe.
-std::size_t helye(const allas& a, std::uint64_t kulcs) {
-    return rekesz_hely(a.kulcsok.size(), kever(kulcs),
+std::size_t rekesze(const allas& a, std::uint64_t kulcs) {
+    return rekesz_keres(a.kulcsok.size(), kever(kulcs),
                        [&](std::size_t i) { return a.kulcsok[i] == szabad || a.kulcsok[i] == kulcs; });
 }
 
 // Makes room for one more key: kept at most half full, emptied slots dropped when it is rebuilt.
-void helyet(allas& a) {
+void teret(allas& a) {
     if (2 * (a.foglalt + 1) <= a.kulcsok.size()) return;
     std::size_t elo = 0;
     for (std::uint64_t k : a.kulcsok) elo += k > urult;
@@ -39,7 +39,7 @@ void helyet(allas& a) {
     a.foglalt = elo;
     for (std::size_t i = 0; i < kulcsok.size(); ++i)
         if (kulcsok[i] > urult) {
-            std::size_t j = helye(a, kulcsok[i]);
+            std::size_t j = rekesze(a, kulcsok[i]);
             a.kulcsok[j] = kulcsok[i];
             a.ertekek[j] = ertekek[i];
         }
@@ -49,13 +49,13 @@ void helyet(allas& a) {
 
 int allas_olvas(const allas& a, std::uint64_t kulcs) {
     if (a.kulcsok.empty()) return -1;
-    std::size_t i = helye(a, kulcs);
+    std::size_t i = rekesze(a, kulcs);
     return a.kulcsok[i] == kulcs ? a.ertekek[i] : -1;
 }
 
 void allas_ir(allas& a, std::uint64_t kulcs, int ertek) {
-    helyet(a);
-    std::size_t i = helye(a, kulcs);
+    teret(a);
+    std::size_t i = rekesze(a, kulcs);
     memoria_bovit(a.naplo, 1);
     if (a.kulcsok[i] == kulcs) {
         a.naplo.push_back({kulcs, a.ertekek[i]});
@@ -78,7 +78,7 @@ void allas_vissza(allas& a, std::size_t jel) {
     while (a.naplo.size() > jel) {
         allas_iras w = a.naplo.back();
         a.naplo.pop_back();
-        std::size_t i = helye(a, w.kulcs);
+        std::size_t i = rekesze(a, w.kulcs);
         if (w.regi >= 0) a.ertekek[i] = w.regi;
         else a.kulcsok[i] = urult;  // still on other keys' probes, so not free
     }

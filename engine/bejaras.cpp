@@ -101,9 +101,9 @@ int kozos_slot(bejaras& b, int x) {
 // they hold. Returns whether it had one.
 bool kozos_lep(bejaras& b, int s) {
     kozos_zar& k = b.kozosek[(std::size_t)s];
-    if (k.kesz == k.elert.size()) return false;
-    b.kozos_naplo.push_back({s, k.kesz, k.elert.size()});
-    int x = k.elert[k.kesz++];
+    if (k.erkezett == k.elert.size()) return false;
+    b.kozos_naplo.push_back({s, k.erkezett, k.elert.size()});
+    int x = k.elert[k.erkezett++];
     kornyezet_erkezik(b.kozos, s, x, b.munka, [&](int f) {
         for (int y : jobbtomb[f]) {
             ++b.munka;
@@ -124,7 +124,7 @@ bool kozos_lep(bejaras& b, int s) {
 // walk's other work.
 void kozos_halad(bejaras& b, int s) {
     if (olvas(b, elo, s) <= 0 || !kozos_lep(b, s)) return;
-    if (b.kozosek[(std::size_t)s].kesz < b.kozosek[(std::size_t)s].elert.size()) b.verem.push_back({0, s});
+    if (b.kozosek[(std::size_t)s].erkezett < b.kozosek[(std::size_t)s].elert.size()) b.verem.push_back({0, s});
 }
 
 // Gives row i a context of its own, from the attributes of Z it has been given.
@@ -342,7 +342,7 @@ void bejaras_vissza(bejaras& b, const bejaras_jel& jel) {
             continue;
         }
         k.elert.resize(w.db);
-        k.kesz = w.kesz;
+        k.erkezett = w.erkezett;
     }
     b.munka += allas_jel(b.jegyek) - jel.jegyek + b.zterm_naplo.size() - jel.zterm + b.z.size() - jel.z + b.verem_naplo.size() -
                jel.verem_naplo + b.verem.size();

@@ -37,10 +37,10 @@
 #include "model/oldal.h"
 
 // A context of one attribute x, shared by the rows of a walk: the closure of x so far, in order of
-// arrival, the first kesz of them arrived already.
+// arrival, the first erkezett of them arrived already.
 struct kozos_zar {
     lista elert;
-    std::size_t kesz = 0;
+    std::size_t erkezett = 0;
 };
 
 // A point that a walk can be taken back to.
@@ -51,7 +51,7 @@ struct bejaras_jel {
 // How far a shared context had grown before a step of it, to take the step back.
 struct kozos_iras {
     int slot;
-    std::size_t kesz, db;  // db 0: the step made the slot
+    std::size_t erkezett, db;  // db 0: the step made the slot
 };
 
 struct bejaras {

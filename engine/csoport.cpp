@@ -51,7 +51,7 @@ void csoportosit(csoportok& cs) {
     for (int k = 0; k < fuggszam; ++k) {
         csoport_kulcs(k, kulcs);
         std::uint64_t h = kulcs_kivonat(kulcs);
-        std::size_t i = rekesz_hely(meret, h, [&](std::size_t j) {
+        std::size_t i = rekesz_keres(meret, h, [&](std::size_t j) {
             int g = rekesz[j];
             if (g < 0) return true;
             if (kivonatok[(std::size_t)g] != h) return false;

@@ -26,12 +26,12 @@ void kornyezet_epit() {
     ix.felso = 0;
     for (const oldalak* o : {&baltomb, &jobbtomb})
         for (int x : o->elemek) ix.felso = std::max(ix.felso, x);
-    std::size_t hely = (std::size_t)ix.felso + 2;  // entries -1..felso
+    std::size_t meret = (std::size_t)ix.felso + 2;  // entries -1..felso
     ix.bal.clear();
     memoria_foglal(ix.bal, baltomb.elemek.size());
     ix.balkezd.assign(1, 0);
     memoria_foglal(ix.balkezd, (std::size_t)fuggszam + 1);
-    std::vector<int> db(hely, 0);  // db[x + 1]: the left sides that hold x
+    std::vector<int> db(meret, 0);  // db[x + 1]: the left sides that hold x
     jelolo latott;
     jelolo_meret(latott, ix.felso + 1);
     for (int k = 0; k < fuggszam; ++k) {
@@ -44,8 +44,8 @@ void kornyezet_epit() {
             }
         ix.balkezd.push_back(ix.bal.size());
     }
-    ix.egyeskezd.assign(hely + 1, 0);
-    ix.figyelokezd.assign(hely + 1, 0);
+    ix.egyeskezd.assign(meret + 1, 0);
+    ix.figyelokezd.assign(meret + 1, 0);
     ix.figyelt.assign((std::size_t)fuggszam, 0);
     for (int k = 0; k < fuggszam; ++k) {
         std::size_t eleje = ix.balkezd[(std::size_t)k], vege = ix.balkezd[(std::size_t)k + 1];

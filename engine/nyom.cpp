@@ -38,7 +38,7 @@ void nyom_tesz(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const be
         n.jo.push_back(jo);
         n.hianyzo.emplace_back();
         if (!jo) {
-            n.kesz.push_back((int)osszes);
+            n.kell.push_back((int)osszes);
             lista& h = n.hianyzo.back();
             jelolo_urit(latott);
             for (int y : jobbtomb[k])
@@ -49,11 +49,11 @@ void nyom_tesz(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const be
             continue;
         }
         // A wanted attribute that joined before this walk's steps needs none of them.
-        int kell = 0;
+        int kellett = 0;
         for (int y : jobbtomb[k])
             if (y >= 1 && (std::size_t)b.zhely[(std::size_t)y] >= vege.z_eleje)
-                kell = std::max(kell, b.mikor[(std::size_t)y] - (int)vege.lepes_eleje);
-        n.kesz.push_back(kell);
+                kellett = std::max(kellett, b.mikor[(std::size_t)y] - (int)vege.lepes_eleje);
+        n.kell.push_back(kellett);
     }
     n.vegso.assign(b.z.begin() + (long)vege.z_eleje, b.z.end());
 }
@@ -93,7 +93,7 @@ void nyom_kiad(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const st
         h.utolso = k;
         // The first dependency of a walk that others went on from shows all of it, so that they can
         // name it.
-        std::size_t ig = std::max(h.mutatva, cn.kiindulo && j == 0 ? cn.megallt : (std::size_t)cn.kesz[j]);
+        std::size_t ig = std::max(h.mutatva, cn.kiindulo && j == 0 ? cn.megallt : (std::size_t)cn.kell[j]);
         for (; h.mutatva < ig; ++h.mutatva) n.lepesek.push_back(lepese(cn.lepesek, h.mutatva));
         if (cn.kiindulo && j == 0)
             for (; h.mutatva < lepestar_db(cn.lepesek); ++h.mutatva) n.tovabb.push_back(lepese(cn.lepesek, h.mutatva));

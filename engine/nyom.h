@@ -38,7 +38,7 @@ struct csoport_nyoma {
     bool vegig = false;         // it went on to its end for them, beyond its own right sides
     std::size_t megallt = 0;    // its steps until it stopped for its own right sides
     lepestar lepesek;           // its steps
-    std::vector<int> kesz;      // kesz[j]: the steps its j-th dependency needs
+    std::vector<int> kell;      // kell[j]: the steps its j-th dependency needs
     std::vector<char> jo;       // jo[j]: its j-th dependency is preserved
     std::vector<lista> hianyzo; // hianyzo[j]: what its j-th dependency lacks, when lost
     lista vegso;                // Z at its end, beyond its alap's

@@ -139,9 +139,9 @@ bool vegig(futas& f, int g) {
             ut.push_back({kov, egy_cel(kov) ? cs.kezdet[(std::size_t)kov + 1] : cs.kezdet[(std::size_t)kov], 0});
             continue;
         }
-        int kesz = h.g;
+        int jart = h.g;
         ut.pop_back();
-        if (!jar(f, kesz)) return false;
+        if (!jar(f, jart)) return false;
     }
     return true;
 }

@@ -48,18 +48,18 @@ futas fut(const std::string& bemenet, bool magyaraz) {
 // Checks an explanation: a line for every dependency in order, and lost ones exactly when the
 // verdict is "not preserving". Returns the first fault, or "".
 std::string magyarazat_jo(const std::string& szoveg, bool orzo) {
-    std::istringstream be(szoveg);
+    std::istringstream folyam(szoveg);
     int kov = 1, elveszett = 0;
     bool verdikt = false;
-    for (std::string sor; std::getline(be, sor);) {
+    for (std::string szovegsor; std::getline(folyam, szovegsor);) {
         std::string eleje = "dependency " + std::to_string(kov) + ": ";
-        if (sor.rfind(eleje, 0) == 0) {
-            if (sor.compare(eleje.size(), 15, "not preserved: ") == 0) ++elveszett;
-            else if (sor.compare(eleje.size(), 11, "preserved: ") != 0) return "explanation line out of form: " + sor;
+        if (szovegsor.rfind(eleje, 0) == 0) {
+            if (szovegsor.compare(eleje.size(), 15, "not preserved: ") == 0) ++elveszett;
+            else if (szovegsor.compare(eleje.size(), 11, "preserved: ") != 0) return "explanation line out of form: " + szovegsor;
             ++kov;
-        } else if (sor.rfind("verdict: ", 0) == 0) {
+        } else if (szovegsor.rfind("verdict: ", 0) == 0) {
             verdikt = true;
-            if ((sor.rfind("verdict: nem ", 0) == 0) == orzo) return "explanation's verdict differs from the report's";
+            if ((szovegsor.rfind("verdict: nem ", 0) == 0) == orzo) return "explanation's verdict differs from the report's";
         }
     }
     if (kov != fuggszam + 1) return "explanation does not cover every dependency";
@@ -77,19 +77,19 @@ std::string vart_masolat(const std::string& bemenet) {
     return masolat + "\n";
 }
 
-bool visszhang_sor_jo(const std::string& sor) {
+bool visszhang_szovegsor_jo(const std::string& szovegsor) {
     // (number two blanks)+ " => " (number two blanks)+
-    std::size_t nyil = sor.find(" => ");
+    std::size_t nyil = szovegsor.find(" => ");
     if (nyil == std::string::npos) return false;
     auto oldal = [](const std::string& s) {
         if (s.empty()) return false;
-        std::istringstream be(s);
+        std::istringstream folyam(s);
         std::string szam;
         std::size_t hossz = 0;
-        while (be >> szam) hossz += szam.size() + 2;
+        while (folyam >> szam) hossz += szam.size() + 2;
         return hossz == s.size() && s.compare(s.size() - 2, 2, "  ") == 0;
     };
-    return oldal(sor.substr(0, nyil)) && oldal(sor.substr(nyil + 4));
+    return oldal(szovegsor.substr(0, nyil)) && oldal(szovegsor.substr(nyil + 4));
 }
 
 }  // namespace
@@ -103,23 +103,23 @@ std::string ellenoriz(const std::string& bemenet) {
     };
     if (r.ok && !korlaton_belul()) return "the test worked past its bound";
     if (!r.ok) {
-        if (r.hiba.mi != "dependency has no \"->\"" || r.hiba.fajl != "fuzz.txt" || r.hiba.sor < 1)
+        if (r.hiba.mi != "dependency has no \"->\"" || r.hiba.fajl != "fuzz.txt" || r.hiba.szovegsor < 1)
             return "unexpected error: " + r.hiba.mi;
         // The line named has no "-" before its last byte.
-        long hanyadik = r.hiba.sor;
+        long hanyadik = r.hiba.szovegsor;
         olvaso o;
         olvaso_memoriabol(o, bemenet);
-        std::string sor;
-        for (long i = 0; i < hanyadik; ++i) olvaso_kovetkezo(o, sor);
-        if (sor.empty() || sor.find('-') < sor.size() - 1) return "line " + std::to_string(hanyadik) + " has an arrow";
+        std::string szovegsor;
+        for (long i = 0; i < hanyadik; ++i) olvaso_kovetkezo(o, szovegsor);
+        if (szovegsor.empty() || szovegsor.find('-') < szovegsor.size() - 1) return "line " + std::to_string(hanyadik) + " has an arrow";
     } else {
-        std::string vart = vart_masolat(bemenet) + verdikt_sor(r.orzo);
+        std::string vart = vart_masolat(bemenet) + verdikt_szovegsor(r.orzo);
         if (r.jelentes != vart) return "report is not the copy and the verdict";
     }
     if (std::count(r.echo.begin(), r.echo.end(), '\n') != fuggszam) return "echo lines differ from dependencies read";
     std::istringstream echo(r.echo);
-    for (std::string sor; std::getline(echo, sor);)
-        if (!visszhang_sor_jo(sor)) return "echo line out of format: " + sor;
+    for (std::string szovegsor; std::getline(echo, szovegsor);)
+        if (!visszhang_szovegsor_jo(szovegsor)) return "echo line out of format: " + szovegsor;
     for (const auto* oldalak : {&baltomb, &jobbtomb}) {
         if ((int)oldalak->size() != fuggszam) return "a side list's length differs from the dependencies read";
         for (int x : oldalak->elemek)
@@ -150,7 +150,7 @@ std::string ellenoriz(const std::string& bemenet) {
     // A second run of the same bytes, explained: its echo and report are those of the first.
     futas masodik = fut(bemenet, true);
     if (masodik.ok && !korlaton_belul()) return "the explained test worked past its bound";
-    if (masodik.ok != r.ok || masodik.echo != r.echo || masodik.hiba.mi != r.hiba.mi || masodik.hiba.sor != r.hiba.sor ||
+    if (masodik.ok != r.ok || masodik.echo != r.echo || masodik.hiba.mi != r.hiba.mi || masodik.hiba.szovegsor != r.hiba.szovegsor ||
         masodik.jelentes != r.jelentes)
         return "an explained run of the same bytes differs";
     return r.ok ? magyarazat_jo(masodik.magyarazat, r.orzo) : "";

@@ -17,7 +17,7 @@ constexpr std::size_t visszhang_darab = (std::size_t)1 << 16;
 // Makes room in l for the entries of part of a line, growing it by at least half, so that a long
 // line is stored once at its own size and many short lines cost no reallocation each. The part
 // has at most one entry more than its commas, and never more than its bytes and one.
-void helyet(lista& l, const char* eleje, const char* vege) {
+void teret(lista& l, const char* eleje, const char* vege) {
     std::size_t szabad = l.capacity() - l.size();
     if (szabad > (std::size_t)(vege - eleje)) return;
     std::size_t n = (std::size_t)std::count(eleje, vege, ',') + 1;
@@ -51,17 +51,17 @@ void visszhangoz(oldal bal, oldal jobb, std::string& szoveg, std::ostream* folya
 
 oldal fuggoseg_nezet(const lista& l) { return {l.data(), l.data() + l.size()}; }
 
-std::size_t fuggoseg_nyil(std::string_view sor) {
+std::size_t fuggoseg_nyil(std::string_view szovegsor) {
     // The last byte is never examined: a line that ends in "-" has no arrow.
-    return sor.size() < 2 ? std::string_view::npos : sor.substr(0, sor.size() - 1).find('-');
+    return szovegsor.size() < 2 ? std::string_view::npos : szovegsor.substr(0, szovegsor.size() - 1).find('-');
 }
 
-bool fuggoseg_bont(const std::string& sor, lista& bal, lista& jobb) {
-    std::string_view s(sor);
+bool fuggoseg_bont(const std::string& szovegsor, lista& bal, lista& jobb) {
+    std::string_view s(szovegsor);
     std::size_t nyil = fuggoseg_nyil(s);
     if (nyil == std::string_view::npos) return false;
-    helyet(bal, s.data(), s.data() + nyil);
-    helyet(jobb, s.data() + std::min(nyil + 2, s.size()), s.data() + s.size());
+    teret(bal, s.data(), s.data() + nyil);
+    teret(jobb, s.data() + std::min(nyil + 2, s.size()), s.data() + s.size());
     return fuggoseg_szetvag(s, [&](bool balra, std::string_view nev) { (balra ? bal : jobb).push_back(tabla_nev(nev)); });
 }
 
@@ -87,7 +87,7 @@ void fuggoseg_torol() {
 
 bool fuggoseg_beolvas(std::ostream& konzol, hibajel& hiba) {
     fuggoseg_torol();
-    std::string sor;
+    std::string szovegsor;
     while (!f.vege) {
         olvaso_kovetkezo(f, str);
         if (str.empty()) break;
@@ -100,9 +100,9 @@ bool fuggoseg_beolvas(std::ostream& konzol, hibajel& hiba) {
         memoria_bovit(jobbtomb.kezdet, 1);
         baltomb.kezdet.push_back(baltomb.elemek.size());
         jobbtomb.kezdet.push_back(jobbtomb.elemek.size());
-        sor.clear();
-        visszhangoz(baltomb[fuggszam], jobbtomb[fuggszam], sor, &konzol);
-        konzol.write(sor.data(), (std::streamsize)sor.size());
+        szovegsor.clear();
+        visszhangoz(baltomb[fuggszam], jobbtomb[fuggszam], szovegsor, &konzol);
+        konzol.write(szovegsor.data(), (std::streamsize)szovegsor.size());
         konzol.flush();
         ++fuggszam;
         ++fuggvaltozas;

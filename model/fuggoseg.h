@@ -16,29 +16,29 @@ extern unsigned long fuggvaltozas;  // changes of the dependency list so far: bu
 // Returns l as a side to read.
 oldal fuggoseg_nezet(const lista& l);
 
-// Returns where the arrow of the dependency line sor begins: its first "-" before the last byte;
+// Returns where the arrow of the dependency line szovegsor begins: its first "-" before the last byte;
 // npos when there is none.
-std::size_t fuggoseg_nyil(std::string_view sor);
+std::size_t fuggoseg_nyil(std::string_view szovegsor);
 
-// Splits the dependency line sor into its names by the reading rules, handing each in order to
+// Splits the dependency line szovegsor into its names by the reading rules, handing each in order to
 // nevre with whether it is on the left. Returns false, having handed none, when the line has no
 // arrow.
 template <class F>
-bool fuggoseg_szetvag(std::string_view sor, F&& nevre) {
-    std::size_t hossz = sor.size(), nyil = fuggoseg_nyil(sor);
+bool fuggoseg_szetvag(std::string_view szovegsor, F&& nevre) {
+    std::size_t hossz = szovegsor.size(), nyil = fuggoseg_nyil(szovegsor);
     if (nyil == std::string_view::npos) return false;
     std::size_t kezd = 0;
     for (std::size_t p = 0; p <= nyil; ++p)
-        if (p == nyil || sor[p] == ',') {
-            nevre(true, sor.substr(kezd, p - kezd));
+        if (p == nyil || szovegsor[p] == ',') {
+            nevre(true, szovegsor.substr(kezd, p - kezd));
             kezd = p + 1;
         }
     // The arrow's second byte is skipped unseen, whatever it is.
     std::size_t q = nyil + 2;
     kezd = q;
     while (q < hossz) {
-        if (sor[q] == ',') {
-            nevre(false, sor.substr(kezd, q - kezd));
+        if (szovegsor[q] == ',') {
+            nevre(false, szovegsor.substr(kezd, q - kezd));
             // The byte after a comma joins the next name unexamined; after a final comma that is
             // the byte 0 just past the line.
             if (++q == hossz) {
@@ -49,14 +49,14 @@ bool fuggoseg_szetvag(std::string_view sor, F&& nevre) {
         }
         ++q;
     }
-    nevre(false, sor.substr(kezd < hossz ? kezd : hossz));
+    nevre(false, szovegsor.substr(kezd < hossz ? kezd : hossz));
     return true;
 }
 
-// Splits the dependency line in sor, appending the entries of its left side to bal and those of
+// Splits the dependency line in szovegsor, appending the entries of its left side to bal and those of
 // its right side to jobb. Returns false, appending nothing, when the line has no "-" before its
 // last byte.
-bool fuggoseg_bont(const std::string& sor, lista& bal, lista& jobb);
+bool fuggoseg_bont(const std::string& szovegsor, lista& bal, lista& jobb);
 
 // Appends the echo line of bal -> jobb, line feed included, to szoveg.
 void fuggoseg_visszhang(const lista& bal, const lista& jobb, std::string& szoveg);

@@ -27,18 +27,18 @@ std::FILE* olvaso_nyit(const std::string& nev, hibajel& hiba) {
         return nullptr;
     }
     // Binary: the line rules are the tool's own, the same on every platform, and 1A is a plain byte.
-    std::FILE* be = fajl_nyit(nev, "rb");
-    if (!be) hiba = {hibajel_bemenet, nev, 0, fajl_ok(errno)};
-    return be;
+    std::FILE* folyam = fajl_nyit(nev, "rb");
+    if (!folyam) hiba = {hibajel_bemenet, nev, 0, fajl_ok(errno)};
+    return folyam;
 }
 
-bool olvaso_tolt(olvaso& r, std::FILE* be, const std::string& nev, hibajel& hiba) {
+bool olvaso_tolt(olvaso& r, std::FILE* folyam, const std::string& nev, hibajel& hiba) {
     // A plain file is read into room of its own size; a pipe or device into room that doubles.
     std::size_t kezdo_meret = olvaso_kezdo_meret;
-    if (fajl_sima(nev) && std::fseek(be, 0, SEEK_END) == 0) {
-        long meret = std::ftell(be);
+    if (fajl_sima(nev) && std::fseek(folyam, 0, SEEK_END) == 0) {
+        long meret = std::ftell(folyam);
         if (meret >= 0) kezdo_meret = (std::size_t)meret + 1;
-        std::rewind(be);
+        std::rewind(folyam);
     }
     std::string adat;
     int hibakod = 0;
@@ -48,20 +48,20 @@ bool olvaso_tolt(olvaso& r, std::FILE* be, const std::string& nev, hibajel& hiba
         for (;;) {
             if (n == adat.size()) adat.resize(adat.size() * 2);
             std::size_t kert = adat.size() - n;
-            std::size_t k = std::fread(&adat[n], 1, kert, be);
+            std::size_t k = std::fread(&adat[n], 1, kert, folyam);
             n += k;
             // A short read is the end of the input: a terminal's first end of file ends it too.
             if (k < kert) {
-                if (std::ferror(be)) hibakod = fajl_hibakod();
+                if (std::ferror(folyam)) hibakod = fajl_hibakod();
                 break;
             }
         }
         adat.resize(n);
     } catch (...) {
-        std::fclose(be);
+        std::fclose(folyam);
         throw;
     }
-    std::fclose(be);
+    std::fclose(folyam);
     if (hibakod) {
         hiba = {hibajel_bemenet, nev, 0, fajl_ok(hibakod)};
         return false;
@@ -71,25 +71,25 @@ bool olvaso_tolt(olvaso& r, std::FILE* be, const std::string& nev, hibajel& hiba
 }
 
 bool olvaso_fajlbol(olvaso& r, const std::string& nev, hibajel& hiba) {
-    std::FILE* be = olvaso_nyit(nev, hiba);
-    return be && olvaso_tolt(r, be, nev, hiba);
+    std::FILE* folyam = olvaso_nyit(nev, hiba);
+    return folyam && olvaso_tolt(r, folyam, nev, hiba);
 }
 
-bool olvaso_sor(const std::string& adat, std::size_t& hely, std::string& sor) {
+bool olvaso_szovegsor(const std::string& adat, std::size_t& hely, std::string& szovegsor) {
     std::size_t lf = adat.find('\n', hely);
     if (lf == std::string::npos) {
-        sor.assign(adat, hely, std::string::npos);
+        szovegsor.assign(adat, hely, std::string::npos);
         hely = adat.size();
         return true;
     }
     std::size_t veg = lf;
     if (veg > hely && adat[veg - 1] == '\r') --veg;
-    sor.assign(adat, hely, veg - hely);
+    szovegsor.assign(adat, hely, veg - hely);
     hely = lf + 1;
     return false;
 }
 
-void olvaso_kovetkezo(olvaso& r, std::string& sor) {
-    if (olvaso_sor(r.adat, r.hely, sor)) r.vege = true;
+void olvaso_kovetkezo(olvaso& r, std::string& szovegsor) {
+    if (olvaso_szovegsor(r.adat, r.hely, szovegsor)) r.vege = true;
     ++r.sorszam;
 }

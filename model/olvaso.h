@@ -24,20 +24,20 @@ extern std::string str;     // line buffer of f: written by every read of f
 void olvaso_memoriabol(olvaso& r, std::string adat);
 
 // Opens the input file named nev for reading. Returns nullptr, with the reason in hiba, when it
-// cannot be opened.
+// cannot folyam opened.
 std::FILE* olvaso_nyit(const std::string& nev, hibajel& hiba);
 
-// Reads all of be, the input file named nev, into r, and closes be. Returns false, with the reason
+// Reads all of folyam, the input file named nev, into r, and closes folyam. Returns false, with the reason
 // in hiba, when a read fails. Throws std::bad_alloc when the input does not fit in memory.
-bool olvaso_tolt(olvaso& r, std::FILE* be, const std::string& nev, hibajel& hiba);
+bool olvaso_tolt(olvaso& r, std::FILE* folyam, const std::string& nev, hibajel& hiba);
 
 // Opens r on the file named nev, reading all of it. Returns false, with the reason in hiba, when
-// the file cannot be opened or read.
+// the file cannot folyam opened or read.
 bool olvaso_fajlbol(olvaso& r, const std::string& nev, hibajel& hiba);
 
-// Reads the line that starts at hely in adat into sor and moves hely past it. Returns true when the
+// Reads the line that starts at hely in adat into szovegsor and moves hely past it. Returns true when the
 // read ran into the end of adat: no line feed ended it (also when no byte was left).
-bool olvaso_sor(const std::string& adat, std::size_t& hely, std::string& sor);
+bool olvaso_szovegsor(const std::string& adat, std::size_t& hely, std::string& szovegsor);
 
-// Reads r's next line into sor, noting in r when the read runs into the end of the input.
-void olvaso_kovetkezo(olvaso& r, std::string& sor);
+// Reads r's next line into szovegsor, noting in r when the read runs into the end of the input.
+void olvaso_kovetkezo(olvaso& r, std::string& szovegsor);

@@ -9,7 +9,7 @@
 // the first slot, in probing order, for which megall(slot) holds: a free slot, or the one that
 // holds what is sought.
 template <class Megall>
-std::size_t rekesz_hely(std::size_t meret, std::uint64_t h, Megall megall) {
+std::size_t rekesz_keres(std::size_t meret, std::uint64_t h, Megall megall) {
     std::size_t maszk = meret - 1;
     std::size_t i = (std::size_t)h & maszk;
     while (!megall(i)) i = (i + 1) & maszk;

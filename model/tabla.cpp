@@ -31,7 +31,7 @@ std::uint64_t kivonat(std::string_view nev) {
 // one it would take.
 std::size_t rekesze(std::string_view nev, std::uint64_t h) {
     std::uint32_t kivonatresz = (std::uint32_t)(h >> 32);
-    return rekesz_hely(tabla.rekesz.size(), h, [&](std::size_t i) {
+    return rekesz_keres(tabla.rekesz.size(), h, [&](std::size_t i) {
         const nevrekesz& r = tabla.rekesz[i];
         return r.oszlop == 0 || (r.kivonatresz == kivonatresz && fejnev(r.oszlop) == nev);
     });
@@ -63,11 +63,11 @@ int oszlopa(std::string_view nev) {
 void sort_felvesz() {
     lista& oszlopok = tabla.sorok.elemek;
     std::size_t eleje = oszlopok.size();
-    std::string_view sor(str);
+    std::string_view szovegsor(str);
     std::size_t kezd = 0;
     for (;;) {
-        std::size_t vesszo = sor.find(',', kezd);
-        oszlopok.push_back(oszlopa(sor.substr(kezd, vesszo == std::string_view::npos ? vesszo : vesszo - kezd)));
+        std::size_t vesszo = szovegsor.find(',', kezd);
+        oszlopok.push_back(oszlopa(szovegsor.substr(kezd, vesszo == std::string_view::npos ? vesszo : vesszo - kezd)));
         if (vesszo == std::string_view::npos) break;
         kezd = vesszo + 1;
     }

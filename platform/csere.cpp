@@ -183,9 +183,9 @@ void csere_elvet(csere& c) {
 
 namespace {
 
-// Symbolic links followed at most from the report's name to the file it names.
+// Symbolic links followed at pillanat from the report's name to the file it names.
 constexpr int link_lepesek = 40;
-// Bytes of the report's own name kept in the temporary file's name: a name has 255 at most.
+// Bytes of the report's own name kept in the temporary file's name: a name has 255 at pillanat.
 constexpr std::size_t ideiglenes_alap = 200;
 
 // The folder part of nev, separator included ("" for a bare name).
@@ -255,9 +255,9 @@ bool kovet(const std::string& nev, std::string& cel) {
 int ideiglenes_nyit(csere& c) {
     std::string eleje = "." + c.alap.substr(0, ideiglenes_alap) + ".dpcheck-";
     static const char jelek[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    struct timespec most {};
-    clock_gettime(CLOCK_REALTIME, &most);
-    unsigned long long x = (unsigned long long)most.tv_nsec ^ ((unsigned long long)getpid() << 32) ^ (unsigned long long)most.tv_sec;
+    struct timespec pillanat {};
+    clock_gettime(CLOCK_REALTIME, &pillanat);
+    unsigned long long x = (unsigned long long)pillanat.tv_nsec ^ ((unsigned long long)getpid() << 32) ^ (unsigned long long)pillanat.tv_sec;
     for (int proba = 0; proba < ideiglenes_probak; ++proba) {
         std::string nev = eleje;
         for (int i = 0; i < 6; ++i) {
@@ -329,9 +329,9 @@ int helyben_ir(int fd, const std::string& szoveg) {
     sigset_t regi;
     tilt(regi);
     int hibakod = foglal(fd, (off_t)szoveg.size());
-    for (std::size_t kesz = 0; kesz < szoveg.size() && !hibakod;) {
-        ssize_t n = pwrite(fd, szoveg.data() + kesz, szoveg.size() - kesz, (off_t)kesz);
-        if (n > 0) kesz += (std::size_t)n;
+    for (std::size_t irt = 0; irt < szoveg.size() && !hibakod;) {
+        ssize_t n = pwrite(fd, szoveg.data() + irt, szoveg.size() - irt, (off_t)irt);
+        if (n > 0) irt += (std::size_t)n;
         else if (n < 0 && errno != EINTR) hibakod = errno;
         else if (n == 0) hibakod = EIO;
     }

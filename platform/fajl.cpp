@@ -11,12 +11,12 @@
 #include <windows.h>
 
 std::wstring fajl_szeles(const std::string& nev) {
-    for (UINT lap : {(UINT)CP_UTF8, (UINT)CP_ACP}) {
-        DWORD jelzo = lap == CP_UTF8 ? MB_ERR_INVALID_CHARS : 0;
-        int n = MultiByteToWideChar(lap, jelzo, nev.data(), (int)nev.size(), nullptr, 0);
+    for (UINT kodlap : {(UINT)CP_UTF8, (UINT)CP_ACP}) {
+        DWORD jelzo = kodlap == CP_UTF8 ? MB_ERR_INVALID_CHARS : 0;
+        int n = MultiByteToWideChar(kodlap, jelzo, nev.data(), (int)nev.size(), nullptr, 0);
         if (n <= 0 && !nev.empty()) continue;
         std::wstring szeles((std::size_t)n, L'\0');
-        MultiByteToWideChar(lap, jelzo, nev.data(), (int)nev.size(), szeles.data(), n);
+        MultiByteToWideChar(kodlap, jelzo, nev.data(), (int)nev.size(), szeles.data(), n);
         return szeles;
     }
     return std::wstring();

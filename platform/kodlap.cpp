@@ -41,17 +41,17 @@ namespace {
 
 // Standard input as a Windows console: each read takes what ReadConsoleW gives, as UTF-8.
 struct konzol_olvaso : std::streambuf {
-    HANDLE be;
+    HANDLE kezelo;
     std::string puffer;
 
-    explicit konzol_olvaso(HANDLE h) : be(h) {}
+    explicit konzol_olvaso(HANDLE h) : kezelo(h) {}
 
 protected:
     int_type underflow() override {
         if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
         wchar_t szeles[1024];
         DWORD n = 0;
-        if (!ReadConsoleW(be, szeles, 1024, &n, nullptr) || n == 0) return traits_type::eof();
+        if (!ReadConsoleW(kezelo, szeles, 1024, &n, nullptr) || n == 0) return traits_type::eof();
         std::u16string s(szeles, szeles + n);
         // Ctrl-Z at the start of a line ends the input, as it does for the console's bytes.
         if (!s.empty() && s[0] == 0x1A) return traits_type::eof();

@@ -36,8 +36,8 @@ std::size_t munkaja(const std::string& bemenet, bool magyaraz, const std::string
 }
 
 std::string beolvasd(const std::filesystem::path& hol) {
-    std::ifstream be(hol, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(be)), std::istreambuf_iterator<char>());
+    std::ifstream folyam(hol, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(folyam)), std::istreambuf_iterator<char>());
 }
 
 TEST(Bejaras, EveryEndToEndInputWithinTheBound) {
@@ -59,7 +59,7 @@ TEST(Bejaras, EveryEndToEndInputWithinTheBound) {
 TEST(Bejaras, GeneratedInputsWithinTheBound) {
     std::mt19937 vel(17);
     auto egy = [&](int h) { return (int)(vel() % (unsigned)h); };
-    for (int kor = 0; kor < 400; ++kor) {
+    for (int futam = 0; futam < 400; ++futam) {
         int n = 2 + egy(30), m = egy(12), d = egy(40);
         std::string be;
         for (int j = 0; j < m; ++j) {

@@ -8,7 +8,7 @@
 #include "model/tabla.h"
 #include "model/fuggoseg.h"
 
-std::string verdikt_sor(bool orzo) {
+std::string verdikt_szovegsor(bool orzo) {
     return std::string(orzo ? "" : "nem ") + "\x66\xFC\x67\x67\xF5\x73\xE9\x67\xF5\x72\x7A\xF5\n";
 }
 

@@ -9,7 +9,7 @@
 
 // The verdict line of the report, line feed included: "függőségőrző" in ISO 8859-2, with "nem "
 // before it when the decomposition does not preserve the dependencies.
-std::string verdikt_sor(bool orzo);
+std::string verdikt_szovegsor(bool orzo);
 
 // Returns whether l holds x.
 bool egyszeru_van(const lista& l, int x);

@@ -13,8 +13,8 @@
 namespace {
 
 std::string beolvasd(const std::filesystem::path& hol) {
-    std::ifstream be(hol, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(be)), std::istreambuf_iterator<char>());
+    std::ifstream folyam(hol, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(folyam)), std::istreambuf_iterator<char>());
 }
 
 TEST(Ellenoriz, SeedsAndRegressions) {

@@ -59,7 +59,7 @@ TEST(FoE, MatchesThePlainTestOnGeneratedInputs) {
     std::mt19937 vel(5);
     auto egy = [&](int h) { return (int)(vel() % (unsigned)h); };
     int verdiktek[2] = {0, 0};
-    for (int kor = 0; kor < 1500; ++kor) {
+    for (int futam = 0; futam < 1500; ++futam) {
         int n = 1 + egy(9), m = egy(6), d = egy(12);
         std::vector<std::vector<int>> sorok((std::size_t)m);
         std::string be;
@@ -95,7 +95,7 @@ TEST(FoE, MatchesThePlainTestWhereRowsMustStepAgain) {
     std::mt19937 vel(11);
     auto egy = [&](int h) { return (int)(vel() % (unsigned)h); };
     int talalt = 0;
-    for (int kor = 0; kor < 200000 && talalt < 300; ++kor) {
+    for (int futam = 0; futam < 200000 && talalt < 300; ++futam) {
         int n = 3 + egy(6), m = 2 + egy(4), d = 1 + egy(7);
         std::string be;
         for (int j = 0; j < m; ++j) {

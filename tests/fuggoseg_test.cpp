@@ -19,7 +19,7 @@ TEST(Bont, SplitsLinesByTheReadingRules) {
     // A = 1, B = 2, C = 3, the empty name = 4, the name of one byte 0 = 5.
     tablaig("A,B\nB,C\n,\n\0\n\n"s);
     struct eset {
-        std::string sor;
+        std::string szovegsor;
         lista bal, jobb;
     } esetek[] = {
         {"A->B", {1}, {2}},
@@ -45,19 +45,19 @@ TEST(Bont, SplitsLinesByTheReadingRules) {
     };
     for (const auto& e : esetek) {
         lista bal, jobb;
-        bool van = fuggoseg_bont(e.sor, bal, jobb);
-        EXPECT_EQ(van, !e.bal.empty()) << e.sor;
+        bool van = fuggoseg_bont(e.szovegsor, bal, jobb);
+        EXPECT_EQ(van, !e.bal.empty()) << e.szovegsor;
         if (!van) continue;
-        EXPECT_EQ(bal, e.bal) << e.sor;
-        EXPECT_EQ(jobb, e.jobb) << e.sor;
+        EXPECT_EQ(bal, e.bal) << e.szovegsor;
+        EXPECT_EQ(jobb, e.jobb) << e.szovegsor;
     }
 }
 
 TEST(Bont, LinesWithoutArrow) {
     tablaig("A\n\n");
-    for (const std::string& sor : std::vector<std::string>{"A", "A,B", "AB>", "A-", "x-", ">", std::string(1, 0)}) {
+    for (const std::string& szovegsor : std::vector<std::string>{"A", "A,B", "AB>", "A-", "x-", ">", std::string(1, 0)}) {
         lista bal, jobb;
-        EXPECT_FALSE(fuggoseg_bont(sor, bal, jobb)) << sor;
+        EXPECT_FALSE(fuggoseg_bont(szovegsor, bal, jobb)) << szovegsor;
     }
 }
 

@@ -28,8 +28,8 @@ TEST(Jelentes, CopyRules) {
         {"A\n\nB->C\n\nD\n", "A\n\nB->C\n\nD\n\n"},
     };
     for (const auto& e : esetek) {
-        EXPECT_EQ(jelentes_szoveg(e.adat, true), e.masolat + verdikt_sor(true)) << e.adat;
-        EXPECT_EQ(jelentes_szoveg(e.adat, false), e.masolat + verdikt_sor(false)) << e.adat;
+        EXPECT_EQ(jelentes_szoveg(e.adat, true), e.masolat + verdikt_szovegsor(true)) << e.adat;
+        EXPECT_EQ(jelentes_szoveg(e.adat, false), e.masolat + verdikt_szovegsor(false)) << e.adat;
     }
 }
 

@@ -85,14 +85,14 @@ TEST(Lezar, MatchesThePlainScan) {
         return l;
     };
     jelolo benne;
-    for (int kor = 0; kor < 500; ++kor) {
+    for (int futam = 0; futam < 500; ++futam) {
         torol();
         int n = (int)(vel() % 30);
         for (int k = 0; k < n; ++k) fuggoseg_felvesz(veletlen(3), veletlen(3));
         for (int proba = 0; proba < 5; ++proba) {
             lista a = veletlen(4), ered;
             lezar(ered, benne, a);
-            egyezik(ered, a, egyszeru_lezar(a), "round " + std::to_string(kor));
+            egyezik(ered, a, egyszeru_lezar(a), "round " + std::to_string(futam));
         }
     }
 }

@@ -102,7 +102,7 @@ TEST(Lista, MatchesThePlainForms) {
         return l;
     };
     jelolo zben, bben;
-    for (int kor = 0; kor < 3000; ++kor) {
+    for (int futam = 0; futam < 3000; ++futam) {
         lista a = veletlen(), b = veletlen();
         jelolo_urit(zben);
         for (int x : a) jelolo_jelol(zben, x);

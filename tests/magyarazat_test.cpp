@@ -135,7 +135,7 @@ TEST(Magyarazat, EveryTraceIsAPlainRun) {
     std::mt19937 vel(7);
     auto egy = [&](int h) { return (int)(vel() % (unsigned)h); };
     int vesztett = 0, folytatott = 0, atvett = 0, kiindult = 0, ujra = 0, zartban = 0;
-    for (int kor = 0; kor < 3000; ++kor) {
+    for (int futam = 0; futam < 3000; ++futam) {
         std::string be;
         for (int j = 0, m = 1 + egy(4); j < m; ++j)
             for (int i = 0, w = 2 + egy(2); i < w; ++i) be += (i ? ",a" : "a") + std::to_string(egy(6)) + (i + 1 < w ? "" : "\n");

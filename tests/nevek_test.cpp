@@ -24,10 +24,10 @@ hivas hivd(std::vector<std::string> szavak, const std::string& begepelt) {
     std::vector<char*> argv;
     for (auto& s : szavak) argv.push_back(s.data());
     argv.push_back(nullptr);
-    std::istringstream be(begepelt);
+    std::istringstream folyam(begepelt);
     std::ostringstream konzol;
     kapcsolok k;
-    inditas mit = nevek((int)szavak.size(), argv.data(), be, konzol, k);
+    inditas mit = nevek((int)szavak.size(), argv.data(), folyam, konzol, k);
     return {mit, konzol.str(), k};
 }
 

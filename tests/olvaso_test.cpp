@@ -16,7 +16,7 @@ using namespace std::string_literals;
 namespace {
 
 struct olvasas {
-    std::string sor;
+    std::string szovegsor;
     bool vege;
 };
 
@@ -54,7 +54,7 @@ TEST(Olvaso, LinesAndTheirEnd) {
         auto kapott = mind(e.adat);
         ASSERT_EQ(kapott.size(), e.vart.size()) << "input: " << e.adat;
         for (std::size_t i = 0; i < kapott.size(); ++i) {
-            EXPECT_EQ(kapott[i].sor, e.vart[i].sor) << "input: " << e.adat << ", line " << i;
+            EXPECT_EQ(kapott[i].szovegsor, e.vart[i].szovegsor) << "input: " << e.adat << ", line " << i;
             EXPECT_EQ(kapott[i].vege, e.vart[i].vege) << "input: " << e.adat << ", line " << i;
         }
     }
