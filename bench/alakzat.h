@@ -32,8 +32,8 @@ inline std::string alakzat(const std::string& fajta, long n, long m = 0) {
     std::string ki;
     auto a = [](long i) { return "A" + std::to_string(i); };
     auto sor = [&](const std::string& s) { ki += s + "\n"; };
-    auto lanc = [&](bool kor) {
-        for (long i = 0; i < n; ++i) sor(a(i) + "," + a(kor ? (i + 1) % n : i + 1));
+    auto lanc = [&](bool korbe) {
+        for (long i = 0; i < n; ++i) sor(a(i) + "," + a(korbe ? (i + 1) % n : i + 1));
     };
     if (fajta == "chain" || fajta == "chainback") {
         lanc(false);

@@ -80,7 +80,8 @@ measure() {
   rm -f "$dir/$c.txt"
 }
 # Every shape at four sizes, the three-line input (wideone) at 20,000 to 160,000, and a random input
-# whose Zs grow with it; lostwalks is explained up to 8,000, its output growing with the square of n.
+# whose Zs grow with it; lostwalks is explained at 1,000 and 2,000 alone, its output growing with the
+# square of n.
 echo
 echo "hard shapes, medians of $shape_runs runs, plain and --explain (peak KiB of the explained run)"
 {
@@ -89,12 +90,13 @@ echo "hard shapes, medians of $shape_runs runs, plain and --explain (peak KiB of
     sizes=$shape_sizes
     [ $kind != wideone ] || sizes=${DPCHECK_BENCH_WIDEONE_SIZES:-20000 40000 80000 160000}
     [ $kind != randomwide ] || sizes=${DPCHECK_BENCH_RANDOM_SIZES:-750 1500 3000}
+    [ $kind != lostwalks ] || sizes=${DPCHECK_BENCH_LOSTWALKS_SIZES:-1000 2000 $shape_sizes}
     for n in $sizes; do
       m=$((n / 2))
       [ $kind != randomwide ] || m=1
       "$b/bench/shapes" $kind $n $m >"$dir/$kind-$n.txt"
       skip=
-      [ $kind != lostwalks ] || [ "$n" -le 8000 ] || skip=1
+      [ $kind != lostwalks ] || [ "$n" -le 2000 ] || skip=1
       measure "$kind-$n" $skip
     done
   done

@@ -53,29 +53,29 @@ int indul(std::vector<std::string>& szavak, kapcsolok& k) {
     return -1;
 }
 
-// Opens the input as be and makes the report c ready, before anything is read, so that a report
-// that cannot be written is said before any work is done. Returns false, having said why, when
+// Opens the input as folyam and makes the report c ready, before anything is read, so that a report
+// that cannot folyam written is said before any work is done. Returns false, having said why, when
 // either cannot be.
-bool megnyit(std::FILE*& be, csere& c) {
+bool megnyit(std::FILE*& folyam, csere& c) {
     if (fajl_ugyanaz(input, output)) {
         uzenet_jelez({uzenet_felulirna, "", 0, "'" + mutat_nev(output) + "' is '" + mutat_nev(input) + "'", false});
         return false;
     }
     hibajel hiba;
-    be = olvaso_nyit(input, hiba);
-    if (be && !jelentes_elokeszit(c, output, hiba)) {
-        std::fclose(be);
-        be = nullptr;
+    folyam = olvaso_nyit(input, hiba);
+    if (folyam && !jelentes_elokeszit(c, output, hiba)) {
+        std::fclose(folyam);
+        folyam = nullptr;
     }
-    if (!be) uzenet_jelez(hiba);
-    return be != nullptr;
+    if (!folyam) uzenet_jelez(hiba);
+    return folyam != nullptr;
 }
 
-// Reads be whole, tests it, echoing the dependencies, and writes the report through c. Returns
+// Reads folyam whole, tests it, echoing the dependencies, and writes the report through c. Returns
 // false, with the reason in hiba, when any of it fails.
-bool dolgozik(std::FILE* be, csere& c, hibajel& hiba) {
+bool dolgozik(std::FILE* folyam, csere& c, hibajel& hiba) {
     try {
-        if (!olvaso_tolt(f, be, input, hiba)) return false;
+        if (!olvaso_tolt(f, folyam, input, hiba)) return false;
     } catch (const std::bad_alloc&) {
         hiba = {uzenet_memoria_olvasas, input, 0, ""};
         return false;
@@ -88,11 +88,11 @@ bool dolgozik(std::FILE* be, csere& c, hibajel& hiba) {
 int fut(std::vector<std::string>& szavak) {
     kapcsolok k;
     if (int allapot = indul(szavak, k); allapot >= 0) return allapot;
-    std::FILE* be = nullptr;
+    std::FILE* folyam = nullptr;
     csere c;
-    if (!megnyit(be, c)) return 1;
+    if (!megnyit(folyam, c)) return 1;
     hibajel hiba;
-    if (!dolgozik(be, c, hiba)) {
+    if (!dolgozik(folyam, c, hiba)) {
         csere_elvet(c);
         uzenet_jelez(hiba);
         return 1;
@@ -107,7 +107,7 @@ int main(int argc, char* argv[]) {
     csere_jelzesek();
     konzol_beallit();
     // Names typed at a Windows console arrive as the console's wide characters, turned into UTF-8.
-    if (std::streambuf* be = kodlap_bemenet()) std::cin.rdbuf(be);
+    if (std::streambuf* folyam = kodlap_bemenet()) std::cin.rdbuf(folyam);
     std::vector<std::string> szavak = parancssor_szavak(argc, argv);
     int allapot = fut(szavak);
     // Standard output is checked for every run: an echo or a help text that was lost is a failure.
