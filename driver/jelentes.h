@@ -11,10 +11,11 @@
 std::string jelentes_szoveg(const std::string& adat, bool orzo);
 
 // Prepares the report file named nev, before the input is read: creates the temporary file that
-// will replace it. Returns false, with the reason in hiba, when the report cannot be written.
+// will replace it, or opens it to be rewritten in place (see csere_kezd). Returns false, with the
+// reason in hiba, when the report cannot be written.
 bool jelentes_elokeszit(csere& c, const std::string& nev, hibajel& hiba);
 
 // Writes szoveg as the report prepared in c, through the platform's text mode, and puts it in
 // place of the old one. Returns false, with the reason in hiba, when it cannot be written whole;
-// the old report is then as it was.
+// the old report is then as it was, but for a report rewritten in place (see csere_befejez).
 bool jelentes_kiir(csere& c, const std::string& szoveg, hibajel& hiba);

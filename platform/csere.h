@@ -1,5 +1,6 @@
-// Replacing the report file whole: it is written into a temporary file beside it, which is then
-// renamed over it, so the old report stays intact until the new one is complete.
+// Replacing the report file: it is written into a temporary file beside it, which is then renamed
+// over it, so the old report stays intact until the new one is complete; where no rename can
+// replace it, it is rewritten in place.
 #pragma once
 
 #include <cstdio>
@@ -30,7 +31,9 @@ void csere_jelzesek();
 int csere_kezd(csere& c, const std::string& nev);
 
 // Writes szoveg as the report through the platform's text mode and puts it in place. Returns 0,
-// or the errno value of the failing step; the temporary file is then gone and the old report kept.
+// or the errno value of the failing step; the temporary file is then gone and the old report kept,
+// except in place: there a full disk fails before any byte changes, but a write that fails later
+// leaves the report part new and part old, and a report written directly holds what was written.
 int csere_befejez(csere& c, const std::string& szoveg);
 
 // Gives up the report: removes the temporary file, leaving the old report as it was.
