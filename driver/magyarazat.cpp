@@ -195,8 +195,12 @@ void fuggoseg_ir(std::ostream& konzol, int k, const nevsor& n, const nyom& m) {
     konzol << "  never reached: " << halmaz(m.hianyzo, jobb_kivul) << '\n';
     if (m.vegso_mint >= 0) konzol << "  Z ends as for dependency " << m.vegso_mint + 1 << '\n';
     else if (m.alap < 0) konzol << "  Z ends as " << halmaz(m.vegso, bal_kivul) << '\n';
-    else if (m.vegso.empty()) konzol << "  Z ends as the walk of dependency " << m.alap + 1 << " left it\n";
-    else konzol << "  Z ends as the walk of dependency " << m.alap + 1 << " left it, with " << halmaz(m.vegso, bal_kivul) << '\n';
+    else {
+        konzol << "  Z ends as " << (m.alap_vege ? "all that the walk of dependency " : "what the walk of dependency ") << m.alap + 1
+               << (m.alap_vege ? " reaches" : " reached");
+        if (!m.vegso.empty()) konzol << ", with " << halmaz(m.vegso, bal_kivul);
+        konzol << '\n';
+    }
 }
 
 // Writes the summary: how many were preserved, the numbers of those lost, and the verdict.

@@ -89,8 +89,11 @@ void felvesz(bejaras& b, int y, int forras, int honnan = 0, bool zartban = false
 int kozos_slot(bejaras& b, int x) {
     int& s = b.kozos_hol[(std::size_t)x];
     if (s < 0) {
-        s = (int)b.kozosek.size();
-        b.kozosek.push_back({{x}, 0});
+        // A slot taken back keeps its room, for the next one made.
+        s = (int)b.kozos_db++;
+        if (b.kozosek.size() < b.kozos_db) b.kozosek.emplace_back();
+        b.kozosek[(std::size_t)s].elert.assign(1, x);
+        b.kozosek[(std::size_t)s].erkezett = 0;
         b.kozos_naplo.push_back({s, 0, 0});
         kornyezet_vesz(b.kozos, s, x);
     }
@@ -292,7 +295,7 @@ void bejaras_indit(bejaras& b, bool nyomoz) {
     for (int i = 1; i < xmax; ++i)
         for (int c : tabla.sorok[i]) b.termeltdb[(std::size_t)i] += jelolo_jelolt(b.termelt, c);
     b.kozos = allas{};
-    b.kozosek.clear();
+    b.kozos_db = 0;
     b.kozos_hol.assign(n, -1);
     b.kozos_naplo.clear();
     jelolo_urit(b.zben);
@@ -338,7 +341,7 @@ void bejaras_vissza(bejaras& b, const bejaras_jel& jel) {
         if (w.db == 0) {
             // Slots are made and taken back in turn, so this one is the last.
             b.kozos_hol[(std::size_t)k.elert[0]] = -1;
-            b.kozosek.pop_back();
+            --b.kozos_db;
             continue;
         }
         k.elert.resize(w.db);

@@ -61,7 +61,8 @@ struct bejaras {
     std::vector<int> termeltdb;      // termeltdb[i]: row i's attributes that some right side holds
     // The shared contexts, the walk's too:
     allas kozos;                     // their notes, closure number s being slot s
-    std::vector<kozos_zar> kozosek;  // the slots
+    std::vector<kozos_zar> kozosek;  // the slots: the first kozos_db of them in use
+    std::size_t kozos_db = 0;
     std::vector<int> kozos_hol;      // kozos_hol[x]: the slot of x's context; -1: none yet
     std::vector<kozos_iras> kozos_naplo;  // their steps, taken back with the walk
     // The walk's, taken back by bejaras_vissza:

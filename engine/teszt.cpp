@@ -21,6 +21,7 @@ struct futas {
     const csoportok& cs;
     const std::function<bool(const bejaras&, const teszt_vege&)>& vege;
     std::vector<char> elert;  // elert[g]: group g has been reached
+    std::vector<ut_hely> ut;  // the depth-first order's way down, kept for its room
     jelolo zart;              // the largest end of a lost walk so far
     std::size_t zart_db = 0;  // its attributes
     int zart_g = -1;          // its group; -1: none yet
@@ -117,8 +118,8 @@ bool vegig(futas& f, int g) {
     auto egy_cel = [&](int h) {
         return cs.kezdet[(std::size_t)h + 1] - cs.kezdet[(std::size_t)h] == 1 && jobbtomb[csoport_elso(cs, h)].size() == 1;
     };
-    std::vector<ut_hely> ut;
-    ut.push_back({g, egy_cel(g) ? cs.kezdet[(std::size_t)g + 1] : cs.kezdet[(std::size_t)g], 0});
+    std::vector<ut_hely>& ut = f.ut;
+    ut.assign(1, ut_hely{g, egy_cel(g) ? cs.kezdet[(std::size_t)g + 1] : cs.kezdet[(std::size_t)g], 0});
     f.elert[(std::size_t)g] = 1;
     while (!ut.empty()) {
         ut_hely& h = ut.back();
@@ -149,7 +150,7 @@ bool vegig(futas& f, int g) {
 }  // namespace
 
 bool teszt_fut(bejaras& b, const csoportok& cs, const std::function<bool(const bejaras&, const teszt_vege&)>& vege) {
-    futas f{b, cs, vege, std::vector<char>(cs.kezdet.size() - 1, 0), jelolo{}, 0, -1};
+    futas f{b, cs, vege, std::vector<char>(cs.kezdet.size() - 1, 0), {}, jelolo{}, 0, -1};
     for (int k = 0; k < fuggszam; ++k) {
         int g = cs.csoport[(std::size_t)k];
         if (!f.elert[(std::size_t)g] && !vegig(f, g)) return false;
