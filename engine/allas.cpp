@@ -75,6 +75,17 @@ void allas_vissza(allas& a, std::size_t jel) {
         a.naplo.clear();
         return;
     }
+    if (jel == 0) {
+        // Back to empty: no key stays, so the slots written are freed, all found before any is.
+        for (allas_iras& w : a.naplo) w.kulcs = rekesze(a, w.kulcs);
+        for (const allas_iras& w : a.naplo)
+            if (a.kulcsok[w.kulcs] != szabad) {
+                a.kulcsok[w.kulcs] = szabad;
+                --a.foglalt;
+            }
+        a.naplo.clear();
+        return;
+    }
     while (a.naplo.size() > jel) {
         allas_iras w = a.naplo.back();
         a.naplo.pop_back();

@@ -3,6 +3,7 @@
 #include "engine/bejaras.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/kornyezet.h"
 #include "model/fuggoseg.h"
@@ -232,7 +233,8 @@ void atvesz(bejaras& b, int x) {
     if (b.kereses > b.munka - b.kezdo_munka - b.kereses + b.meret) return;
     const int* eleje = b.tartott.data() + b.tkezdet[(std::size_t)hol];
     const int* vege = b.tartott.data() + b.tkezdet[(std::size_t)hol + 1];
-    lista talalt;
+    lista& talalt = b.talalt;
+    talalt.clear();
     std::size_t db = 0;
     if ((std::size_t)(vege - eleje) <= b.jobb.size()) {
         db = (std::size_t)(vege - eleje);
@@ -272,14 +274,19 @@ void tuzel_sajat(bejaras& b, int i, int k) {
     }
 }
 
-// Orders the attributes to open pushed from tol on: the one held by the fewest rows on top.
+// Orders the attributes to open pushed from tol on: the one held by the fewest rows on top, the
+// rest of the work below them, each kept in its order. The few pushed at a time are put in place
+// one by one.
 void rendez(bejaras& b, std::size_t tol) {
     if (b.verem.size() < tol + 2) return;
-    auto eleje = b.verem.begin() + (long)tol;
-    auto nyitni = std::stable_partition(eleje, b.verem.end(), [](const std::pair<int, int>& e) { return e.first != -1; });
-    std::stable_sort(nyitni, b.verem.end(), [&](const std::pair<int, int>& p, const std::pair<int, int>& q) {
-        return sorindex_db(b.sorai, p.second) > sorindex_db(b.sorai, q.second);
-    });
+    auto kulcs = [&](const std::pair<int, int>& e) { return e.first != -1 ? INT_MAX : sorindex_db(b.sorai, e.second); };
+    for (std::size_t i = tol + 1; i < b.verem.size(); ++i) {
+        std::pair<int, int> e = b.verem[i];
+        int k = kulcs(e);
+        std::size_t j = i;
+        for (; j > tol && kulcs(b.verem[j - 1]) < k; --j) b.verem[j] = b.verem[j - 1];
+        b.verem[j] = e;
+    }
 }
 
 }  // namespace

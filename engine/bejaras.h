@@ -74,6 +74,7 @@ struct bejaras {
     std::vector<std::pair<int, int>> zterm_naplo;  // the old values of zterm, to take back
     allas jegyek;                    // the rows' own contexts (row i's is context i) and the notes on each row
     lista resz;                      // a row's part of Z, read when the row is met
+    lista talalt;                    // the wanted attributes found in a kept Z
     std::vector<std::pair<int, int>> verem;  // the work, latest on top: (i, x) x arrives in row i's
                                      //   context; (0, s) shared slot s goes on; (-1, x) x's rows open
     std::size_t verem_alja = 0;      // the stack's lowest size since the last point marked
