@@ -423,7 +423,8 @@ void bejaras_csoport(bejaras& b, oldal x, const int* fuggok, const int* fuggok_v
 
 void bejaras_halad(bejaras& b, bool vegig) {
     while (!b.verem.empty() && (vegig || b.hianyzik > 0)) {
-        auto [i, x] = b.verem.back();
+        // Plain names, not a structured binding: a lambda below takes i, which C++17 allows only so.
+        int i = b.verem.back().first, x = b.verem.back().second;
         b.verem.pop_back();
         ++b.munka;
         if (b.verem.size() < b.verem_alja) {
