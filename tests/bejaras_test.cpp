@@ -35,11 +35,6 @@ std::size_t munkaja(const std::string& bemenet, bool magyaraz, const std::string
     return m.lepesek;
 }
 
-std::string beolvasd(const std::filesystem::path& hol) {
-    std::ifstream folyam(hol, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(folyam)), std::istreambuf_iterator<char>());
-}
-
 TEST(Bejaras, EveryEndToEndInputWithinTheBound) {
     int db = 0;
     for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(DPCHECK_SOURCE_DIR) / "tests/e2e/cases")) {

@@ -10,12 +10,9 @@
 #include <iterator>
 #include <string>
 
-namespace {
+#include "tests/tablaig.h"
 
-std::string beolvasd(const std::filesystem::path& hol) {
-    std::ifstream folyam(hol, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(folyam)), std::istreambuf_iterator<char>());
-}
+namespace {
 
 TEST(Ellenoriz, SeedsAndRegressions) {
     int fajlok = 0;

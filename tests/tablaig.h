@@ -1,8 +1,12 @@
-// Test helpers: a fresh run with the given input bytes, loaded as far as the table, or tested.
+// Test helpers: a fresh run with the given input bytes, loaded as far as the table, or tested; a
+// file's bytes.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -30,4 +34,10 @@ inline bool verdiktje(const std::string& bemenet) {
     bool orzo = false;
     EXPECT_TRUE(fo_e(konzol, orzo, hiba)) << uzenet_szoveg(hiba) << "\n" << bemenet;
     return orzo;
+}
+
+// Returns the bytes of the file at hol.
+inline std::string beolvasd(const std::filesystem::path& hol) {
+    std::ifstream folyam(hol, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(folyam)), std::istreambuf_iterator<char>());
 }
