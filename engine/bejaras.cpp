@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "engine/kornyezet.h"
 #include "model/fuggoseg.h"
@@ -275,17 +276,25 @@ void tuzel_sajat(bejaras& b, int i, int k) {
 }
 
 // Orders the attributes to open pushed from tol on: the one held by the fewest rows on top, the
-// rest of the work below them, each kept in its order. The few pushed at a time are put in place
-// one by one.
+// rest of the work below them, each kept in its order. A few are put in place one by one, many
+// sorted; the work counts either.
 void rendez(bejaras& b, std::size_t tol) {
-    if (b.verem.size() < tol + 2) return;
+    std::size_t db = b.verem.size() - tol;
+    if (db < 2) return;
     auto kulcs = [&](const std::pair<int, int>& e) { return e.first != -1 ? INT_MAX : sorindex_db(b.sorai, e.second); };
+    if (db > 16) {
+        b.munka += db * (std::size_t)std::log2((double)db);
+        std::stable_sort(b.verem.begin() + (long)tol, b.verem.end(),
+                         [&](const std::pair<int, int>& p, const std::pair<int, int>& q) { return kulcs(p) > kulcs(q); });
+        return;
+    }
     for (std::size_t i = tol + 1; i < b.verem.size(); ++i) {
         std::pair<int, int> e = b.verem[i];
         int k = kulcs(e);
         std::size_t j = i;
         for (; j > tol && kulcs(b.verem[j - 1]) < k; --j) b.verem[j] = b.verem[j - 1];
         b.verem[j] = e;
+        b.munka += i - j + 1;
     }
 }
 
