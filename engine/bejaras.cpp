@@ -460,5 +460,5 @@ void bejaras_tart(bejaras& b, int x, bool vege) {
 
 double bejaras_korlat(std::size_t csoportok) {
     double n = ymax, r = xmax, t = (double)tabla.sorok.elemek.size(), d = (double)(baltomb.elemek.size() + jobbtomb.elemek.size());
-    return t + d + (double)csoportok * (n + t + r * (n + d + t)) + 1;
+    return t + d + (double)csoportok * (n * std::log2(n + 2) + t + r * (n + d + t)) + 1;
 }

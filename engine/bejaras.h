@@ -16,13 +16,14 @@
 //
 // The bound, in the input's measures: n attributes, R rows holding T entries in all, D entries in
 // all of the dependencies' sides, N = T + D, and G groups of dependencies that share a left side.
-// A walk opens each attribute of Z once, reading its rows (n + T); reads each row it meets once,
-// through the shorter of the row and Z (T); and keeps at most one context per row, its own or a
-// shared one, whose closure passes each dependency's left side round once and fires it once, and
-// whose arrivals each look at the rows holding them (n + D + T). Looking into kept Zs costs at most
-// the rest of the walk plus its X and wanted entries, keeping a Z its size, and taking a walk back
-// what it did. So a walk costs at most c (|X| + |Y| + n + T + R (n + D + T)), and the whole test at
-// most c (N + G (n + T + R (n + D + T))): bejaras_korlat, for c = 1. The walk counts its
+// A walk opens each attribute of Z once, reading its rows, and orders what it opens, the fewest
+// rows first (n log n + T); reads each row it meets once, through the shorter of the row and Z
+// (T); and keeps at most one context per row, its own or a shared one, whose closure passes each
+// dependency's left side round once and fires it once, and whose arrivals each look at the rows
+// holding them (n + D + T). Looking into kept Zs costs at most the rest of the walk plus its X and
+// wanted entries, keeping a Z its size, and taking a walk back what it did. So a walk costs at
+// most c (|X| + |Y| + n log n + T + R (n + D + T)), and the whole test at most
+// c (N + G (n log n + T + R (n + D + T))): bejaras_korlat, for c = 1. The walk counts its
 // elementary steps in munka, and the tests hold every input they make to the bound.
 #pragma once
 
