@@ -61,7 +61,7 @@ void felvesz(bejaras& b, int y, int forras, int honnan = 0, bool zartban = false
         }
     }
     b.z.push_back(y);
-    bool utolso_kellett = jelolo_jelolt(b.jobbra, y) && --b.hianyzik == 0;
+    if (jelolo_jelolt(b.jobbra, y)) --b.hianyzik;
     if (b.nyomoz && forras >= 0) {
         lepestar& l = b.lepesek;
         int utolso = olvas(b, mag, forras, 0), mutatott = olvas(b, mag, forras, 1);
@@ -81,7 +81,6 @@ void felvesz(bejaras& b, int y, int forras, int honnan = 0, bool zartban = false
         lepestar_ad(l, y);
     }
     if (b.nyomoz && y >= 1) b.mikor[(std::size_t)y] = (int)lepestar_db(b.lepesek);
-    if (utolso_kellett) b.kesz_lepes = lepestar_db(b.lepesek);
     if (y < 1) return;
     if (zartban) b.nyitott[(std::size_t)y] = 1;
     else b.verem.push_back({-1, y});
@@ -401,7 +400,6 @@ void bejaras_csoport(bejaras& b, oldal x, const int* fuggok, const int* fuggok_v
     // A wanted -1 that X lacks is never reached, as no row holds it: the walk goes on to its end.
     b.hianyzik = 0;
     for (int y : b.jobb) b.hianyzik += !jelolo_jelolt(b.zben, y);
-    b.kesz_lepes = lepestar_db(b.lepesek);
     b.kezdo_munka = b.munka;
     b.kereses = 0;
     b.meret = x.size() + b.jobb.size();

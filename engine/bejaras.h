@@ -100,7 +100,6 @@ struct bejaras {
     std::vector<int> magok;          // the attributes given to the rows' contexts, in turn
     std::vector<int> magelozo;       // magelozo[m]: the one given to the same row before magok[m], plus 1; 0: none
     std::vector<int> mikor;          // mikor[x]: the steps kept when x joined Z
-    std::size_t kesz_lepes = 0;      // the steps kept when the last wanted attribute joined Z
     std::size_t munka = 0;           // the test's elementary steps so far
 };
 

@@ -7,7 +7,6 @@
 
 #include "engine/bejaras.h"
 #include "engine/csoport.h"
-#include "engine/lista.h"
 #include "engine/teszt.h"
 #include "model/fuggoseg.h"
 #include "model/olvaso.h"
@@ -29,11 +28,7 @@ bool tesztel(bool nyomoz, const std::function<bool(const bejaras&, const teszt_v
 
 // The preservation test of every dependency read, until one is not preserved.
 bool megorzi() {
-    return tesztel(false, [](const bejaras& w, const teszt_vege& v) {
-        for (int j = cs.kezdet[(std::size_t)v.g]; j < cs.kezdet[(std::size_t)v.g + 1]; ++j)
-            if (!reszhalmaza(jobbtomb[cs.fuggok[(std::size_t)j]], w.zben)) return false;
-        return true;
-    });
+    return tesztel(false, [](const bejaras& w, const teszt_vege& v) { return teszt_megvan(w, cs, v.g); });
 }
 
 }  // namespace

@@ -34,13 +34,6 @@ void indit(futas& f, int g) {
     bejaras_csoport(f.b, baltomb[csoport_elso(cs, g)], fuggok + cs.kezdet[(std::size_t)g], fuggok + cs.kezdet[(std::size_t)g + 1]);
 }
 
-// Returns whether every dependency of group g has its right side in Z.
-bool megvan(const futas& f, int g) {
-    for (int j = f.cs.kezdet[(std::size_t)g]; j < f.cs.kezdet[(std::size_t)g + 1]; ++j)
-        if (!reszhalmaza(jobbtomb[f.cs.fuggok[(std::size_t)j]], f.b.zben)) return false;
-    return true;
-}
-
 // Returns whether group g is lost as the kept end of a lost walk shows: that end holds its X and
 // lacks a right entry of each of its dependencies.
 bool zartban(futas& f, int g) {
@@ -74,7 +67,7 @@ bool jar(futas& f, int g) {
     bejaras& b = f.b;
     indit(f, g);
     if (zartban(f, g)) {
-        teszt_vege v{g, -1, false, false, 0, 0, b.kesz_lepes};
+        teszt_vege v{g, -1, false, false, 0, 0};
         v.zartban = f.zart_g;
         v.zart = &f.zart;
         bool tovabb = f.vege(b, v);
@@ -82,8 +75,8 @@ bool jar(futas& f, int g) {
         return tovabb;
     }
     bejaras_halad(b, false);
-    if (!f.vege(b, {g, -1, false, false, 0, 0, b.kesz_lepes})) return false;
-    if (b.verem.empty() && !megvan(f, g)) zart_tart(f, g);
+    if (!f.vege(b, {g, -1, false, false, 0, 0})) return false;
+    if (b.verem.empty() && !teszt_megvan(f.b, f.cs, g)) zart_tart(f, g);
     oldal bal = baltomb[csoport_elso(cs, g)];
     bool egyes = cs.egyes[(std::size_t)std::max(*bal.begin(), 0)] == g;
     if (egyes) bejaras_tart(b, *bal.begin(), b.verem.empty());
@@ -95,12 +88,12 @@ bool jar(futas& f, int g) {
         f.elert[(std::size_t)d] = 1;
         indit(f, d);
         bejaras_halad(b, false);
-        if (!f.vege(b, {d, g, vegen, false, jel.z, jel.lepesek, b.kesz_lepes})) return false;
-        bool elveszett = !megvan(f, d);
+        if (!f.vege(b, {d, g, vegen, false, jel.z, jel.lepesek})) return false;
+        bool elveszett = !teszt_megvan(b, cs, d);
         bejaras_vissza(b, jel);
         if (!elveszett || vegen) continue;
         bejaras_halad(b, true);
-        if (!f.vege(b, {g, -1, false, true, jel.z, jel.lepesek, b.kesz_lepes})) return false;
+        if (!f.vege(b, {g, -1, false, true, jel.z, jel.lepesek})) return false;
         if (egyes) bejaras_tart(b, *bal.begin(), true);
         vegen = true;
         jel = bejaras_jelol(b);
@@ -148,6 +141,12 @@ bool vegig(futas& f, int g) {
 }
 
 }  // namespace
+
+bool teszt_megvan(const bejaras& b, const csoportok& cs, int g) {
+    for (int j = cs.kezdet[(std::size_t)g]; j < cs.kezdet[(std::size_t)g + 1]; ++j)
+        if (!reszhalmaza(jobbtomb[cs.fuggok[(std::size_t)j]], b.zben)) return false;
+    return true;
+}
 
 bool teszt_fut(bejaras& b, const csoportok& cs, const std::function<bool(const bejaras&, const teszt_vege&)>& vege) {
     futas f{b, cs, vege, std::vector<char>(cs.kezdet.size() - 1, 0), {}, jelolo{}, 0, -1};

@@ -16,11 +16,13 @@ struct teszt_vege {
     bool folytat = false;         // this is group g's walk going on to its end, for the walks that go on from it
     std::size_t z_eleje = 0;      // Z's entries from here on are this walk's own
     std::size_t lepes_eleje = 0;  // the steps kept from here on are this walk's own
-    std::size_t kesz_lepes = 0;   // the steps kept by the time every wanted attribute was in Z
     int zartban = -1;             // the group in whose walk's end, a closed set, X lies, lacking a wanted
                                   //   attribute of every dependency: no walk was needed; -1: none
     const jelolo* zart = nullptr; // with zartban: that end
 };
+
+// Returns whether every dependency of group g has its right side in the Z where b stands.
+bool teszt_megvan(const bejaras& b, const csoportok& cs, int g);
 
 // Walks for every group of cs: first, depth first, the groups whose left side is one attribute of
 // a right side, so that their Zs are kept before the walks that reach them. The groups whose left
