@@ -88,3 +88,36 @@ bool egyszeru_megorzi(int menetek) {
         if (!egyszeru_reszhalmaza(jobbtomb[k], egyszeru_z(baltomb[k], menetek))) return false;
     return true;
 }
+
+std::vector<std::vector<int>> egyszeru_tablo(bool& teljes) {
+    int sorok = std::max(xmax - 1, 0), oszlopok = std::max(ymax - 1, 0);
+    std::vector<std::vector<int>> t((std::size_t)sorok + 1, std::vector<int>((std::size_t)oszlopok + 1));
+    for (int r = 1; r <= sorok; ++r)
+        for (int c = 1; c <= oszlopok; ++c) t[(std::size_t)r][(std::size_t)c] = egyszeru_van(tabla.sorok[r], c) ? 0 : r;
+    for (bool valtozott = true; valtozott;) {
+        valtozott = false;
+        for (int k = 0; k < fuggszam; ++k) {
+            lista x = baltomb[k], y = jobbtomb[k];
+            if (egyszeru_van(x, -1)) continue;
+            for (int r = 1; r <= sorok; ++r)
+                for (int s = r + 1; s <= sorok; ++s) {
+                    bool egyeznek = true;
+                    for (int a : x) egyeznek = egyeznek && t[(std::size_t)r][(std::size_t)a] == t[(std::size_t)s][(std::size_t)a];
+                    if (!egyeznek) continue;
+                    for (int a : y) {
+                        if (a < 1) continue;
+                        int p = t[(std::size_t)r][(std::size_t)a], q = t[(std::size_t)s][(std::size_t)a];
+                        if (p == q) continue;
+                        int uj = std::min(p, q), regi = std::max(p, q);
+                        for (int i = 1; i <= sorok; ++i)
+                            if (t[(std::size_t)i][(std::size_t)a] == regi) t[(std::size_t)i][(std::size_t)a] = uj;
+                        valtozott = true;
+                    }
+                }
+        }
+    }
+    teljes = false;
+    for (int r = 1; r <= sorok; ++r)
+        teljes = teljes || std::all_of(t[(std::size_t)r].begin() + 1, t[(std::size_t)r].end(), [](int v) { return v == 0; });
+    return t;
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/jelolo.h"
 #include "model/oldal.h"
@@ -37,3 +38,8 @@ lista egyszeru_z(const lista& x, int menetek = 1 << 30);
 // The preservation test of the loaded input by whole passes over the rows, each dependency given
 // at most menetek passes.
 bool egyszeru_megorzi(int menetek = 1 << 30);
+
+// The chase of the lossless-join test on the whole tableau, every pair of rows for every
+// dependency, until nothing changes: t[r][c] is 0 for a, else the lowest row whose own symbol the
+// cell's became. Sets teljes to whether some row ends all a.
+std::vector<std::vector<int>> egyszeru_tablo(bool& teljes);

@@ -1,0 +1,296 @@
+// uldoz: the chase, on the cells that share a symbol.
+
+#include "engine/uldoz.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/jelolo.h"
+#include "engine/sorindex.h"
+#include "model/fuggoseg.h"
+#include "model/rekesz.h"
+#include "model/tabla.h"
+
+namespace {
+
+std::uint64_t cella_kulcs(const uldozes& u, int sor, int oszlop) {
+    return (std::uint64_t)sor * (std::uint64_t)(u.oszlopdb + 1) + (std::uint64_t)oszlop + 2;
+}
+
+std::uint64_t szamlalo_kulcs(const uldozes& u, int d, int sor) {
+    return (std::uint64_t)d * (std::uint64_t)(u.sordb + 1) + (std::uint64_t)sor + 2;
+}
+
+// The class of cell (sor, oszlop); -1: the cell holds its row's own symbol, alone.
+int osztalya(const uldozes& u, int sor, int oszlop) { return terkep_olvas(u.cellak, cella_kulcs(u, sor, oszlop)); }
+
+std::uint64_t kever(std::uint64_t h, std::uint64_t x) {
+    h ^= x + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    h *= 0xFF51AFD7ED558CCDull;
+    return h ^ (h >> 32);
+}
+
+// The fingerprint of row sor for dependency d: its classes in d's left side.
+std::uint64_t lenyomata(uldozes& u, int d, int sor) {
+    std::uint64_t h = kever(0x51ED27ull, (std::uint64_t)d);
+    for (int x : u.bal[d]) h = kever(h, (std::uint64_t)osztalya(u, sor, x));
+    u.munka += u.bal[d].size();
+    return h | 1;  // never 0, the free slot's mark
+}
+
+bool egyezik(uldozes& u, int d, int sor, int masik) {
+    u.munka += u.bal[d].size();
+    for (int x : u.bal[d])
+        if (osztalya(u, sor, x) != osztalya(u, masik, x)) return false;
+    return true;
+}
+
+void lenyomat_teret(uldozes& u) {
+    if (2 * (u.lenyomat_db + 1) <= u.lenyomatok.size()) return;
+    std::vector<uldoz_lenyomat> regi(u.lenyomatok.empty() ? 64 : 2 * u.lenyomatok.size());
+    regi.swap(u.lenyomatok);
+    for (const uldoz_lenyomat& e : regi)
+        if (e.h != 0) {
+            std::size_t i = rekesz_keres(u.lenyomatok.size(), e.h, [&](std::size_t j) { return u.lenyomatok[j].h == 0; });
+            u.lenyomatok[i] = e;
+        }
+    u.munka += regi.size();
+}
+
+// Returns a row other than sor that agrees with it on dependency d's left side, if one is in the
+// table; else puts sor in it and returns -1. The table keeps old fingerprints: a class merged
+// away is in no row's fingerprint any more, so they match nothing that lives.
+int lenyomat_keres(uldozes& u, int d, int sor) {
+    lenyomat_teret(u);
+    std::uint64_t h = lenyomata(u, d, sor);
+    int talalt = -1;
+    std::size_t i = rekesz_keres(u.lenyomatok.size(), h, [&](std::size_t j) {
+        ++u.munka;
+        const uldoz_lenyomat& e = u.lenyomatok[j];
+        if (e.h == 0) return true;
+        if (e.h != h || e.fugg != d || e.sor == sor || !egyezik(u, d, sor, e.sor)) return false;
+        talalt = e.sor;
+        return true;
+    });
+    if (talalt >= 0) return talalt;
+    u.lenyomatok[i] = {h, d, sor};
+    ++u.lenyomat_db;
+    return -1;
+}
+
+void tesz(uldozes& u, const uldoz_munka& m) {
+    bool elore = u.jelolt[(std::size_t)m.sor] || (m.fugg >= 0 && u.jelolt[(std::size_t)m.oszlop_vagy_masik]);
+    (elore ? u.elso : u.masik).push_back(m);
+}
+
+// Counts an a cell of row sor: the chase is done when the row is all a.
+void kitunik(uldozes& u, int sor) {
+    if (++u.kitunt[(std::size_t)sor] == u.oszlopdb && u.teljes < 0) u.teljes = sor;
+}
+
+void valtozik(uldozes& u, int oszlop, int regi, int uj) {
+    if (u.nyomoz) u.valtozasok.push_back({oszlop, regi, uj});
+}
+
+// Puts cell (sor, oszlop), alone so far, into class k.
+void belep(uldozes& u, int sor, int oszlop, int k) {
+    terkep_hely(u.cellak, cella_kulcs(u, sor, oszlop), k);
+    u.osztalyok[(std::size_t)k].sorai.push_back(sor);
+    ++u.oszlop_cellai[(std::size_t)oszlop];
+    if (u.osztalyok[(std::size_t)k].jel == 0) kitunik(u, sor);
+    tesz(u, {-1, sor, oszlop, true});
+    ++u.munka;
+}
+
+// Makes the symbols of rows sor and masik in column oszlop one.
+void egyesit(uldozes& u, int sor, int masik, int oszlop) {
+    int k = osztalya(u, sor, oszlop), l = osztalya(u, masik, oszlop);
+    u.munka += 2;
+    if (k >= 0 && k == l) return;
+    if (k < 0 && l < 0) {
+        int also = std::min(sor, masik), felso = std::max(sor, masik);
+        u.osztalyok.push_back({{}, oszlop, also});
+        int uj = (int)u.osztalyok.size() - 1;
+        valtozik(u, oszlop, felso, also);
+        belep(u, also, oszlop, uj);
+        belep(u, felso, oszlop, uj);
+        return;
+    }
+    if (k < 0 || l < 0) {
+        int egyedul = k < 0 ? sor : masik, hova = k < 0 ? l : k;
+        int& jel = u.osztalyok[(std::size_t)hova].jel;
+        if (jel != 0 && egyedul < jel) {
+            valtozik(u, oszlop, jel, egyedul);
+            jel = egyedul;
+        } else {
+            valtozik(u, oszlop, egyedul, jel);
+        }
+        belep(u, egyedul, oszlop, hova);
+        return;
+    }
+    // The smaller class moves into the larger; the symbol is a if either has it, else the lower.
+    if (u.osztalyok[(std::size_t)k].sorai.size() < u.osztalyok[(std::size_t)l].sorai.size()) std::swap(k, l);
+    uldoz_osztaly& nagy = u.osztalyok[(std::size_t)k];
+    uldoz_osztaly kicsi = std::move(u.osztalyok[(std::size_t)l]);
+    u.osztalyok[(std::size_t)l] = uldoz_osztaly{};
+    int jel = (nagy.jel == 0 || kicsi.jel == 0) ? 0 : std::min(nagy.jel, kicsi.jel);
+    valtozik(u, oszlop, jel == nagy.jel ? kicsi.jel : nagy.jel, jel);
+    if (nagy.jel != 0 && jel == 0)
+        for (int r : nagy.sorai) {
+            kitunik(u, r);
+            ++u.munka;
+        }
+    if (kicsi.jel != 0 && jel == 0)
+        for (int r : kicsi.sorai) kitunik(u, r);
+    nagy.jel = jel;
+    u.munka += kicsi.sorai.size();
+    for (int r : kicsi.sorai) {
+        terkep_hely(u.cellak, cella_kulcs(u, r, oszlop), k) = k;
+        u.osztalyok[(std::size_t)k].sorai.push_back(r);
+        tesz(u, {-1, r, oszlop, false});
+    }
+}
+
+// Makes rows sor and masik, which agree on dependency d's left side, agree on its right side.
+void egyeztet(uldozes& u, int d, int sor, int masik) {
+    std::size_t eleje = u.valtozasok.size();
+    for (int y : u.jobb[d]) egyesit(u, sor, masik, y);
+    if (u.nyomoz && u.valtozasok.size() > eleje)
+        u.lepesek.push_back({u.fugg[(std::size_t)d], std::min(sor, masik), std::max(sor, masik), eleje});
+}
+
+// Gives row sor's new fingerprints after its cell in column oszlop joined (uj) or changed class.
+void cella_munka(uldozes& u, int sor, int oszlop, bool uj) {
+    for (int j = u.hkezdet[(std::size_t)oszlop]; j < u.hkezdet[(std::size_t)oszlop + 1]; ++j) {
+        int d = u.hasznal[(std::size_t)j];
+        int kell = (int)u.bal[d].size();
+        ++u.munka;
+        if (uj) {
+            if (++terkep_hely(u.szamlalo, szamlalo_kulcs(u, d, sor), 0) < kell) continue;
+        } else if (terkep_olvas(u.szamlalo, szamlalo_kulcs(u, d, sor)) < kell) {
+            continue;
+        }
+        int masik = lenyomat_keres(u, d, sor);
+        if (masik < 0) continue;
+        // At the start every fingerprint is taken before any step, so that the steps of the rows
+        // that can end all a come first.
+        if (u.indul) tesz(u, {d, sor, masik, false});
+        else egyeztet(u, d, sor, masik);
+        if (u.teljes >= 0) return;
+    }
+}
+
+// Takes the dependencies as the chase reads them, and the columns' uses of them.
+void fuggosegek(uldozes& u) {
+    jelolo latott;
+    jelolo_meret(latott, u.oszlopdb + 1);
+    std::vector<char> termelt((std::size_t)u.oszlopdb + 1, 0);
+    for (int k = 0; k < fuggszam; ++k) {
+        oldal x = baltomb[k], y = jobbtomb[k];
+        if (std::find(x.begin(), x.end(), -1) != x.end()) {
+            u.kihagyott.push_back(k);
+            continue;
+        }
+        jelolo_urit(latott);
+        for (int a : x)
+            if (!jelolo_jelolt(latott, a)) {
+                jelolo_jelol(latott, a);
+                u.bal.elemek.push_back(a);
+            }
+        bool csonka = false;
+        for (int a : y) {
+            if (a < 1) csonka = true;
+            if (a < 1 || jelolo_jelolt(latott, a)) continue;
+            jelolo_jelol(latott, a);
+            u.jobb.elemek.push_back(a);
+            termelt[(std::size_t)a] = 1;
+        }
+        if (csonka) u.csonka.push_back(k);
+        u.bal.kezdet.push_back(u.bal.elemek.size());
+        u.jobb.kezdet.push_back(u.jobb.elemek.size());
+        u.fugg.push_back(k);
+    }
+    int db = (int)u.fugg.size();
+    u.hkezdet.assign((std::size_t)u.oszlopdb + 2, 0);
+    u.suly.assign((std::size_t)u.oszlopdb + 1, 0);
+    for (int d = 0; d < db; ++d)
+        for (int x : u.bal[d]) {
+            ++u.hkezdet[(std::size_t)x + 1];
+            u.suly[(std::size_t)x] += 2.0 * (double)u.bal[d].size() + (double)u.jobb[d].size() + 3;
+        }
+    for (int c = 0; c <= u.oszlopdb; ++c) u.hkezdet[(std::size_t)c + 1] += u.hkezdet[(std::size_t)c];
+    u.hasznal.resize((std::size_t)u.hkezdet[(std::size_t)u.oszlopdb + 1]);
+    std::vector<int> hova(u.hkezdet.begin(), u.hkezdet.end() - 1);
+    for (int d = 0; d < db; ++d)
+        for (int x : u.bal[d]) u.hasznal[(std::size_t)hova[(std::size_t)x]++] = d;
+    // The rows that can end all a: those holding every attribute that no right side holds.
+    int forras = 0;
+    for (int c = 1; c <= u.oszlopdb; ++c) forras += !termelt[(std::size_t)c];
+    u.jelolt.assign((std::size_t)u.sordb + 1, 0);
+    for (int i = 1; i <= u.sordb; ++i) {
+        int van = 0;
+        for (int c : tabla.sorok[i]) van += !termelt[(std::size_t)c];
+        u.jelolt[(std::size_t)i] = van == forras;
+    }
+    u.munka += baltomb.elemek.size() + jobbtomb.elemek.size() + (std::size_t)fuggszam + (std::size_t)u.oszlopdb;
+}
+
+}  // namespace
+
+void uldoz_indit(uldozes& u, bool nyomoz) {
+    u = uldozes{};
+    u.nyomoz = nyomoz;
+    u.sordb = std::max(xmax - 1, 0);
+    u.oszlopdb = std::max(ymax - 1, 0);
+    fuggosegek(u);
+    u.kitunt.assign((std::size_t)u.sordb + 1, 0);
+    u.oszlop_cellai.assign((std::size_t)u.oszlopdb + 1, 0);
+}
+
+bool uldoz_fut(uldozes& u, bool vegig) {
+    if (u.sordb == 0) return false;
+    bool van_jelolt = std::find(u.jelolt.begin() + 1, u.jelolt.end(), 1) != u.jelolt.end();
+    if (!van_jelolt && !vegig) return false;
+    // The a cells of every column, one class each.
+    sorindex ix;
+    sorindex_epit(ix);
+    u.indul = true;
+    for (int c = 1; c <= u.oszlopdb; ++c) {
+        u.osztalyok.push_back({{}, c, 0});
+        int k = (int)u.osztalyok.size() - 1;
+        for (int j = ix.kezdet[(std::size_t)c]; j < ix.kezdet[(std::size_t)c + 1]; ++j) belep(u, ix.sorai[(std::size_t)j], c, k);
+    }
+    if (u.teljes >= 0) return true;
+    // Every start cell's fingerprints, the agreements they find put aside.
+    std::vector<uldoz_munka> start;
+    start.swap(u.elso);
+    start.insert(start.end(), u.masik.begin(), u.masik.end());
+    u.masik.clear();
+    for (const uldoz_munka& m : start) {
+        cella_munka(u, m.sor, m.oszlop_vagy_masik, true);
+        if (u.teljes >= 0) return true;
+    }
+    u.indul = false;
+    std::vector<uldoz_munka>().swap(start);
+    while (u.teljes < 0 && (!u.elso.empty() || !u.masik.empty())) {
+        std::vector<uldoz_munka>& v = u.elso.empty() ? u.masik : u.elso;
+        uldoz_munka m = v.back();
+        v.pop_back();
+        ++u.munka;
+        if (m.fugg >= 0) egyeztet(u, m.fugg, m.sor, m.oszlop_vagy_masik);
+        else cella_munka(u, m.sor, m.oszlop_vagy_masik, m.uj);
+    }
+    return u.teljes >= 0;
+}
+
+int uldoz_jel(const uldozes& u, int sor, int oszlop) {
+    int k = osztalya(u, sor, oszlop);
+    return k < 0 ? sor : u.osztalyok[(std::size_t)k].jel;
+}
+
+double uldoz_korlat(const uldozes& u) {
+    double sum = 0;
+    for (int c = 1; c <= u.oszlopdb; ++c) sum += (double)u.oszlop_cellai[(std::size_t)c] * (1 + u.suly[(std::size_t)c]);
+    double n = (double)(baltomb.elemek.size() + jobbtomb.elemek.size() + tabla.sorok.elemek.size());
+    return (double)u.oszlopdb + (double)u.sordb + (double)fuggszam + n + (1 + std::log2((double)u.sordb + 1)) * sum;
+}
