@@ -26,6 +26,11 @@
 //     C_i->C_{i+1}, then P_0,Q_0,...,P_{n-1},Q_{n-1}->Y;
 //   lostkeys: subschemas K,B_0,...,B_{n-1}, B_{n-1},Y, W and each D_i; dependencies
 //     K->B_0,...,B_{n-1}, B_{n-1}->Y, then K,D_i->W for every i;
+//   joinchain: subschemas A_i,A_{i+1}, dependencies A_i->A_{i+1}: lossless once the whole chain
+//     is chased (the lossless-join test's shapes begin with "join");
+//   joinback: the same, subschemas and dependencies in reverse order;
+//   joinwide: one subschema A_0,...,A_{n-1} and subschemas A_i,B_i, dependencies A_i->B_i;
+//   joinlossy: subschemas A_i,B_i, dependencies B_i->A_{i+1}: no row gains an a;
 //   randomwide: 2n/3 attributes, n/6 random subschemas of 8, n random dependencies of 1 to 3
 //     names to 1 or 2 (seed m).
 inline std::string alakzat(const std::string& fajta, long n, long m = 0) {
@@ -127,6 +132,26 @@ inline std::string alakzat(const std::string& fajta, long n, long m = 0) {
         for (long i = 0; i < n; ++i) sor(c(i) + "->" + c(i + 1));
         for (long i = 0; i < n; ++i) ki += (i ? ",P" : "P") + std::to_string(i) + ",Q" + std::to_string(i);
         ki += "->Y\n";
+    } else if (fajta == "joinchain" || fajta == "joinback") {
+        bool vissza = fajta == "joinback";
+        for (long j = 0; j < n; ++j) {
+            long i = vissza ? n - 1 - j : j;
+            sor(a(i) + "," + a(i + 1));
+        }
+        ki += "\n";
+        for (long j = 0; j < n; ++j) {
+            long i = vissza ? n - 1 - j : j;
+            sor(a(i) + "->" + a(i + 1));
+        }
+    } else if (fajta == "joinwide" || fajta == "joinlossy") {
+        auto b = [](long i) { return "B" + std::to_string(i); };
+        if (fajta == "joinwide") {
+            for (long i = 0; i < n; ++i) ki += (i ? "," : "") + a(i);
+            ki += "\n";
+        }
+        for (long i = 0; i < n; ++i) sor(a(i) + "," + b(i));
+        ki += "\n";
+        for (long i = 0; i < n; ++i) sor(fajta == "joinwide" ? a(i) + "->" + b(i) : b(i) + "->" + a(i + 1));
     } else if (fajta == "randomwide") {
         // A small generator of its own, so that the shape is the same on every standard library.
         unsigned long long allapot = 0x9E3779B97F4A7C15ull ^ (unsigned long long)m;

@@ -2,13 +2,15 @@
 
 #include "driver/magyarazat.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "driver/mutat.h"
+#include "driver/pelda.h"
+#include "driver/sorolo.h"
 #include "engine/fo_e.h"
 #include "model/fuggoseg.h"
 #include "model/olvaso.h"
@@ -16,20 +18,6 @@
 
 namespace {
 
-// The names of one dependency line, side by side, as written.
-struct nevsor {
-    std::vector<std::string> bal, jobb;
-};
-
-// Returns whether nev can be shown bare: not empty, holding no blank, comma, quote or backslash,
-// and shown by mutat_nev as it is.
-bool csupasz(std::string_view nev) {
-    return !nev.empty() && nev.find_first_of(" ,\"\\") == std::string_view::npos && mutat_lathato(nev);
-}
-
-// Returns nev as shown: bare, or in quotes, as mutat_nev shows it with a quote and a backslash
-// escaped.
-std::string mutat(std::string_view nev) { return csupasz(nev) ? std::string(nev) : "\"" + mutat_nev(nev, '"') + "\""; }
 
 // The names of index list l, those of -1 taken from negy (the names of the side that gave -1).
 std::string halmaz(const lista& l, const std::vector<std::string>& negy) {
@@ -42,50 +30,18 @@ std::string halmaz(const lista& l, const std::vector<std::string>& negy) {
     };
     for (int x : l) {
         if (x >= 1) {
-            tesz(mutat(tabla_cella(0, x)));
+            tesz(mutat_szo(tabla_cella(0, x)));
             continue;
         }
-        for (const std::string& n : negy) tesz(mutat(n));
+        for (const std::string& n : negy) tesz(mutat_szo(n));
     }
     return ki + "}";
 }
 
-// The names of a side that are in no subschema, each once, in order.
-std::vector<std::string> kivuliek(const std::vector<std::string>& oldal) {
-    std::vector<std::string> ki;
-    std::unordered_set<std::string> latott;
-    for (const std::string& n : oldal)
-        if (tabla_nev(n) < 0 && latott.insert(n).second) ki.push_back(n);
-    return ki;
-}
-
 std::string lista_szoveg(const std::vector<std::string>& nevek) {
     std::string ki;
-    for (std::size_t i = 0; i < nevek.size(); ++i) ki += (i ? ", " : "") + mutat(nevek[i]);
+    for (std::size_t i = 0; i < nevek.size(); ++i) ki += (i ? ", " : "") + mutat_szo(nevek[i]);
     return ki;
-}
-
-// Reads the dependency lines of the input again, for their names: a cursor past the subschema
-// section that hands out one line's names at a time.
-struct sorolo {
-    const std::string& adat;
-    std::size_t hely = 0;
-    std::string szovegsor;
-};
-
-void sorolo_indit(sorolo& s) {
-    s.hely = 0;
-    for (;;) {
-        bool vege = olvaso_szovegsor(s.adat, s.hely, s.szovegsor);
-        if (s.szovegsor.empty() || vege) break;
-    }
-}
-
-nevsor sorolo_kovetkezo(sorolo& s) {
-    olvaso_szovegsor(s.adat, s.hely, s.szovegsor);
-    nevsor n;
-    fuggoseg_szetvag(s.szovegsor, [&](bool balra, std::string_view nev) { (balra ? n.bal : n.jobb).emplace_back(nev); });
-    return n;
 }
 
 // Writes eleje and szavak as lines of at most about 100 bytes, the later ones indented.
@@ -111,8 +67,8 @@ bool szamok_ir(std::ostream& konzol) {
     std::vector<std::string> szamok;
     for (int c = 1; c < ymax; ++c) {
         std::string nev = tabla_cella(0, c);
-        idezett = idezett || !csupasz(nev);
-        szamok.push_back(std::to_string(c) + " = " + mutat(nev));
+        idezett = idezett || !mutat_csupasz(nev);
+        szamok.push_back(std::to_string(c) + " = " + mutat_szo(nev));
     }
     tordel(konzol, "attributes by number:", szamok.empty() ? std::vector<std::string>{"none"} : szamok);
     return idezett;
@@ -126,7 +82,7 @@ bool kivulallok_ir(std::ostream& konzol, sorolo& s) {
     for (int k = 0; k < fuggszam; ++k) {
         nevsor n = sorolo_kovetkezo(s);
         for (const auto* oldal : {&n.bal, &n.jobb})
-            for (const std::string& nev : kivuliek(*oldal)) {
+            for (const std::string& nev : sorolo_kivuliek(*oldal)) {
                 std::vector<int>& hol = hasznalja[nev];
                 if (hol.empty()) kivul.push_back(nev);
                 if (hol.empty() || hol.back() != k + 1) hol.push_back(k + 1);
@@ -136,9 +92,9 @@ bool kivulallok_ir(std::ostream& konzol, sorolo& s) {
     bool idezett = false;
     std::vector<std::string> szavak;
     for (const std::string& nev : kivul) {
-        idezett = idezett || !csupasz(nev);
+        idezett = idezett || !mutat_csupasz(nev);
         const std::vector<int>& hol = hasznalja[nev];
-        std::string szo = mutat(nev) + (hol.size() == 1 ? " (dependency" : " (dependencies");
+        std::string szo = mutat_szo(nev) + (hol.size() == 1 ? " (dependency" : " (dependencies");
         for (std::size_t i = 0; i < hol.size(); ++i) szo += (i ? ", " : " ") + std::to_string(hol[i]);
         szavak.push_back(szo + ")");
     }
@@ -149,7 +105,7 @@ bool kivulallok_ir(std::ostream& konzol, sorolo& s) {
 // Writes step l of a walk.
 void lepes_ir(std::ostream& konzol, const lepes& l) {
     if (l.sor == 0) {
-        konzol << "  " << mutat(tabla_cella(0, l.resz[0])) << " is in Z, so Z holds what the walk of dependency " << l.honnan + 1
+        konzol << "  " << mutat_szo(tabla_cella(0, l.resz[0])) << " is in Z, so Z holds what the walk of dependency " << l.honnan + 1
                << " from it reached: " << halmaz(l.uj, {}) << '\n';
         return;
     }
@@ -161,9 +117,10 @@ void lepes_ir(std::ostream& konzol, const lepes& l) {
     konzol << halmaz(l.uj, {}) << '\n';
 }
 
-// Writes how the test went for dependency k, whose names are n, from its trace m.
-void fuggoseg_ir(std::ostream& konzol, int k, const nevsor& n, const nyom& m) {
-    std::vector<std::string> bal_kivul = kivuliek(n.bal), jobb_kivul = kivuliek(n.jobb);
+// Writes how the test went for dependency k, whose names are n, from its trace m; with peldaval,
+// a lost one's example too.
+void fuggoseg_ir(std::ostream& konzol, int k, const nevsor& n, const nyom& m, bool peldaval) {
+    std::vector<std::string> bal_kivul = sorolo_kivuliek(n.bal), jobb_kivul = sorolo_kivuliek(n.jobb);
     konzol << '\n'
            << "dependency " << k + 1 << (m.megorzott ? ": preserved: " : ": not preserved: ") << lista_szoveg(n.bal)
            << " -> " << lista_szoveg(n.jobb) << '\n';
@@ -186,10 +143,14 @@ void fuggoseg_ir(std::ostream& konzol, int k, const nevsor& n, const nyom& m) {
         konzol << "  in no subschema, so counted as -1: " << lista_szoveg(jobb_kivul) << " of the right side, which Z holds as "
                << lista_szoveg(bal_kivul) << " of the left side\n";
     if (m.megorzott) return;
+    std::vector<std::string> kivul = bal_kivul;
+    for (const std::string& nev : jobb_kivul)
+        if (std::find(kivul.begin(), kivul.end(), nev) == kivul.end()) kivul.push_back(nev);
     if (m.zartban >= 0) {
         konzol << "  Z stays within the Z that the walk of dependency " << m.zartban + 1
                << " ended with, as that holds the left side and no step adds to it\n"
                << "  never reached, as that Z lacks it: " << halmaz(m.hianyzo, jobb_kivul) << '\n';
+        if (peldaval) pelda_ir(konzol, k, m, kivul);
         return;
     }
     konzol << "  never reached: " << halmaz(m.hianyzo, jobb_kivul) << '\n';
@@ -201,6 +162,7 @@ void fuggoseg_ir(std::ostream& konzol, int k, const nevsor& n, const nyom& m) {
         if (!m.vegso.empty()) konzol << ", with " << halmaz(m.vegso, bal_kivul);
         konzol << '\n';
     }
+    if (peldaval) pelda_ir(konzol, k, m, kivul);
 }
 
 // Writes the summary: how many were preserved, the numbers of those lost, and the verdict.
@@ -217,7 +179,7 @@ void osszegzes_ir(std::ostream& konzol, const std::vector<int>& elvesztek) {
 
 }  // namespace
 
-void magyarazat_ir(std::ostream& konzol) {
+void magyarazat_ir(std::ostream& konzol, bool peldaval) {
     konzol << '\n';
     sorolo s{f.adat, 0, std::string()};
     sorolo_indit(s);
@@ -229,7 +191,7 @@ void magyarazat_ir(std::ostream& konzol) {
     sorolo_indit(s);
     std::vector<int> elvesztek;
     fo_e_magyaraz([&](int k, const nyom& m) {
-        fuggoseg_ir(konzol, k, sorolo_kovetkezo(s), m);
+        fuggoseg_ir(konzol, k, sorolo_kovetkezo(s), m, peldaval);
         if (!m.megorzott) elvesztek.push_back(k + 1);
     });
     osszegzes_ir(konzol, elvesztek);

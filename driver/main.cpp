@@ -11,7 +11,7 @@
 #include "driver/nevek.h"
 #include "driver/jelentes.h"
 #include "driver/uzenet.h"
-#include "driver/vizsgalat.h"
+#include "driver/futtat.h"
 #include "platform/csere.h"
 #include "platform/fajl.h"
 #include "platform/kodlap.h"
@@ -71,17 +71,31 @@ bool megnyit(std::FILE*& folyam, csere& c) {
     return folyam != nullptr;
 }
 
-// Reads folyam whole, tests it, echoing the dependencies, and writes the report through c. Returns
-// false, with the reason in hiba, when any of it fails.
-bool dolgozik(std::FILE* folyam, csere& c, hibajel& hiba) {
+// Reads folyam whole and checks it as k asks, writing the report through c. Returns the exit
+// status, having said what went wrong.
+int dolgozik(std::FILE* folyam, csere& c, const kapcsolok& k) {
+    hibajel hiba;
     try {
-        if (!olvaso_tolt(f, folyam, input, hiba)) return false;
+        if (!olvaso_tolt(f, folyam, input, hiba)) {
+            csere_elvet(c);
+            uzenet_jelez(hiba);
+            return 1;
+        }
     } catch (const std::bad_alloc&) {
-        hiba = {uzenet_memoria_olvasas, input, 0, ""};
-        return false;
+        csere_elvet(c);
+        uzenet_jelez({uzenet_memoria_olvasas, input, 0, ""});
+        return 1;
     }
-    std::string szoveg;
-    return vizsgalat_fut(std::cout, szoveg, hiba) && jelentes_kiir(c, szoveg, hiba);
+    bool irva = false;
+    futas_eredmeny e = futtat(std::move(f.adat), {k.magyaraz, k.veszteseg, k.json}, std::cout, [&](const std::string& szoveg) {
+        hibajel h;
+        if (jelentes_kiir(c, szoveg, h)) return irva = true;
+        uzenet_jelez(h);
+        return false;
+    });
+    // The report stays as it was unless this run wrote it.
+    if (!irva) csere_elvet(c);
+    return e.allapot;
 }
 
 // One run with the arguments szavak: returns its exit status, having said what went wrong.
@@ -91,14 +105,7 @@ int fut(std::vector<std::string>& szavak) {
     std::FILE* folyam = nullptr;
     csere c;
     if (!megnyit(folyam, c)) return 1;
-    hibajel hiba;
-    if (!dolgozik(folyam, c, hiba)) {
-        csere_elvet(c);
-        uzenet_jelez(hiba);
-        return 1;
-    }
-    if (k.magyaraz && !vizsgalat_magyaraz(std::cout)) return 1;
-    return 0;
+    return dolgozik(folyam, c, k);
 }
 
 }  // namespace

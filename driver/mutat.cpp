@@ -74,3 +74,36 @@ bool mutat_lathato(std::string_view s) {
     }
     return true;
 }
+
+bool mutat_csupasz(std::string_view nev) {
+    return !nev.empty() && nev.find_first_of(" ,\"\\") == std::string_view::npos && mutat_lathato(nev);
+}
+
+std::string mutat_szo(std::string_view nev) { return mutat_csupasz(nev) ? std::string(nev) : "\"" + mutat_nev(nev, '"') + "\""; }
+
+std::string mutat_utf8(std::string_view s) {
+    std::string ki;
+    ki.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        std::uint32_t kod = 0;
+        std::size_t n = hossza(s, i, kod);
+        if (n == 0) {
+            ki += "\xEF\xBF\xBD";
+            ++i;
+            continue;
+        }
+        ki.append(s.substr(i, n));
+        i += n;
+    }
+    return ki;
+}
+
+bool mutat_ervenyes(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        std::uint32_t kod = 0;
+        std::size_t n = hossza(s, i, kod);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}

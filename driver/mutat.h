@@ -13,3 +13,17 @@ std::string mutat_nev(std::string_view s, char idezo = 0);
 
 // Returns whether mutat_nev shows s as it is, with no \xHH in it.
 bool mutat_lathato(std::string_view s);
+
+// Returns whether nev can be shown bare in the explanation: not empty, holding no blank, comma,
+// quote or backslash, and shown by mutat_nev as it is.
+bool mutat_csupasz(std::string_view nev);
+
+// Returns nev as the explanation shows it: bare, or in quotes, as mutat_nev shows it with a quote
+// and a backslash escaped.
+std::string mutat_szo(std::string_view nev);
+
+// Returns s as valid UTF-8: each byte of a sequence that is not valid UTF-8 becomes U+FFFD.
+std::string mutat_utf8(std::string_view s);
+
+// Returns whether s is valid UTF-8.
+bool mutat_ervenyes(std::string_view s);

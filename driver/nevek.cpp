@@ -20,6 +20,10 @@ inditas nevek(int argc, char* argv[], std::istream& folyam, std::ostream& konzol
             kapcsolo_vege = true;
         } else if (szo == "--explain") {
             k.magyaraz = true;
+        } else if (szo == "--lossless") {
+            k.veszteseg = true;
+        } else if (szo == "--json") {
+            k.json = true;
         } else if (szo == "-h" || szo == "--help") {
             sugo = true;
         } else if (szo == "--version") {

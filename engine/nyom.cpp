@@ -56,6 +56,7 @@ void nyom_tesz(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const be
         n.kell.push_back(kellett);
     }
     n.vegso.assign(b.z.begin() + (long)vege.z_eleje, b.z.end());
+    if (std::find(n.jo.begin(), n.jo.end(), 0) != n.jo.end()) n.z = vege.zart_z ? *vege.zart_z : b.z;
 }
 
 void nyom_kiad(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const std::function<void(int, const nyom&)>& tovabb) {
@@ -100,6 +101,7 @@ void nyom_kiad(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const st
         n.zartban = cn.zartban >= 0 ? csoport_elso(cs, cn.zartban) : -1;
         if (!n.megorzott) {
             n.hianyzo = std::move(cn.hianyzo[j]);
+            n.z = cn.z;
             n.vegso_mint = h.elso_vesztett;
             if (h.elso_vesztett < 0) {
                 h.elso_vesztett = k;

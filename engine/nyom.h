@@ -26,6 +26,8 @@ struct nyom {
     int vegso_mint = -1;         // when Y was not reached: -1, Z's end is vegso; else the earlier
                                  //   dependency whose Z ended the same
     lista vegso;                 // when Y was not reached and vegso_mint is -1: Z at the end (beside alap's Z)
+    lista z;                     // when Y was not reached: the whole Z that the test ended with, a set
+                                 //   that every row's step keeps (with zartban, that walk's end)
     int zartban = -1;            // -1, or the dependency whose walk ended where X lies, lacking the
                                  //   entries never reached: Z stays there, so no steps are shown
 };
@@ -42,6 +44,7 @@ struct csoport_nyoma {
     std::vector<char> jo;       // jo[j]: its j-th dependency is preserved
     std::vector<lista> hianyzo; // hianyzo[j]: what its j-th dependency lacks, when lost
     lista vegso;                // Z at its end, beyond its alap's
+    lista z;                    // the whole Z at its end, when a dependency of it was lost
     int zartban = -1;           // the group in whose walk's end X lies, with no walk of its own
 };
 

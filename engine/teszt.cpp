@@ -23,6 +23,7 @@ struct futas {
     std::vector<char> elert;  // elert[g]: group g has been reached
     std::vector<ut_hely> ut;  // the depth-first order's way down, kept for its room
     jelolo zart;              // the largest end of a lost walk so far
+    lista zart_z;             // its attributes
     std::size_t zart_db = 0;  // its attributes
     int zart_g = -1;          // its group; -1: none yet
 };
@@ -56,6 +57,7 @@ void zart_tart(futas& f, int g) {
     if (b.z.size() <= f.zart_db) return;
     jelolo_urit(f.zart);
     for (int x : b.z) jelolo_jelol(f.zart, x);
+    f.zart_z = b.z;
     f.zart_db = b.z.size();
     f.zart_g = g;
     f.b.munka += b.z.size();
@@ -70,6 +72,7 @@ bool jar(futas& f, int g) {
         teszt_vege v{g, -1, false, false, 0, 0};
         v.zartban = f.zart_g;
         v.zart = &f.zart;
+        v.zart_z = &f.zart_z;
         bool tovabb = f.vege(b, v);
         bejaras_vissza(b, bejaras_jel{});
         return tovabb;
@@ -149,7 +152,7 @@ bool teszt_megvan(const bejaras& b, const csoportok& cs, int g) {
 }
 
 bool teszt_fut(bejaras& b, const csoportok& cs, const std::function<bool(const bejaras&, const teszt_vege&)>& vege) {
-    futas f{b, cs, vege, std::vector<char>(cs.kezdet.size() - 1, 0), {}, jelolo{}, 0, -1};
+    futas f{b, cs, vege, std::vector<char>(cs.kezdet.size() - 1, 0), {}, jelolo{}, {}, 0, -1};
     for (int k = 0; k < fuggszam; ++k) {
         int g = cs.csoport[(std::size_t)k];
         if (!f.elert[(std::size_t)g] && !vegig(f, g)) return false;

@@ -19,6 +19,7 @@ struct teszt_vege {
     int zartban = -1;             // the group in whose walk's end, a closed set, X lies, lacking a wanted
                                   //   attribute of every dependency: no walk was needed; -1: none
     const jelolo* zart = nullptr; // with zartban: that end
+    const lista* zart_z = nullptr;  // with zartban: that end's attributes
 };
 
 // Returns whether every dependency of group g has its right side in the Z where b stands.

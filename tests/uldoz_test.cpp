@@ -107,7 +107,8 @@ TEST(Uldoz, QuirkyNames) {
 TEST(Uldoz, MatchesThePlainChaseOnTheHardShapes) {
     for (int n = 1; n <= 12; ++n)
         for (const char* fajta : {"chain", "chainback", "steps", "lostwalks", "cycle", "keyall", "keyeach", "keypair", "star", "hub",
-                                  "wideleft", "widerow", "wideone", "keywide", "widepairs", "pairchain", "lostkeys", "randomwide"})
+                                  "wideleft", "widerow", "wideone", "keywide", "widepairs", "pairchain", "lostkeys", "randomwide", "joinchain",
+                                  "joinback", "joinwide", "joinlossy"})
             uldozve(alakzat(fajta, n, n / 2 + 1));
 }
 

@@ -1,0 +1,82 @@
+// The example of a lost dependency, from the Z its test ended with.
+
+#include "driver/pelda.h"
+
+#include <algorithm>
+
+#include "driver/mutat.h"
+#include "engine/jelolo.h"
+#include "engine/lezar.h"
+#include "model/fuggoseg.h"
+#include "model/tabla.h"
+
+namespace {
+
+std::string halmaza(const lista& l) {
+    std::string ki = "{";
+    for (std::size_t i = 0; i < l.size(); ++i) ki += (i ? ", " : "") + mutat_szo(tabla_cella(0, l[i]));
+    return ki + "}";
+}
+
+// Writes cells as a table: a label column, then columns as wide as their widest cell.
+void tablazat_ir(std::ostream& konzol, const std::vector<std::vector<std::string>>& cellak) {
+    std::vector<std::size_t> szeles;
+    for (const auto& sor : cellak)
+        for (std::size_t j = 0; j < sor.size(); ++j) {
+            if (szeles.size() <= j) szeles.push_back(0);
+            szeles[j] = std::max(szeles[j], sor[j].size());
+        }
+    for (const auto& sor : cellak) {
+        std::string ki = "   ";
+        for (std::size_t j = 0; j < sor.size(); ++j) ki += " " + sor[j] + std::string(szeles[j] - sor[j].size(), ' ');
+        while (!ki.empty() && ki.back() == ' ') ki.pop_back();
+        konzol << ki << '\n';
+    }
+}
+
+}  // namespace
+
+void pelda_ir(std::ostream& konzol, int k, const nyom& m, const std::vector<std::string>& kivul) {
+    int n = ymax - 1, sorok = xmax - 1;
+    jelolo zben;
+    jelolo_meret(zben, ymax);
+    for (int x : m.z) jelolo_jelol(zben, x);
+    bool kivul_z = jelolo_jelolt(zben, -1);
+    konzol << "  why it matters: two tuples that agree on Z alone, and differ everywhere else, satisfy every\n"
+              "  dependency that a subschema can check by itself, yet together break dependency "
+           << k + 1 << '\n';
+    if (n + (int)kivul.size() <= pelda_legfeljebb && sorok <= pelda_legfeljebb) {
+        std::vector<std::vector<std::string>> cellak(4);
+        cellak[0].push_back("");
+        cellak[1].push_back("t1");
+        cellak[2].push_back("t2");
+        cellak[3].push_back("");
+        auto oszlop = [&](const std::string& nev, bool egyezik) {
+            cellak[0].push_back(mutat_szo(nev));
+            cellak[1].push_back("x1");
+            cellak[2].push_back(egyezik ? "x1" : "x2");
+            cellak[3].push_back(egyezik ? "=" : "");
+        };
+        for (int c = 1; c <= n; ++c) oszlop(tabla_cella(0, c), jelolo_jelolt(zben, c));
+        for (const std::string& nev : kivul) oszlop(nev, kivul_z);
+        tablazat_ir(konzol, cellak);
+        if (!kivul.empty()) konzol << "  (the columns after " << mutat_szo(tabla_cella(0, n)) << " are in no subschema)\n";
+        lista resz, zar;
+        jelolo benne;
+        for (int i = 1; i <= sorok; ++i) {
+            resz.clear();
+            for (int c : tabla.sorok[i])
+                if (jelolo_jelolt(zben, c)) resz.push_back(c);
+            lezar(zar, benne, resz);
+            lista belul;
+            for (int c : tabla.sorok[i])
+                if (jelolo_jelolt(benne, c)) belul.push_back(c);
+            konzol << "  subschema " << i << ": they agree on " << halmaza(resz) << ", whose closure reaches "
+                   << halmaza(belul) << " in it, all in Z: it holds\n";
+        }
+    } else {
+        konzol << "  each of the " << sorok << " subschemas holds them: Z holds all that the closure of its part of Z\n"
+                  "  reaches in it, as the test ended there\n";
+    }
+    konzol << "  together they break it: they agree on its left side and differ on what Z lacks\n";
+}

@@ -1,0 +1,14 @@
+// The lossless-join test as the console shows it, for --lossless.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+// Returns symbol jel of the chase's tableau as shown: "a", or "b" and the row.
+std::string veszteseg_jel(int jel);
+
+// Chases the tableau of the input loaded and tested, and writes to konzol what the chase left out
+// and the line "lossless join: yes", "no" or "no subschemas"; with magyaraz, before that line, the
+// tableau at the start and at the end (whole while it is small), every step that changed it, and
+// for a lossy join how the end tableau is a counterexample.
+void veszteseg_ir(std::ostream& konzol, bool magyaraz);
