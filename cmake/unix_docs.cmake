@@ -14,5 +14,5 @@ foreach(doc dpcheck.1 changelog)
 endforeach()
 add_custom_target(unix_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/dpcheck.1.gz ${CMAKE_BINARY_DIR}/changelog.gz)
 install(FILES ${CMAKE_BINARY_DIR}/dpcheck.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES README.md ${dpcheck_examples} ${CMAKE_BINARY_DIR}/changelog.gz packaging/copyright
+install(FILES README.md dpcheck.schema.json ${dpcheck_examples} ${CMAKE_BINARY_DIR}/changelog.gz packaging/copyright
   DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -2,6 +2,7 @@
 # examples, and the manual as plain text with CR LF line ends (rendered here where groff is).
 install(TARGETS dpcheck RUNTIME DESTINATION .)
 install(FILES ${dpcheck_examples} DESTINATION examples)
+install(FILES dpcheck.schema.json DESTINATION .)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/README.txt
   COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_SOURCE_DIR}/README.md -DOUT=${CMAKE_BINARY_DIR}/README.txt
           -P ${CMAKE_SOURCE_DIR}/cmake/crlf.cmake

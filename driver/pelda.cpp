@@ -38,6 +38,11 @@ void tablazat_ir(std::ostream& konzol, const std::vector<std::vector<std::string
 
 void pelda_ir(std::ostream& konzol, int k, const nyom& m, const std::vector<std::string>& kivul) {
     int n = ymax - 1, sorok = xmax - 1;
+    // A large input gets the example in one line: its tables would grow with n for every loss.
+    if (n + (int)kivul.size() > pelda_legfeljebb || sorok > pelda_legfeljebb) {
+        konzol << "  example: tuples equal on Z alone hold in every subschema yet break it\n";
+        return;
+    }
     jelolo zben;
     jelolo_meret(zben, ymax);
     for (int x : m.z) jelolo_jelol(zben, x);
@@ -45,38 +50,33 @@ void pelda_ir(std::ostream& konzol, int k, const nyom& m, const std::vector<std:
     konzol << "  why it matters: two tuples that agree on Z alone, and differ everywhere else, satisfy every\n"
               "  dependency that a subschema can check by itself, yet together break dependency "
            << k + 1 << '\n';
-    if (n + (int)kivul.size() <= pelda_legfeljebb && sorok <= pelda_legfeljebb) {
-        std::vector<std::vector<std::string>> cellak(4);
-        cellak[0].push_back("");
-        cellak[1].push_back("t1");
-        cellak[2].push_back("t2");
-        cellak[3].push_back("");
-        auto oszlop = [&](const std::string& nev, bool egyezik) {
-            cellak[0].push_back(mutat_szo(nev));
-            cellak[1].push_back("x1");
-            cellak[2].push_back(egyezik ? "x1" : "x2");
-            cellak[3].push_back(egyezik ? "=" : "");
-        };
-        for (int c = 1; c <= n; ++c) oszlop(tabla_cella(0, c), jelolo_jelolt(zben, c));
-        for (const std::string& nev : kivul) oszlop(nev, kivul_z);
-        tablazat_ir(konzol, cellak);
-        if (!kivul.empty()) konzol << "  (the columns after " << mutat_szo(tabla_cella(0, n)) << " are in no subschema)\n";
-        lista resz, zar;
-        jelolo benne;
-        for (int i = 1; i <= sorok; ++i) {
-            resz.clear();
-            for (int c : tabla.sorok[i])
-                if (jelolo_jelolt(zben, c)) resz.push_back(c);
-            lezar(zar, benne, resz);
-            lista belul;
-            for (int c : tabla.sorok[i])
-                if (jelolo_jelolt(benne, c)) belul.push_back(c);
-            konzol << "  subschema " << i << ": they agree on " << halmaza(resz) << ", whose closure reaches "
-                   << halmaza(belul) << " in it, all in Z: it holds\n";
-        }
-    } else {
-        konzol << "  each of the " << sorok << " subschemas holds them: Z holds all that the closure of its part of Z\n"
-                  "  reaches in it, as the test ended there\n";
+    std::vector<std::vector<std::string>> cellak(4);
+    cellak[0].push_back("");
+    cellak[1].push_back("t1");
+    cellak[2].push_back("t2");
+    cellak[3].push_back("");
+    auto oszlop = [&](const std::string& nev, bool egyezik) {
+        cellak[0].push_back(mutat_szo(nev));
+        cellak[1].push_back("x1");
+        cellak[2].push_back(egyezik ? "x1" : "x2");
+        cellak[3].push_back(egyezik ? "=" : "");
+    };
+    for (int c = 1; c <= n; ++c) oszlop(tabla_cella(0, c), jelolo_jelolt(zben, c));
+    for (const std::string& nev : kivul) oszlop(nev, kivul_z);
+    tablazat_ir(konzol, cellak);
+    if (!kivul.empty()) konzol << "  (the columns after " << mutat_szo(tabla_cella(0, n)) << " are in no subschema)\n";
+    lista resz, zar;
+    jelolo benne;
+    for (int i = 1; i <= sorok; ++i) {
+        resz.clear();
+        for (int c : tabla.sorok[i])
+            if (jelolo_jelolt(zben, c)) resz.push_back(c);
+        lezar(zar, benne, resz);
+        lista belul;
+        for (int c : tabla.sorok[i])
+            if (jelolo_jelolt(benne, c)) belul.push_back(c);
+        konzol << "  subschema " << i << ": they agree on " << halmaza(resz) << ", whose closure reaches " << halmaza(belul)
+               << " in it, all in Z: it holds\n";
     }
     konzol << "  together they break it: they agree on its left side and differ on what Z lacks\n";
 }

@@ -7,7 +7,7 @@
 #include "driver/mutat.h"
 #include "platform/kodlap.h"
 
-#define DPCHECK_HASZNALAT "usage: dpcheck [--explain] [--] [INPUT REPORT]"
+#define DPCHECK_HASZNALAT "usage: dpcheck [--explain] [--lossless] [--json] [--] [INPUT REPORT]"
 const char* const uzenet_hasznalat = DPCHECK_HASZNALAT;
 const char* const uzenet_sugo =
     DPCHECK_HASZNALAT "\n"
@@ -17,6 +17,11 @@ const char* const uzenet_sugo =
     "second are ignored.\n"
     "\n"
     "  --explain   after the echo, explain the verdict dependency by dependency\n"
+    "  --lossless  then test whether the join of the subschemas is lossless, by the\n"
+    "              chase; with --explain, show its tableau, its steps, and for each\n"
+    "              lost dependency two tuples that show why losing it matters\n"
+    "  --json      write the result as one JSON document in place of the echo and\n"
+    "              the rest (see dpcheck.schema.json); the report is the same\n"
     "  -h, --help  print this help and exit\n"
     "  --version   print the version and exit\n"
     "  --          end the options: a file name that begins with \"-\" needs it, or \"./\"\n";

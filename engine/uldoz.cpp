@@ -271,6 +271,16 @@ bool uldoz_fut(uldozes& u, bool vegig) {
         if (u.teljes >= 0) return true;
     }
     u.indul = false;
+    // The agreements of the start are all made before the work they give: the steps of a row that
+    // can end all a then find the other rows as the start's agreements left them.
+    start.clear();
+    start.swap(u.elso);
+    start.insert(start.end(), u.masik.begin(), u.masik.end());
+    u.masik.clear();
+    for (const uldoz_munka& m : start) {
+        egyeztet(u, m.fugg, m.sor, m.oszlop_vagy_masik);
+        if (u.teljes >= 0) return true;
+    }
     std::vector<uldoz_munka>().swap(start);
     while (u.teljes < 0 && (!u.elso.empty() || !u.masik.empty())) {
         std::vector<uldoz_munka>& v = u.elso.empty() ? u.masik : u.elso;

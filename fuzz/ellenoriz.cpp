@@ -3,12 +3,15 @@
 #include "fuzz/ellenoriz.h"
 
 #include <algorithm>
+#include <iostream>
 #include <set>
 #include <sstream>
 #include <vector>
 
-#include "driver/magyarazat.h"
-#include "driver/jelentes.h"
+#include <nlohmann/json.hpp>
+
+#include "driver/futtat.h"
+#include "engine/uldoz.h"
 #include "engine/fo_e.h"
 #include "engine/lezar.h"
 #include "engine/lista.h"
@@ -27,23 +30,36 @@ struct futas {
     hibajel hiba;
 };
 
-// One run in memory, with the explanation when magyaraz is set.
-futas fut(const std::string& bemenet, bool magyaraz) {
+// One run in memory as k asks, through the entry that every caller uses; the run's messages are
+// kept in the result, not printed.
+futas fut(const std::string& bemenet, const futtatas& k) {
     torol();
     input = "fuzz.txt";
-    olvaso_memoriabol(f, bemenet);
+    output = "report.txt";
     futas r{};
-    std::ostringstream konzol;
-    r.ok = feltolt(r.hiba) && fo_e(konzol, r.orzo, r.hiba);
-    r.echo = konzol.str();
-    if (r.ok) r.jelentes = jelentes_szoveg(f.adat, r.orzo);
-    if (r.ok && magyaraz) {
-        std::ostringstream m;
-        magyarazat_ir(m);
-        r.magyarazat = m.str();
-    }
+    std::ostringstream konzol, hibak;
+    std::streambuf* regi = std::cerr.rdbuf(hibak.rdbuf());
+    futas_eredmeny e = futtat(bemenet, k, konzol, [&](const std::string& s) {
+        r.jelentes = s;
+        return true;
+    });
+    std::cerr.rdbuf(regi);
+    r.ok = e.allapot == 0;
+    r.hiba = e.hiba;
+    // The report's last line is the verdict.
+    auto vegzodik = [&](const std::string& v) { return r.jelentes.size() >= v.size() && r.jelentes.compare(r.jelentes.size() - v.size(), v.size(), v) == 0; };
+    r.orzo = r.ok && !vegzodik(verdikt_szovegsor(false)) && vegzodik(verdikt_szovegsor(true));
+    // The echo is a line for each dependency read; the rest is what came after it.
+    std::string ki = konzol.str();
+    std::size_t hol = 0;
+    for (int i = 0; i < fuggszam && hol != std::string::npos; ++i) hol = ki.find('\n', hol) + 1;
+    if (k.json) hol = 0;
+    r.echo = ki.substr(0, hol);
+    r.magyarazat = ki.substr(hol);
     return r;
 }
+
+futas fut(const std::string& bemenet, bool magyaraz) { return fut(bemenet, futtatas{magyaraz, false, false}); }
 
 // Checks an explanation: a line for every dependency in order, and lost ones exactly when the
 // verdict is "not preserving". Returns the first fault, or "".
@@ -90,6 +106,48 @@ bool visszhang_szovegsor_jo(const std::string& szovegsor) {
         return hossz == s.size() && s.compare(s.size() - 2, 2, "  ") == 0;
     };
     return oldal(szovegsor.substr(0, nyil)) && oldal(szovegsor.substr(nyil + 4));
+}
+
+// Checks the runs with --lossless and --json --lossless against the first run r: the same echo,
+// report and failure; a lossless-join verdict that the chase of the whole tableau gives, on small
+// inputs; and a document that a parser reads, with the first run's verdict and dependencies.
+std::string dokumentum_jo(const std::string& bemenet, const futas& r) {
+    futas v = fut(bemenet, futtatas{false, true, false});
+    if (v.ok != r.ok || v.echo != r.echo || v.jelentes != r.jelentes) return "a run with --lossless differs";
+    double munka = 0, korlat = 0;
+    bool teljes = false;
+    if (r.ok) {
+        uldozes u;
+        uldoz_indit(u, false);
+        bool van = uldoz_fut(u, false);
+        munka = (double)u.munka;
+        korlat = uldoz_korlat(u);
+        std::string vart = xmax <= 1 ? "lossless join: no subschemas\n" : van ? "lossless join: yes\n" : "lossless join: no\n";
+        if (v.magyarazat.size() < vart.size() || v.magyarazat.compare(v.magyarazat.size() - vart.size(), vart.size(), vart) != 0)
+            return "--lossless does not end with its verdict";
+        if (xmax <= 12 && ymax <= 12 && fuggszam <= 40) {
+            egyszeru_tablo(teljes);
+            if (teljes != van) return "lossless join differs from the chase of the whole tableau";
+        }
+    }
+    if (munka > 8 * korlat) return "the chase worked past its bound";
+    futas j = fut(bemenet, futtatas{false, true, true});
+    if (j.ok != r.ok || !j.echo.empty() || j.jelentes != r.jelentes) return "a run with --json differs";
+    if (!r.ok) return j.magyarazat.empty() ? "" : "a failed run wrote a document";
+    nlohmann::json d;
+    try {
+        d = nlohmann::json::parse(j.magyarazat);
+    } catch (const nlohmann::json::exception& e) {
+        return std::string("the document does not parse: ") + e.what();
+    }
+    if (d["format"] != "dpcheck" || d["version"] != 1) return "the document's form is not named";
+    if (d["preserving"] != r.orzo) return "the document's verdict differs from the report's";
+    if ((int)d["dependencies"].size() != fuggszam || (int)d["attributes"].size() != ymax - 1 || (int)d["subschemas"].size() != xmax - 1)
+        return "the document's lists differ from the input";
+    bool mind = true;
+    for (const auto& dep : d["dependencies"]) mind = mind && dep["preserved"] == true;
+    if (mind != r.orzo) return "the document's dependencies disagree with its verdict";
+    return "";
 }
 
 }  // namespace
@@ -153,5 +211,9 @@ std::string ellenoriz(const std::string& bemenet) {
     if (masodik.ok != r.ok || masodik.echo != r.echo || masodik.hiba.mi != r.hiba.mi || masodik.hiba.szovegsor != r.hiba.szovegsor ||
         masodik.jelentes != r.jelentes)
         return "an explained run of the same bytes differs";
-    return r.ok ? magyarazat_jo(masodik.magyarazat, r.orzo) : "";
+    if (r.ok) {
+        std::string hiba = magyarazat_jo(masodik.magyarazat, r.orzo);
+        if (!hiba.empty()) return hiba;
+    }
+    return dokumentum_jo(bemenet, r);
 }

@@ -31,7 +31,7 @@ echo "$listing"
 dpkg-deb -f "$deb" Package Version Section Depends
 for path in ./usr/bin/dpcheck ./usr/share/man/man1/dpcheck.1.gz ./usr/share/doc/dpcheck/README.md \
   ./usr/share/doc/dpcheck/typical.txt ./usr/share/doc/dpcheck/non_preserving.txt \
-  ./usr/share/doc/dpcheck/changelog.gz ./usr/share/doc/dpcheck/copyright; do
+  ./usr/share/doc/dpcheck/changelog.gz ./usr/share/doc/dpcheck/copyright ./usr/share/doc/dpcheck/dpcheck.schema.json; do
   grep -q " $path\$" <<<"$listing" || fail "the .deb lacks $path"
 done
 dpkg-deb -x "$deb" "$work/root"
@@ -66,7 +66,7 @@ zip=$(ls build-zip/dpcheck-*-windows-x86_64.zip)
 listing=$(unzip -l "$zip")
 echo "$listing"
 top=$(basename "$zip" .zip)
-for name in dpcheck.exe README.txt dpcheck.txt examples/typical.txt examples/non_preserving.txt; do
+for name in dpcheck.exe README.txt dpcheck.txt dpcheck.schema.json examples/typical.txt examples/non_preserving.txt; do
   grep -q " $top/$name\$" <<<"$listing" || fail "the zip lacks $name"
 done
 unzip -q "$zip" -d "$work/zip"
