@@ -112,4 +112,31 @@ TEST(Uldoz, MatchesThePlainChaseOnTheHardShapes) {
             uldozve(alakzat(fajta, n, n / 2 + 1));
 }
 
+// The chase's counted work grows with the input on the shapes that end with few shared cells:
+// doubling one may at most multiply the work by 2.3, whether the chase stops at its answer or
+// goes on to its end. (The work bound holds on every shape; on a shape whose end tableau is mostly
+// shared, keyall or star, the shared cells themselves grow with its square.)
+TEST(Uldoz, JoinShapesGrowInProportion) {
+    for (const char* fajta : {"joinchain", "joinback", "joinwide", "joinlossy", "chain", "chainback", "cycle", "keyeach", "keypair",
+                              "widerow", "wideone", "keywide", "widepairs", "lostkeys"})
+        for (bool vegig : {false, true}) {
+            double elozo = 0;
+            for (int n : {500, 1000, 2000}) {
+                tablaig(alakzat(fajta, n, n / 2));
+                std::ostringstream konzol;
+                hibajel hiba;
+                bool orzo = false;
+                ASSERT_TRUE(fo_e(konzol, orzo, hiba));
+                uldozes u;
+                uldoz_indit(u, vegig);
+                uldoz_fut(u, vegig);
+                EXPECT_LE((double)u.munka, 8 * uldoz_korlat(u)) << fajta << " " << n;
+                if (elozo > 0) {
+                    EXPECT_LE((double)u.munka, 2.3 * elozo) << fajta << " at " << n << (vegig ? ", to its end" : "");
+                }
+                elozo = (double)u.munka;
+            }
+        }
+}
+
 }  // namespace
