@@ -34,6 +34,8 @@ for ((i = 0; i < runs; i++)); do
     for ((r = 0; r < reps; r++)); do
       printf '%s\tfloor\t%s\n' "$c" "$("$b/bench/meres" 1 "$b/bench/floor" "$dir/$c.txt" "$dir/report.txt")" >>"$dir/times.tsv"
       printf '%s\tdpcheck\t%s\n' "$c" "$("$b/bench/meres" 1 "$tool" "$dir/$c.txt" "$dir/report.txt")" >>"$dir/times.tsv"
+      printf '%s\tlossless\t%s\n' "$c" "$("$b/bench/meres" 1 "$tool" --lossless "$dir/$c.txt" "$dir/report.txt")" >>"$dir/times.tsv"
+      printf '%s\tjson\t%s\n' "$c" "$("$b/bench/meres" 1 "$tool" --json "$dir/$c.txt" "$dir/report.txt")" >>"$dir/times.tsv"
     done
   done
 done
@@ -44,13 +46,14 @@ sort -k1,1 -k2,2 "$dir/times.tsv" | awk -F'\t' '
   function asort_(a, n,   i, j, t) { for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] + 0 > a[j] + 0; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t } }
   { k = $1 SUBSEP $2; wall[k] = wall[k] " " $3; cpu[k] = cpu[k] " " $4; if ($5 > rss[k]) rss[k] = $5; seen[$1] = 1 }
   END {
-    printf "%-5s %-11s %10s %12s %10s %12s %8s\n", "size", "kind", "wall ms", "user+sys ms", "peak KiB", "floor ms", "ratio"
+    printf "%-5s %-11s %10s %12s %10s %12s %8s %12s %8s %10s %8s\n", "size", "kind", "wall ms", "user+sys ms", "peak KiB", "floor ms", "ratio", "lossless ms", "/plain", "json ms", "/plain"
     n = split("S-preserving S-random S-key M-preserving M-random M-key L-preserving L-random L-key", order, " ")
     for (i = 1; i <= n; i++) {
       c = order[i]; if (!(c in seen)) continue
       split(c, p, "-"); d = c SUBSEP "dpcheck"; f = c SUBSEP "floor"
       w = median(wall[d]); fw = median(wall[f]); t[c] = w
-      printf "%-5s %-11s %10.3f %12.3f %10d %12.3f %8.2f\n", p[1], p[2], w, median(cpu[d]), rss[d], fw, w / fw
+      lw = median(wall[c SUBSEP "lossless"]); jw = median(wall[c SUBSEP "json"])
+      printf "%-5s %-11s %10.3f %12.3f %10d %12.3f %8.2f %12.3f %8.2f %10.3f %8.2f\n", p[1], p[2], w, median(cpu[d]), rss[d], fw, w / fw, lw, lw / w, jw, jw / w
     }
     printf "growth M to L, preserving: %.1f times; random: %.1f times\n", t["L-preserving"] / t["M-preserving"], t["L-random"] / t["M-random"]
   }'
@@ -119,5 +122,52 @@ printf '%-18s %10s %10s %10s %12s %8s %10s\n' "case" "bytes" "wall ms" "peak KiB
 for c in longleft-5000000 XL-preserving XXL-preserving; do
   measure "$c" skip
 done | awk -F'\t' '{ printf "%-18s %10d %10.1f %10d %12.1f %8.2f %10.1f\n", $1, $2, $3, $4, $5, $3 / $5, $4 * 1024 / $2 }'
+
+# The lossless-join test beside the plain run: the chase's shapes (DPCHECK_BENCH_JOIN_SIZES), then
+# XL and XXL with --lossless and --json; the explained run's output against the input's size.
+# ratio A B: A / B.
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+# row NAME ARGS...: median wall ms and peak KiB of the tool with ARGS on $dir/NAME.txt.
+row() {
+  local c=$1
+  shift
+  "$b/bench/meres" "$shape_runs" "$tool" "$@" "$dir/$c.txt" "$dir/report.txt" | cut -f1,3
+}
+echo
+echo "the lossless-join test, medians of $shape_runs runs: plain, --lossless, --explain, --explain --lossless"
+printf '%-18s %10s %10s %10s %8s %10s %12s %8s %12s %8s\n' "case" "bytes" "plain ms" "lossless" "/plain" "explain" \
+  "+lossless" "/explain" "output" "out/in"
+for kind in ${DPCHECK_BENCH_JOIN_KINDS:-joinchain joinback joinwide joinlossy}; do
+  for n in ${DPCHECK_BENCH_JOIN_SIZES:-8000 16000 32000 64000}; do
+    "$b/bench/shapes" $kind $n >"$dir/$kind-$n.txt"
+    bytes=$(stat -c %s "$dir/$kind-$n.txt")
+    plain=$(row "$kind-$n" | cut -f1)
+    lossless=$(row "$kind-$n" --lossless | cut -f1)
+    explained=$(row "$kind-$n" --explain | cut -f1)
+    both=$(row "$kind-$n" --explain --lossless | cut -f1)
+    out=$("$tool" --explain --lossless "$dir/$kind-$n.txt" "$dir/report.txt" | wc -c)
+    printf '%-18s %10d %10.1f %10.1f %8.2f %10.1f %12.1f %8.2f %12d %8.1f\n' "$kind-$n" "$bytes" "$plain" "$lossless" \
+      "$(ratio "$lossless" "$plain")" "$explained" "$both" "$(ratio "$both" "$explained")" "$out" \
+      "$(ratio "$out" "$bytes")"
+    rm -f "$dir/$kind-$n.txt"
+  done
+done
+"$b/bench/gen" 100000 10000 100000 preserving 1 >"$dir/XL-preserving.txt"
+"$b/bench/gen" 100000 10000 100000 random 1 >"$dir/XL-random.txt"
+"$b/bench/gen" 100000 10000 100000 key 1 >"$dir/XL-key.txt"
+"$b/bench/gen" 1000000 100000 1000000 preserving 1 >"$dir/XXL-preserving.txt"
+echo
+printf '%-18s %10s %10s %10s %8s %10s %8s %10s %10s %8s\n' "case" "bytes" "plain ms" "lossless" "/plain" "json ms" "/plain" \
+  "peak KiB" "lossless" "peak/in"
+for c in XL-preserving XL-random XL-key XXL-preserving; do
+  bytes=$(stat -c %s "$dir/$c.txt")
+  plain=$(row "$c")
+  lossless=$(row "$c" --lossless)
+  json=$(row "$c" --json)
+  printf '%-18s %10d %10.1f %10.1f %8.2f %10.1f %8.2f %10d %10d %8.1f\n' "$c" "$bytes" "${plain%%$'\t'*}" "${lossless%%$'\t'*}" \
+    "$(ratio "${lossless%%$'\t'*}" "${plain%%$'\t'*}")" "${json%%$'\t'*}" "$(ratio "${json%%$'\t'*}" "${plain%%$'\t'*}")" \
+    "${plain##*$'\t'}" "${lossless##*$'\t'}" "$(ratio "$((${lossless##*$'\t'} * 1024))" "$bytes")"
+  rm -f "$dir/$c.txt"
+done
 echo
 "$b/bench/dpcheck_ops_bench" --benchmark_min_time=0.2

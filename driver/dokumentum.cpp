@@ -3,6 +3,7 @@
 #include "driver/dokumentum.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,30 @@
 
 namespace {
 
+// The document as it is written, the numbers without a stream's formatting, which would cost
+// more than the test.
+struct iro {
+    std::string puffer;
+};
+
+iro& operator<<(iro& w, std::string_view s) {
+    w.puffer.append(s.data(), s.size());
+    return w;
+}
+
+iro& operator<<(iro& w, const char* s) { return w << std::string_view(s); }
+iro& operator<<(iro& w, const std::string& s) { return w << std::string_view(s); }
+iro& operator<<(iro& w, char c) { return w << std::string_view(&c, 1); }
+
+iro& operator<<(iro& w, long long x) {
+    char szam[24];
+    auto [vege, hiba] = std::to_chars(szam, szam + sizeof szam, x);
+    (void)hiba;
+    return w << std::string_view(szam, (std::size_t)(vege - szam));
+}
+
+iro& operator<<(iro& w, int x) { return w << (long long)x; }
+
 // A name: "name" as text, and "hex", its bytes, when they are not valid UTF-8.
 std::string nev_mezoi(std::string_view nev) {
     std::string ki = "\"name\":" + dokumentum_szoveg(nev);
@@ -32,7 +57,7 @@ std::string nev_mezoi(std::string_view nev) {
 }
 
 template <class L>
-void szamok_ir(std::ostream& ki, const L& l) {
+void szamok_ir(iro& ki, const L& l) {
     ki << '[';
     bool elso = true;
     for (int x : l) {
@@ -42,7 +67,7 @@ void szamok_ir(std::ostream& ki, const L& l) {
     ki << ']';
 }
 
-void fejlec_ir(std::ostream& ki) {
+void fejlec_ir(iro& ki) {
     ki << "{\"format\":\"dpcheck\",\"version\":1,\"input\":{" << nev_mezoi(input) << "},\"attributes\":[";
     for (int c = 1; c < ymax; ++c) ki << (c > 1 ? "," : "") << "{\"number\":" << c << "," << nev_mezoi(tabla_cella(0, c)) << "}";
     ki << "],\"names_in_no_subschema\":[";
@@ -50,7 +75,10 @@ void fejlec_ir(std::ostream& ki) {
     std::map<std::string, std::vector<int>> hasznalja;
     sorolo s{f.adat, 0, std::string()};
     sorolo_indit(s);
-    for (int k = 0; k < fuggszam; ++k) {
+    // The lines are read again for their names only when a name is in no subschema.
+    bool van_kivul = std::find(baltomb.elemek.begin(), baltomb.elemek.end(), -1) != baltomb.elemek.end() ||
+                     std::find(jobbtomb.elemek.begin(), jobbtomb.elemek.end(), -1) != jobbtomb.elemek.end();
+    for (int k = 0; van_kivul && k < fuggszam; ++k) {
         nevsor n = sorolo_kovetkezo(s);
         for (const auto* oldal : {&n.bal, &n.jobb})
             for (const std::string& nev : sorolo_kivuliek(*oldal)) {
@@ -73,10 +101,12 @@ void fejlec_ir(std::ostream& ki) {
     ki << "]";
 }
 
-void fuggosegek_ir(std::ostream& ki) {
+// Writes the dependencies, testing them. Returns whether every one is preserved.
+bool fuggosegek_ir(iro& ki) {
     ki << ",\"dependencies\":[";
-    std::vector<char> zben((std::size_t)std::max(ymax, 1), 0);
+    bool orzo = true;
     fo_e_magyaraz([&](int k, const nyom& m) {
+        orzo = orzo && m.megorzott;
         ki << (k ? "," : "") << "{\"number\":" << k + 1 << ",\"left\":";
         szamok_ir(ki, baltomb[k]);
         ki << ",\"right\":";
@@ -89,25 +119,16 @@ void fuggosegek_ir(std::ostream& ki) {
             szamok_ir(ki, z);
             ki << ",\"never_reached\":";
             szamok_ir(ki, m.hianyzo);
-            // The example: two tuples that agree on Z's attributes and differ on all others.
-            for (int x : z)
-                if (x >= 1) zben[(std::size_t)x] = 1;
-            lista egyezik, kulonbozik;
-            for (int c = 1; c < ymax; ++c) (zben[(std::size_t)c] ? egyezik : kulonbozik).push_back(c);
-            for (int x : z)
-                if (x >= 1) zben[(std::size_t)x] = 0;
-            ki << ",\"example\":{\"agree\":";
-            szamok_ir(ki, egyezik);
-            ki << ",\"differ\":";
-            szamok_ir(ki, kulonbozik);
-            ki << "}";
+            // The example is told by Z alone, so that it does not grow with the attributes.
+            ki << ",\"example\":{\"equal_on\":\"z\",\"t1\":\"x1\",\"t2\":\"x2\"}";
         }
         ki << "}";
-    });
+    }, false);
     ki << "]";
+    return orzo;
 }
 
-void uldozes_ir(std::ostream& ki) {
+void uldozes_ir(iro& ki) {
     if (xmax <= 1) {
         ki << ",\"lossless\":null,\"lossless_reason\":\"no subschemas\"";
         return;
@@ -158,6 +179,9 @@ void uldozes_ir(std::ostream& ki) {
 
 std::string dokumentum_szoveg(std::string_view s) {
     static const char szamjegyek[] = "0123456789abcdef";
+    // Most names are printable ASCII with nothing to escape.
+    if (std::all_of(s.begin(), s.end(), [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }))
+        return "\"" + std::string(s) + "\"";
     std::string ki = "\"";
     for (char c : mutat_utf8(s)) {
         unsigned char b = (unsigned char)c;
@@ -175,10 +199,13 @@ std::string dokumentum_szoveg(std::string_view s) {
     return ki + "\"";
 }
 
-void dokumentum_ir(std::ostream& ki, bool orzo, bool veszteseg) {
+bool dokumentum_keszit(std::string& dokumentum, bool veszteseg) {
+    iro ki;
     fejlec_ir(ki);
-    fuggosegek_ir(ki);
+    bool orzo = fuggosegek_ir(ki);
     ki << ",\"preserving\":" << (orzo ? "true" : "false");
     if (veszteseg) uldozes_ir(ki);
     ki << "}\n";
+    dokumentum = std::move(ki.puffer);
+    return orzo;
 }

@@ -2,12 +2,13 @@
 // dpcheck.schema.json.
 #pragma once
 
-#include <ostream>
+#include <string>
 #include <string_view>
 
-// Writes the document for the input loaded and tested, with verdict orzo, on one line ended by a
-// line feed; with veszteseg, the lossless-join test too.
-void dokumentum_ir(std::ostream& ki, bool orzo, bool veszteseg);
+// Makes in dokumentum the document for the input loaded and its dependencies read, on one line
+// ended by a line feed, testing every dependency; with veszteseg, the lossless-join test too.
+// Returns the verdict.
+bool dokumentum_keszit(std::string& dokumentum, bool veszteseg);
 
 // Returns s as a JSON string, quotes included: s made valid UTF-8 (see mutat_utf8) and escaped.
 std::string dokumentum_szoveg(std::string_view s);

@@ -3,7 +3,6 @@
 #include "driver/futtat.h"
 
 #include <new>
-#include <sstream>
 
 #include "driver/dokumentum.h"
 #include "driver/jelentes.h"
@@ -11,6 +10,7 @@
 #include "driver/uzenet.h"
 #include "driver/veszteseg.h"
 #include "engine/fo_e.h"
+#include "model/fuggoseg.h"
 #include "model/allapot.h"
 #include "model/olvaso.h"
 #include "model/tabla.h"
@@ -24,24 +24,34 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-// Writes what comes after the echo, as k asks. Returns false, having said so, when it does not
-// fit in memory.
-bool utana(const futtatas& k, bool orzo, std::ostream& konzol, futas_eredmeny& e, bool adat) {
+// Writes what comes after the echo, as k asks, and with adat makes the document that a run with
+// --json has made already. Returns false, having said so, when it does not fit in memory.
+bool utana(const futtatas& k, std::ostream& konzol, futas_eredmeny& e, bool adat) {
     try {
-        if (adat) {
-            std::ostringstream d;
-            dokumentum_ir(d, orzo, k.veszteseg);
-            e.dokumentum = d.str();
-            if (k.json) konzol << e.dokumentum << std::flush;
-        } else if (k.json) {
-            dokumentum_ir(konzol, orzo, k.veszteseg);
-            konzol.flush();
+        if (k.json) {
+            konzol << e.dokumentum << std::flush;
+            if (!adat) std::string().swap(e.dokumentum);
+            return true;
         }
-        if (k.json) return true;
         if (k.magyaraz) magyarazat_ir(konzol, k.veszteseg);
         if (k.veszteseg) veszteseg_ir(konzol, k.magyaraz);
+        if (adat) dokumentum_keszit(e.dokumentum, k.veszteseg);
     } catch (const std::bad_alloc&) {
         uzenet_jelez({uzenet_memoria_magyarazat, input, 0, ""});
+        return false;
+    }
+    return true;
+}
+
+// Reads the dependencies and tests them: for a document, once, as the document is made. Returns
+// false, with the reason in hiba, when they cannot be read or tested.
+bool teszt(const futtatas& k, std::ostream& konzol, bool& orzo, futas_eredmeny& e, hibajel& hiba) {
+    if (!k.json) return fo_e(konzol, orzo, hiba);
+    if (!fuggoseg_beolvas(konzol, hiba)) return false;
+    try {
+        orzo = dokumentum_keszit(e.dokumentum, k.veszteseg);
+    } catch (const std::bad_alloc&) {
+        hiba = {hibajel_teszt_memoria, input, 0, ""};
         return false;
     }
     return true;
@@ -58,7 +68,7 @@ futas_eredmeny futtat(std::string bemenet, const futtatas& k, std::ostream& konz
     bool orzo = false;
     try {
         olvaso_memoriabol(f, std::move(bemenet));
-        if (!feltolt(hiba) || !fo_e(visszhang, orzo, hiba)) {
+        if (!feltolt(hiba) || !teszt(k, visszhang, orzo, e, hiba)) {
             e.hiba = hiba;
             uzenet_jelez(hiba);
             e.allapot = 1;
@@ -82,6 +92,6 @@ futas_eredmeny futtat(std::string bemenet, const futtatas& k, std::ostream& konz
         e.allapot = 1;
         return e;
     }
-    if (!utana(k, orzo, konzol, e, adat)) e.allapot = 1;
+    if (!utana(k, konzol, e, adat)) e.allapot = 1;
     return e;
 }

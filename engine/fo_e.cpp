@@ -33,9 +33,9 @@ bool megorzi() {
 
 }  // namespace
 
-void fo_e_magyaraz(const std::function<void(int, const nyom&)>& tovabb) {
+void fo_e_magyaraz(const std::function<void(int, const nyom&)>& tovabb, bool lepesekkel) {
     std::vector<csoport_nyoma> nyomok;
-    tesztel(true, [&](const bejaras& w, const teszt_vege& v) {
+    tesztel(lepesekkel, [&](const bejaras& w, const teszt_vege& v) {
         if (nyomok.empty()) nyomok.resize(cs.kezdet.size() - 1);
         nyom_tesz(nyomok, cs, w, v);
         return true;

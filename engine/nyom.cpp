@@ -48,6 +48,10 @@ void nyom_tesz(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const be
                 }
             continue;
         }
+        if (!b.nyomoz) {
+            n.kell.push_back(0);
+            continue;
+        }
         // A wanted attribute that joined before this walk's steps needs none of them.
         int kellett = 0;
         for (int y : jobbtomb[k])
@@ -55,8 +59,10 @@ void nyom_tesz(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const be
                 kellett = std::max(kellett, b.mikor[(std::size_t)y] - (int)vege.lepes_eleje);
         n.kell.push_back(kellett);
     }
+    // Where Z ended is shown only for a lost dependency.
+    if (std::find(n.jo.begin(), n.jo.end(), 0) == n.jo.end()) return;
     n.vegso.assign(b.z.begin() + (long)vege.z_eleje, b.z.end());
-    if (std::find(n.jo.begin(), n.jo.end(), 0) != n.jo.end()) n.z = vege.zart_z ? *vege.zart_z : b.z;
+    n.z = vege.zart_z ? *vege.zart_z : b.z;
 }
 
 void nyom_kiad(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const std::function<void(int, const nyom&)>& tovabb) {
