@@ -35,10 +35,15 @@ bool utana(const futtatas& k, std::ostream& konzol, futas_eredmeny& e, bool adat
         }
         if (k.magyaraz) magyarazat_ir(konzol, k.veszteseg);
         if (k.veszteseg) veszteseg_ir(konzol, k.magyaraz);
-        if (adat) dokumentum_keszit(e.dokumentum, k.veszteseg);
     } catch (const std::bad_alloc&) {
         uzenet_jelez({uzenet_memoria_magyarazat, input, 0, ""});
         return false;
+    }
+    // A document that only the caller wants fails nothing that the console would not.
+    try {
+        if (adat) dokumentum_keszit(e.dokumentum, k.veszteseg);
+    } catch (const std::bad_alloc&) {
+        std::string().swap(e.dokumentum);
     }
     return true;
 }

@@ -18,17 +18,19 @@ struct futtatas {
 // What a run gives besides its console bytes.
 struct futas_eredmeny {
     int allapot = 0;         // the exit status: 0 for a completed run, whatever its verdict; 1 when it could not complete
-    std::string jelentes;    // the report's bytes; empty when the run could not complete
+    std::string jelentes;    // the report's bytes, unless kiir took them; empty when the run could not complete
     std::string dokumentum;  // with adat: the result as the JSON document that --json writes
     hibajel hiba;            // with status 1 from reading or testing the input: what went wrong
 };
 
-// Hands the report's bytes over, before anything after the echo is written. Returns false, having
-// said why on standard error, when the report cannot be kept: the run then ends with status 1.
-using futtat_jelentes = std::function<bool(const std::string&)>;
+// Hands the report's bytes over, before anything after the echo is written; it may take them.
+// Returns false, having said why on standard error, when the report cannot be kept: the run then
+// ends with status 1.
+using futtat_jelentes = std::function<bool(std::string&)>;
 
 // Checks bemenet, the bytes of the input named input (the report being named output), as k asks:
 // writes the echo to konzol, hands the report to kiir, then writes the sections asked for, or in
-// place of all of that the JSON document; with adat it also keeps the document in the result. A
-// run that cannot complete says why on standard error, in the console's words, and gets status 1.
+// place of all of that the JSON document; with adat it also keeps the document in the result, or
+// none when that alone does not fit in memory. A run that cannot complete says why on standard
+// error, in the console's words, and gets status 1.
 futas_eredmeny futtat(std::string bemenet, const futtatas& k, std::ostream& konzol, const futtat_jelentes& kiir, bool adat = false);

@@ -39,7 +39,7 @@ futas fut(const std::string& bemenet, const futtatas& k) {
     futas r{};
     std::ostringstream konzol, hibak;
     std::streambuf* regi = std::cerr.rdbuf(hibak.rdbuf());
-    futas_eredmeny e = futtat(bemenet, k, konzol, [&](const std::string& s) {
+    futas_eredmeny e = futtat(bemenet, k, konzol, [&](std::string& s) {
         r.jelentes = s;
         return true;
     });

@@ -69,14 +69,17 @@ function toBytes(bytes) {
   throw new TypeError('dpcheck.run: bytes must be a Uint8Array');
 }
 
-// Runs the check on bytes, as `dpcheck [--explain] NAME report.txt` would; resolves to
-// {exit, stdout, stderr, report} as bytes, report null when none is written. options.onProgress,
-// when given, is told {lines, bytes} of output every few thousand lines.
+// Runs the check on bytes, as `dpcheck [--explain] [--lossless] [--json] NAME report.txt` would;
+// resolves to {exit, stdout, stderr, report, document} as bytes, report null when none is written,
+// document the result as JSON (see dpcheck.schema.json), null when the run did not complete.
+// options.onProgress, when given, is told {lines, bytes} of output every few thousand lines.
 function run(bytes, options) {
   const onProgress = options && typeof options.onProgress === 'function' ? options.onProgress : null;
   const input = toBytes(bytes).slice();
   const opts = {
     explain: !!(options && options.explain),
+    lossless: !!(options && options.lossless),
+    json: !!(options && options.json),
     name: options && options.name != null ? String(options.name) : 'input.txt',
   };
   // Sent at once: the worker takes runs in order once its engine is ready, and a cancel

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "driver/vizsgalat.h"
+#include "driver/futtat.h"
 #include "driver/uzenet.h"
 #include "model/allapot.h"
 #include "model/olvaso.h"
@@ -66,13 +66,16 @@ std::stringbuf hibak;          // standard error of the run going on
 std::string hibak_adat;        // standard error of the last run
 std::string jelentes;          // the report of the last run; empty when none was written, as a
                                //   report always holds its verdict line
+std::string dokumentum;        // the result of the last run as its JSON document; empty when none
 std::string bemenet;           // the input of the next run, written by the page
 bool bemenet_hianyzik = false; // the next run's input did not fit in memory
 
 void urit(std::string& s) { std::string().swap(s); }
 
-// The last run's output melyik: 0 standard output, 1 standard error, 2 the report.
-const std::string& kimenet(int melyik) { return melyik == 0 ? ki.adat : melyik == 1 ? hibak_adat : jelentes; }
+// The last run's output melyik: 0 standard output, 1 standard error, 2 the report, 3 the document.
+const std::string& kimenet(int melyik) {
+    return melyik == 0 ? ki.adat : melyik == 1 ? hibak_adat : melyik == 2 ? jelentes : dokumentum;
+}
 
 }  // namespace
 
@@ -84,6 +87,7 @@ EMSCRIPTEN_KEEPALIVE char* belepes_bemenet(double n) {
     urit(ki.adat);
     urit(hibak_adat);
     urit(jelentes);
+    urit(dokumentum);
     urit(bemenet);
     bemenet_hianyzik = false;
     try {
@@ -95,10 +99,11 @@ EMSCRIPTEN_KEEPALIVE char* belepes_bemenet(double n) {
     return bemenet.data();
 }
 
-// Runs `dpcheck [--explain] NAME report.txt` on the input written after belepes_bemenet, nev
-// being NAME. Returns the exit status; the outputs are read with belepes_kimenet and
+// Runs `dpcheck [--explain] [--lossless] [--json] NAME report.txt` on the input written after
+// belepes_bemenet, nev being NAME and kapcsolok the options (1 --explain, 2 --lossless, 4 --json).
+// Returns the exit status; the outputs, the document among them, are read with belepes_kimenet and
 // belepes_hossz until the next run.
-EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* nev, int magyaraz) {
+EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* nev, int kapcsolok) {
     ki.sorszam = ki.jelzett = 0;
     ki.hibakod = 0;
     std::ostream konzol(&ki);
@@ -109,14 +114,13 @@ EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* nev, int magyaraz) {
         input = nev;
         output = "report.txt";
         if (bemenet_hianyzik) throw std::bad_alloc();
-        olvaso_memoriabol(f, std::move(bemenet));
-        hibajel hiba;
-        if (!vizsgalat_fut(konzol, jelentes, hiba)) {
-            uzenet_jelez(hiba);
-            allapot = 1;
-        } else if (magyaraz && !vizsgalat_magyaraz(konzol)) {
-            allapot = 1;
-        }
+        futtatas k{(kapcsolok & 1) != 0, (kapcsolok & 2) != 0, (kapcsolok & 4) != 0};
+        futas_eredmeny e = futtat(std::move(bemenet), k, konzol, [](std::string& szoveg) {
+            jelentes.swap(szoveg);
+            return true;
+        }, true);
+        allapot = e.allapot;
+        dokumentum = std::move(e.dokumentum);
     } catch (const std::bad_alloc&) {
         // The input did not fit: the console tool's message for an input it cannot hold.
         uzenet_jelez({uzenet_memoria_olvasas, input, 0, ""});
@@ -140,9 +144,9 @@ EMSCRIPTEN_KEEPALIVE const char* belepes_kimenet(int melyik) {
     return kimenet(melyik).data();
 }
 
-// The length of that output; -1 for a report that was not written.
+// The length of that output; -1 for a report or a document that was not made.
 EMSCRIPTEN_KEEPALIVE double belepes_hossz(int melyik) {
-    if (melyik == 2 && jelentes.empty()) return -1;
+    if ((melyik == 2 && jelentes.empty()) || (melyik == 3 && dokumentum.empty())) return -1;
     return (double)kimenet(melyik).size();
 }
 

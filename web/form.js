@@ -122,11 +122,12 @@ $('example').addEventListener('change', () => {
   if (example) setBytes('example', fromBase64(example.bytes), example.name);
 });
 
-// The input rides in the fragment, which no server is sent: #explain=1&name=N&z=DEFLATED.
+// The input rides in the fragment, which no server is sent: #explain=1&lossless=1&name=N&z=DEFLATED.
 async function makeLink() {
   const bytes = inputBytes();
   const params = new URLSearchParams();
   if ($('explain').checked) params.set('explain', '1');
+  if ($('lossless').checked) params.set('lossless', '1');
   params.set('name', $('name').value);
   if (typeof CompressionStream === 'function') params.set('z', base64url(await squeeze(bytes, new CompressionStream('deflate-raw'))));
   else params.set('b', base64url(bytes));
@@ -162,6 +163,7 @@ async function openLink() {
   }
   if (!bytes) return false;
   $('explain').checked = params.get('explain') === '1';
+  $('lossless').checked = params.get('lossless') === '1';
   setBytes('link', bytes, params.get('name') || 'input.txt');
   return true;
 }
@@ -181,6 +183,7 @@ async function check() {
   try {
     const result = await window.dpcheck.run(inputBytes(), {
       explain,
+      lossless: $('lossless').checked,
       name: $('name').value,
       onProgress: progress => {
         $('status').textContent = `Checking… ${progress.lines.toLocaleString('en')} lines of output so far`;

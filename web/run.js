@@ -2,11 +2,14 @@
 // Shared by the page's worker and the Node tests.
 'use strict';
 
-// Runs `dpcheck [--explain] NAME report.txt` on bytes (a Uint8Array) in engine, an instantiated
-// dpcheckEngine module. Returns {exit, stdout, stderr, report}: the outputs are Uint8Arrays of
-// their own, report is null when no report is written.
+// Runs `dpcheck [--explain] [--lossless] [--json] NAME report.txt` on bytes (a Uint8Array) in
+// engine, an instantiated dpcheckEngine module. Returns {exit, stdout, stderr, report, document}:
+// the outputs are Uint8Arrays of their own, report is null when no report is written; document is
+// the result as the JSON document that --json writes (with --lossless, its lossless join too),
+// null when the run did not complete or the page could not hold it.
 function dpcheckRun(engine, bytes, options) {
-  const explain = !!(options && options.explain);
+  const flags = (options && options.explain ? 1 : 0) | (options && options.lossless ? 2 : 0) |
+    (options && options.json ? 4 : 0);
   const name = options && typeof options.name === 'string' ? options.name : 'input.txt';
   // Where the input goes, once the last run's outputs are let go; none when it does not fit,
   // which the run then says as the tool would. Addresses past 2 GiB come back negative.
@@ -18,7 +21,7 @@ function dpcheckRun(engine, bytes, options) {
   let exit;
   try {
     engine.stringToUTF8(name, namePtr, nameSize);
-    exit = engine._belepes_fut(namePtr, explain ? 1 : 0);
+    exit = engine._belepes_fut(namePtr, flags);
   } finally {
     engine._free(namePtr);
   }
@@ -28,7 +31,7 @@ function dpcheckRun(engine, bytes, options) {
     const start = engine._belepes_kimenet(which) >>> 0;
     return engine.HEAPU8.slice(start, start + size);
   };
-  return {exit, stdout: output(0), stderr: output(1), report: output(2)};
+  return {exit, stdout: output(0), stderr: output(1), report: output(2), document: output(3)};
 }
 
 if (typeof module !== 'undefined' && module.exports) module.exports = {dpcheckRun};

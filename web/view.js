@@ -1,5 +1,7 @@
-// The result on the page: the verdict, the messages, the lost dependencies, the explanation with
-// them marked, the echo and the report, long texts shown in part. Uses nothing of api.js.
+// The result on the page: the verdict, the messages, the lost dependencies, the decomposition, the
+// lossless join's tableau, the examples of lost dependencies (all drawn from the result's
+// document), the explanation with the lost dependencies marked, the echo and the report, long texts
+// shown in part. Uses nothing of api.js.
 
 // How much of a long output is put on the page; the downloads hold all of it.
 const SHOWN_BYTES = 200000;
@@ -45,46 +47,187 @@ function showExplanation(text) {
   return shown.length;
 }
 
-// The lost dependencies of the whole explanation, with what Z never reached.
-function listLost(text, shownUpTo) {
+// The result as data: the document the engine made, or null when it made none.
+function resultDocument(result) {
+  if (!result.document) return null;
+  try {
+    return JSON.parse(utf8.decode(result.document));
+  } catch (e) {
+    return null;
+  }
+}
+
+// The names of attributes by number, from the document; -1, a name in no subschema, as the names
+// in no subschema that dependency k uses.
+function namer(doc) {
+  const names = new Map(doc.attributes.map(a => [a.number, a.name]));
+  return (number, k) => number >= 1 ? names.get(number)
+    : doc.names_in_no_subschema.filter(n => n.dependencies.includes(k)).map(n => n.name).join('/') || '?';
+}
+const set = (list, name, k) => '{' + list.map(x => name(x, k)).join(', ') + '}';
+
+// The lost dependencies, from the document, with what Z never reached; each links to its place
+// in the explanation when that is shown.
+function listLost(doc) {
   const list = $('lost-list');
   list.textContent = '';
-  const lost = lostHeadings();
-  let count = 0;
-  for (let m; (m = lost.exec(text));) {
-    if (++count > SHOWN_LOST) continue;
-    const end = text.indexOf('\ndependency ', m.index + 1);
-    const block = text.slice(m.index, end < 0 ? text.length : end);
-    const missing = /^ {2}never reached: (.*)$/m.exec(block);
+  const name = namer(doc);
+  const lost = doc.dependencies.filter(d => !d.preserved);
+  for (const d of lost.slice(0, SHOWN_LOST)) {
     const item = document.createElement('li');
-    const label = `dependency ${m[1]}: ${m[2]}`;
-    if (m.index < shownUpTo) {
+    const label = `dependency ${d.number}: ${d.left.map(x => name(x, d.number)).join(', ')} -> ` +
+      d.right.map(x => name(x, d.number)).join(', ');
+    if (document.getElementById('dependency-' + d.number)) {
       const a = document.createElement('a');
-      a.href = '#dependency-' + m[1];
+      a.href = '#dependency-' + d.number;
       a.textContent = label;
       item.append(a);
     } else {
       item.append(label);
     }
-    if (missing) item.append(` — never reached: ${missing[1]}`);
+    item.append(` — never reached: ${set(d.never_reached, name, d.number)}`);
     list.append(item);
   }
-  if (count > SHOWN_LOST) {
+  if (lost.length > SHOWN_LOST) {
     const item = document.createElement('li');
-    item.textContent = `and ${(count - SHOWN_LOST).toLocaleString('en')} more: download the console output for all of them`;
+    item.textContent = `and ${(lost.length - SHOWN_LOST).toLocaleString('en')} more: download the console output for all of them`;
     list.append(item);
   }
-  return count;
+  return lost.length;
+}
+
+// The largest tables drawn; larger ones are told in words.
+const DRAWN_CELLS = 30;
+
+// A table of cells: head, the column headings; rows, each [label, ...cells], a cell a string or
+// {text, className}; headClass(j) the class of heading j, if any.
+function cellTable(head, rows, headClass) {
+  const table = document.createElement('table');
+  table.className = 'cells';
+  const top = table.createTHead().insertRow();
+  for (const [j, text] of ['', ...head].entries()) {
+    const th = document.createElement('th');
+    th.textContent = text;
+    const extra = j > 0 && headClass ? headClass(j - 1) : '';
+    if (extra) th.className = extra;
+    top.append(th);
+  }
+  const body = table.createTBody();
+  for (const [label, ...cells] of rows) {
+    const tr = body.insertRow();
+    const th = document.createElement('th');
+    th.textContent = label;
+    tr.append(th);
+    for (const cell of cells) {
+      const td = tr.insertCell();
+      td.textContent = typeof cell === 'string' ? cell : cell.text;
+      if (typeof cell !== 'string' && cell.className) td.className = cell.className;
+    }
+  }
+  return table;
+}
+
+// The decomposition as a grid, subschemas by attributes, the lost dependencies' attributes marked.
+function showGrid(doc) {
+  const grid = $('grid');
+  grid.textContent = '';
+  const n = doc.attributes.length;
+  const small = n > 0 && n <= DRAWN_CELLS && doc.subschemas.length <= DRAWN_CELLS;
+  reveal('grid-part', small);
+  if (!small) return;
+  const lostAttrs = new Set();
+  for (const d of doc.dependencies) if (!d.preserved) for (const x of [...d.left, ...d.right]) lostAttrs.add(x);
+  const rows = doc.subschemas.map(s => {
+    const holds = new Set(s.attributes);
+    return [String(s.number), ...doc.attributes.map(a => holds.has(a.number) ? {text: '●', className: 'a'} : '')];
+  });
+  grid.append(cellTable(doc.attributes.map(a => a.name), rows, j => lostAttrs.has(j + 1) ? 'lost-attr' : ''));
+}
+
+// The lossless join: the verdict, the end tableau drawn with its a cells and the cells the steps
+// changed marked, and the steps beside it.
+function showJoin(doc) {
+  const on = doc && 'lossless' in doc;
+  reveal('join', on);
+  if (!on) return;
+  const tableau = $('tableau');
+  const steps = $('chase-steps');
+  tableau.textContent = '';
+  steps.textContent = '';
+  $('join-verdict').textContent = doc.lossless === null ? 'No subschemas: there is no join to test.'
+    : doc.lossless ? `Lossless: row ${doc.chase.complete_row} of the tableau ends all a.`
+      : 'Lossy: no row of the tableau ends all a; the end tableau, read as a relation, is a counterexample.';
+  if (!doc.chase) {
+    $('join-note').textContent = '';
+    return;
+  }
+  const name = namer(doc);
+  const {rows, columns, shared} = doc.chase.tableau;
+  const notes = [];
+  if (doc.chase.left_out.length) notes.push(`Left out, a name of their left side in no subschema: ${doc.chase.left_out.join(', ')}.`);
+  if (doc.chase.right_side_trimmed.length) {
+    notes.push(`Names in no subschema dropped from the right side of ${doc.chase.right_side_trimmed.join(', ')}.`);
+  }
+  if (rows <= DRAWN_CELLS && columns <= DRAWN_CELLS) {
+    const cells = Array.from({length: rows}, (_, r) => Array.from({length: columns}, () => 'b' + (r + 1)));
+    for (const c of shared) for (const r of c.rows) cells[r - 1][c.attribute - 1] = c.symbol;
+    const holds = doc.subschemas.map(s => new Set(s.attributes));
+    const body = cells.map((row, r) => [String(r + 1), ...row.map((symbol, c) => {
+      const start = holds[r].has(c + 1) ? 'a' : 'b' + (r + 1);
+      return {text: symbol, className: [symbol === 'a' ? 'a' : '', symbol !== start ? 'changed' : ''].join(' ').trim()};
+    })]);
+    tableau.append(cellTable(doc.attributes.map(a => a.name), body));
+    notes.push('The end tableau: a is the distinguished symbol, bN row N\'s own; the cells the steps changed are marked.');
+  } else {
+    notes.push(`The tableau has ${rows.toLocaleString('en')} rows and ${columns.toLocaleString('en')} columns, too many to draw: ` +
+      'the steps say what changed.');
+  }
+  $('join-note').textContent = notes.join(' ');
+  for (const step of doc.chase.steps.slice(0, SHOWN_LOST)) {
+    const item = document.createElement('li');
+    item.textContent = `dependency ${step.dependency}: rows ${step.rows[0]} and ${step.rows[1]} agree; ` +
+      step.changes.map(c => `${name(c.attribute)}: ${c.from} becomes ${c.to}`).join('; ');
+    steps.append(item);
+  }
+  if (doc.chase.steps.length > SHOWN_LOST) {
+    const item = document.createElement('li');
+    item.textContent = `and ${(doc.chase.steps.length - SHOWN_LOST).toLocaleString('en')} more steps`;
+    steps.append(item);
+  }
+}
+
+// For each lost dependency, while the schema is small: the two tuples that agree on its Z alone.
+function showExamples(doc) {
+  const list = $('example-list');
+  list.textContent = '';
+  const lost = doc.dependencies.filter(d => !d.preserved);
+  const small = doc.attributes.length > 0 && doc.attributes.length <= DRAWN_CELLS && lost.length > 0;
+  reveal('examples', small);
+  if (!small) return;
+  const name = namer(doc);
+  for (const d of lost.slice(0, 10)) {
+    const z = new Set(d.z);
+    const heading = document.createElement('p');
+    heading.textContent = `dependency ${d.number}: ${d.left.map(x => name(x, d.number)).join(', ')} -> ` +
+      `${d.right.map(x => name(x, d.number)).join(', ')}, with Z = ${set(d.z, name, d.number)}`;
+    list.append(heading);
+    const agree = a => z.has(a.number);
+    list.append(cellTable(doc.attributes.map(a => a.name), [
+      ['t1', ...doc.attributes.map(a => ({text: 'x1', className: agree(a) ? 'agree' : ''}))],
+      ['t2', ...doc.attributes.map(a => ({text: agree(a) ? 'x1' : 'x2', className: agree(a) ? 'agree' : ''}))],
+    ]));
+  }
 }
 
 function showResult(result, explain) {
   const out = utf8.decode(result.stdout);
   const err = utf8.decode(result.stderr);
+  const doc = resultDocument(result);
   const verdict = $('verdict');
   verdict.className = 'verdict';
   if (result.exit === 0 && result.report) {
-    const report = latin2.decode(result.report);
-    const lost = /\nnem függőségőrző\n$/.test(report);
+    // The verdict is the document's; a run whose document did not fit in the page says it by its report.
+    const lost = doc ? !doc.preserving : /\nnem függőségőrző\n$/.test(latin2.decode(result.report));
     verdict.classList.add(lost ? 'lost' : 'kept');
     verdict.textContent = lost ? 'Not preserving: nem függőségőrző' : 'Preserving: függőségőrző';
   } else {
@@ -105,16 +248,21 @@ function showResult(result, explain) {
     const shownUpTo = showExplanation(explanation);
     const explanationCut = shownUpTo < explanation.length;
     cut = cut || explanationCut;
-    const count = listLost(explanation, shownUpTo);
-    reveal('lost', count > 0);
     $('explanation-note').textContent = explanationCut
       ? `The explanation is ${explanation.length.toLocaleString('en')} characters long; the first ` +
         `${shownUpTo.toLocaleString('en')} are shown. Download the console output for all of it.`
       : '';
-  } else {
-    reveal('lost', false);
   }
   reveal('explanation', explanation.length > 0);
+  reveal('lost', !!doc && listLost(doc) > 0);
+  if (doc) {
+    showGrid(doc);
+    showExamples(doc);
+  } else {
+    reveal('grid-part', false);
+    reveal('examples', false);
+  }
+  showJoin(doc);
   if (result.report) showText($('report-text'), latin2.decode(result.report));
   reveal('report', !!result.report);
   $('download-report').disabled = !result.report;

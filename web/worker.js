@@ -27,6 +27,7 @@ self.onmessage = async event => {
     const result = dpcheckRun(engine, bytes, options);
     const transfer = [result.stdout.buffer, result.stderr.buffer];
     if (result.report) transfer.push(result.report.buffer);
+    if (result.document) transfer.push(result.document.buffer);
     reply = [{type: 'done', id, result}, transfer];
   } catch (error) {
     reply = [{type: 'error', id, message: String(error && error.message || error)}, []];

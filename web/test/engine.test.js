@@ -1,5 +1,6 @@
 // The engine module in Node, against the console tool: every end-to-end input and generated
-// ones, with and without --explain, byte for byte.
+// ones, with every combination of --explain, --lossless and --json, byte for byte; the document
+// the page draws from is the one --json writes.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -9,16 +10,26 @@ const {dpcheckRun} = require('../run.js');
 
 const engineReady = require(path.join(webDir, 'dpcheck_engine.js'))();
 
-// Runs each input both ways in the engine and natively; fails with every input that differs.
-async function compare(t, inputs) {
+const combinations = [{}, {explain: true}, {lossless: true}, {explain: true, lossless: true}, {json: true},
+  {json: true, lossless: true}];
+const optionWords = o => ['explain', 'lossless', 'json'].filter(k => o[k]).map(k => ' --' + k).join('');
+
+// Runs each input in every combination in the engine and natively; fails with every input that
+// differs. A run that completes gives the page the document that --json writes with its --lossless.
+async function compare(t, inputs, all = combinations) {
   const engine = await engineReady;
   const failures = [];
   let runs = 0;
   for (const {label, bytes, name} of inputs) {
-    for (const explain of [false, true]) {
-      const options = {explain, name: name || 'input.txt'};
-      const why = difference(dpcheckRun(engine, bytes, options), runNative(bytes, options));
-      if (why) failures.push(`${label}${explain ? ' --explain' : ''}: ${why}`);
+    for (const combination of all) {
+      const options = {...combination, name: name || 'input.txt'};
+      const got = dpcheckRun(engine, bytes, options);
+      let why = difference(got, runNative(bytes, options));
+      if (!why && got.exit === 0 && !options.json) {
+        const doc = runNative(bytes, {json: true, lossless: options.lossless, name: options.name}).stdout;
+        if (!got.document || Buffer.compare(Buffer.from(got.document), doc) !== 0) why = 'the document is not the one --json writes';
+      }
+      if (why) failures.push(`${label}${optionWords(options)}: ${why}`);
       ++runs;
     }
   }
@@ -38,7 +49,7 @@ test('messages name the input as given', t => {
 });
 
 test('a large input, which makes the engine\'s memory grow, gives the console tool\'s bytes', t =>
-  compare(t, [{label: 'chain of 20000', bytes: chainInput(20000)}]));
+  compare(t, [{label: 'chain of 20000', bytes: chainInput(20000)}], [{}, {explain: true}, {lossless: true}]));
 
 test('runs one after another leave nothing behind', async () => {
   const engine = await engineReady;

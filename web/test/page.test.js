@@ -148,6 +148,43 @@ test('typed or pasted text is checked as UTF-8 with LF line ends, and the lost d
   assert.match(await page.textContent('#report-text'), /nem függőségőrző\n$/);
 });
 
+test('the lossless join draws its tableau, its steps, the decomposition and the lost dependencies\' examples', async t => {
+  const bytes = Buffer.from('A,B,C\nC,D,E\nA,E\n\nA->C\nC,D->E\nB->D\n');
+  await page.fill('#text', bytes.toString());
+  await page.fill('#name', 'join.txt');
+  await page.check('#lossless');
+  await page.uncheck('#explain');
+  await check(page);
+  const doc = JSON.parse(runNative(bytes, {json: true, lossless: true, name: 'join.txt'}).stdout.toString());
+  assert.ok(await page.isVisible('#join'));
+  assert.match(await page.textContent('#join-verdict'), doc.lossless ? /^Lossless/ : /^Lossy/);
+  // The end tableau: a row for each subschema, a column for each attribute, its a cells and the
+  // cells the steps changed marked as the document says.
+  const cells = await page.$$eval('#tableau tbody tr', rows => rows.map(r => Array.from(r.querySelectorAll('td'), td =>
+    [td.textContent, td.className])));
+  assert.strictEqual(cells.length, doc.subschemas.length);
+  const want = doc.subschemas.map(s => doc.attributes.map(a => s.attributes.includes(a.number) ? 'a' : 'b' + s.number));
+  for (const c of doc.chase.tableau.shared) for (const r of c.rows) want[r - 1][c.attribute - 1] = c.symbol;
+  assert.deepStrictEqual(cells.map(r => r.map(c => c[0])), want);
+  assert.ok(cells.flat().some(c => /changed/.test(c[1])), 'no cell is marked as changed');
+  assert.ok(cells.flat().every(c => (c[0] === 'a') === /\ba\b/.test(c[1])), 'the a cells are marked');
+  assert.strictEqual((await page.$$('#chase-steps li')).length, doc.chase.steps.length);
+  assert.strictEqual((await page.$$('#grid tbody tr')).length, doc.subschemas.length);
+  const lost = doc.dependencies.filter(d => !d.preserved).length;
+  assert.strictEqual((await page.$$('#example-list table')).length, lost);
+  // The same run through window.dpcheck.run, in every combination, equals the console tool's bytes.
+  for (const options of [{lossless: true}, {lossless: true, explain: true}, {json: true}, {json: true, lossless: true}]) {
+    const got = await runInPage(page, bytes, {...options, name: 'join.txt'});
+    assert.strictEqual(difference(got, runNative(bytes, {...options, name: 'join.txt'})), '', JSON.stringify(options));
+  }
+  fs.mkdirSync(shotDir, {recursive: true});
+  const file = path.join(shotDir, 'page-tableau.png');
+  await page.setViewportSize({width: 1280, height: 900});
+  await (await page.$('#join')).screenshot({path: file});
+  t.diagnostic(`${path.relative(root, file)}: the tableau`);
+  await page.uncheck('#lossless');
+});
+
 test('a bad input shows the console tool\'s message', async () => {
   await page.fill('#text', 'A,B\n\nA->B\nA B\n');
   await page.fill('#name', 'bad.txt');
@@ -217,11 +254,11 @@ test('the page works from the keyboard and labels every control', async () => {
   // Tab goes through the controls in the order they are read.
   await page.focus('#example');
   const order = [];
-  for (let i = 0; i < 6; ++i) {
+  for (let i = 0; i < 7; ++i) {
     await page.keyboard.press('Tab');
     order.push(await page.evaluate(() => document.activeElement.id));
   }
-  assert.deepStrictEqual(order, ['open', 'text', 'name', 'explain', 'run', 'share']);
+  assert.deepStrictEqual(order, ['open', 'text', 'name', 'explain', 'lossless', 'run', 'share']);
 });
 
 test('the page loads nothing from anywhere, and its policy forbids it', async () => {
