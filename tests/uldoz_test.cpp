@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,20 @@ TEST(Uldoz, QuirkyNames) {
         {"A\xC3\xA9,B\nB,C\r\n\nB->C\r\n", true},
     };
     for (const auto& e : esetek) EXPECT_EQ(uldozve(e.bemenet), e.veszteseg_nelkul) << e.bemenet;
+}
+
+// Every end-to-end input that can be read: the whole chase's answer and end, within the bound.
+TEST(Uldoz, EveryEndToEndInput) {
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(DPCHECK_SOURCE_DIR) / "tests/e2e/cases")) {
+        if (!std::filesystem::exists(e.path() / "in")) continue;
+        std::string be = beolvasd(e.path() / "in");
+        tablaig(be);
+        std::ostringstream konzol;
+        hibajel hiba;
+        bool orzo = false;
+        if (!fo_e(konzol, orzo, hiba)) continue;  // a line with no arrow: no test
+        for (bool vegig : {false, true}) uldozve(be, vegig);
+    }
 }
 
 // The hard shapes of the test, small: the chase's answer and end are the whole chase's.
