@@ -3,6 +3,7 @@
 #include "engine/fo_e.h"
 
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "engine/bejaras.h"
@@ -23,6 +24,9 @@ bool tesztel(bool nyomoz, const std::function<bool(const bejaras&, const teszt_v
     bejaras_indit(b, nyomoz);
     bool ki = teszt_fut(b, cs, vege);
     utolso = {b.munka, bejaras_korlat(cs.kezdet.size() - 1)};
+    // The walk's memory goes back before what the run does next, the chase among it.
+    bejaras ures;
+    std::swap(b, ures);
     return ki;
 }
 

@@ -98,7 +98,8 @@ void belep(uldozes& u, int sor, int oszlop, int k) {
     u.osztalyok[(std::size_t)k].sorai.push_back(sor);
     ++u.oszlop_cellai[(std::size_t)oszlop];
     if (u.osztalyok[(std::size_t)k].jel == 0) kitunik(u, sor);
-    tesz(u, {-1, sor, oszlop, true});
+    // The start's cells are read from their classes.
+    if (!u.indul) tesz(u, {-1, sor, oszlop, true});
     ++u.munka;
 }
 
@@ -251,29 +252,33 @@ bool uldoz_fut(uldozes& u, bool vegig) {
     if (u.sordb == 0) return false;
     bool van_jelolt = std::find(u.jelolt.begin() + 1, u.jelolt.end(), 1) != u.jelolt.end();
     if (!van_jelolt && !vegig) return false;
-    // The a cells of every column, one class each.
-    sorindex ix;
-    sorindex_epit(ix);
+    // The a cells of every column, one class each; the row index is let go before the chase.
     u.indul = true;
-    for (int c = 1; c <= u.oszlopdb; ++c) {
-        u.osztalyok.push_back({{}, c, 0});
-        int k = (int)u.osztalyok.size() - 1;
-        for (int j = ix.kezdet[(std::size_t)c]; j < ix.kezdet[(std::size_t)c + 1]; ++j) belep(u, ix.sorai[(std::size_t)j], c, k);
+    {
+        sorindex ix;
+        sorindex_epit(ix);
+        u.osztalyok.reserve((std::size_t)u.oszlopdb);
+        for (int c = 1; c <= u.oszlopdb; ++c) {
+            u.osztalyok.push_back({{}, c, 0});
+            int k = (int)u.osztalyok.size() - 1;
+            u.osztalyok.back().sorai.reserve((std::size_t)(ix.kezdet[(std::size_t)c + 1] - ix.kezdet[(std::size_t)c]));
+            for (int j = ix.kezdet[(std::size_t)c]; j < ix.kezdet[(std::size_t)c + 1]; ++j) belep(u, ix.sorai[(std::size_t)j], c, k);
+        }
     }
     if (u.teljes >= 0) return true;
-    // Every start cell's fingerprints, the agreements they find put aside.
-    std::vector<uldoz_munka> start;
-    start.swap(u.elso);
-    start.insert(start.end(), u.masik.begin(), u.masik.end());
-    u.masik.clear();
-    for (const uldoz_munka& m : start) {
-        cella_munka(u, m.sor, m.oszlop_vagy_masik, true);
-        if (u.teljes >= 0) return true;
-    }
+    // Every start cell's fingerprints, those of the rows that can end all a first, the agreements
+    // they find put aside.
+    for (bool elore : {true, false})
+        for (int c = 1; c <= u.oszlopdb; ++c)
+            for (int r : u.osztalyok[(std::size_t)c - 1].sorai) {
+                if ((bool)u.jelolt[(std::size_t)r] != elore) continue;
+                cella_munka(u, r, c, true);
+                if (u.teljes >= 0) return true;
+            }
     u.indul = false;
     // The agreements of the start are all made before the work they give: the steps of a row that
     // can end all a then find the other rows as the start's agreements left them.
-    start.clear();
+    std::vector<uldoz_munka> start;
     start.swap(u.elso);
     start.insert(start.end(), u.masik.begin(), u.masik.end());
     u.masik.clear();
