@@ -10,8 +10,8 @@ const {dpcheckRun} = require('../run.js');
 
 const engineReady = require(path.join(webDir, 'dpcheck_engine.js'))();
 
-const combinations = [{}, {explain: true}, {lossless: true}, {explain: true, lossless: true}, {json: true},
-  {json: true, lossless: true}];
+// Every combination of the three options.
+const combinations = Array.from({length: 8}, (_, i) => ({explain: !!(i & 1), lossless: !!(i & 2), json: !!(i & 4)}));
 const optionWords = o => ['explain', 'lossless', 'json'].filter(k => o[k]).map(k => ' --' + k).join('');
 
 // Runs each input in every combination in the engine and natively; fails with every input that
