@@ -34,9 +34,14 @@ bool utana(const futtatas& k, std::ostream& konzol, futas_eredmeny& e, bool adat
             return true;
         }
         if (k.magyaraz) magyarazat_ir(konzol, k.veszteseg);
-        if (k.veszteseg) veszteseg_ir(konzol, k.magyaraz);
     } catch (const std::bad_alloc&) {
         uzenet_jelez({uzenet_memoria_magyarazat, input, 0, ""});
+        return false;
+    }
+    try {
+        if (k.veszteseg) veszteseg_ir(konzol, k.magyaraz);
+    } catch (const std::bad_alloc&) {
+        uzenet_jelez({hibajel_teszt_memoria, input, 0, ""});
         return false;
     }
     // A document that only the caller wants fails nothing that the console would not.
