@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -71,25 +70,10 @@ void fejlec_ir(iro& ki) {
     ki << "{\"format\":\"dpcheck\",\"version\":1,\"input\":{" << nev_mezoi(input) << "},\"attributes\":[";
     for (int c = 1; c < ymax; ++c) ki << (c > 1 ? "," : "") << "{\"number\":" << c << "," << nev_mezoi(tabla_cella(0, c)) << "}";
     ki << "],\"names_in_no_subschema\":[";
-    std::vector<std::string> kivul;
-    std::map<std::string, std::vector<int>> hasznalja;
-    sorolo s{f.adat, 0, std::string()};
-    sorolo_indit(s);
-    // The lines are read again for their names only when a name is in no subschema.
-    bool van_kivul = std::find(baltomb.elemek.begin(), baltomb.elemek.end(), -1) != baltomb.elemek.end() ||
-                     std::find(jobbtomb.elemek.begin(), jobbtomb.elemek.end(), -1) != jobbtomb.elemek.end();
-    for (int k = 0; van_kivul && k < fuggszam; ++k) {
-        nevsor n = sorolo_kovetkezo(s);
-        for (const auto* oldal : {&n.bal, &n.jobb})
-            for (const std::string& nev : sorolo_kivuliek(*oldal)) {
-                std::vector<int>& hol = hasznalja[nev];
-                if (hol.empty()) kivul.push_back(nev);
-                if (hol.empty() || hol.back() != k + 1) hol.push_back(k + 1);
-            }
-    }
+    std::vector<kivulallo> kivul = sorolo_kivulallok(f.adat);
     for (std::size_t i = 0; i < kivul.size(); ++i) {
-        ki << (i ? "," : "") << "{" << nev_mezoi(kivul[i]) << ",\"dependencies\":";
-        szamok_ir(ki, hasznalja[kivul[i]]);
+        ki << (i ? "," : "") << "{" << nev_mezoi(kivul[i].nev) << ",\"dependencies\":";
+        szamok_ir(ki, kivul[i].fuggok);
         ki << "}";
     }
     ki << "],\"subschemas\":[";

@@ -3,7 +3,6 @@
 #include "driver/magyarazat.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,26 +73,17 @@ bool szamok_ir(std::ostream& konzol) {
     return idezett;
 }
 
-// Writes the names in no subschema, with the dependencies that use them, in order of first use,
-// read through s. Returns whether a name of them is shown in quotes.
-bool kivulallok_ir(std::ostream& konzol, sorolo& s) {
-    std::vector<std::string> kivul;
-    std::map<std::string, std::vector<int>> hasznalja;
-    for (int k = 0; k < fuggszam; ++k) {
-        nevsor n = sorolo_kovetkezo(s);
-        for (const auto* oldal : {&n.bal, &n.jobb})
-            for (const std::string& nev : sorolo_kivuliek(*oldal)) {
-                std::vector<int>& hol = hasznalja[nev];
-                if (hol.empty()) kivul.push_back(nev);
-                if (hol.empty() || hol.back() != k + 1) hol.push_back(k + 1);
-            }
-    }
+// Writes the names in no subschema, with the dependencies that use them, in order of first use.
+// Returns whether a name of them is shown in quotes.
+bool kivulallok_ir(std::ostream& konzol) {
+    std::vector<kivulallo> kivul = sorolo_kivulallok(f.adat);
     if (kivul.empty()) return false;
     bool idezett = false;
     std::vector<std::string> szavak;
-    for (const std::string& nev : kivul) {
+    for (const kivulallo& k : kivul) {
+        const std::string& nev = k.nev;
         idezett = idezett || !mutat_csupasz(nev);
-        const std::vector<int>& hol = hasznalja[nev];
+        const std::vector<int>& hol = k.fuggok;
         std::string szo = mutat_szo(nev) + (hol.size() == 1 ? " (dependency" : " (dependencies");
         for (std::size_t i = 0; i < hol.size(); ++i) szo += (i ? ", " : " ") + std::to_string(hol[i]);
         szavak.push_back(szo + ")");
@@ -181,13 +171,12 @@ void osszegzes_ir(std::ostream& konzol, const std::vector<int>& elvesztek) {
 
 void magyarazat_ir(std::ostream& konzol, bool peldaval) {
     konzol << '\n';
-    sorolo s{f.adat, 0, std::string()};
-    sorolo_indit(s);
     bool idezett = szamok_ir(konzol);
-    idezett = kivulallok_ir(konzol, s) || idezett;
+    idezett = kivulallok_ir(konzol) || idezett;
     if (idezett)
         konzol << "names in quotes are empty, or hold a blank, a comma, a quote, a backslash, or a byte that is\n"
                   "no text or shows none: \\\" is a quote, \\\\ a backslash, \\xHH the byte HH in hexadecimal\n";
+    sorolo s{f.adat, 0, std::string()};
     sorolo_indit(s);
     std::vector<int> elvesztek;
     fo_e_magyaraz([&](int k, const nyom& m) {

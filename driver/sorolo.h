@@ -26,3 +26,13 @@ nevsor sorolo_kovetkezo(sorolo& s);
 
 // Returns the names of a side that are in no subschema, each once, in order.
 std::vector<std::string> sorolo_kivuliek(const std::vector<std::string>& oldal);
+
+// A name in no subschema, with the dependencies that use it (numbered from 1), in order.
+struct kivulallo {
+    std::string nev;
+    std::vector<int> fuggok;
+};
+
+// Returns the names in no subschema of the dependencies read, in order of first use, reading their
+// lines again from the input adat only when some side holds -1.
+std::vector<kivulallo> sorolo_kivulallok(const std::string& adat);

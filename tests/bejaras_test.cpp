@@ -37,17 +37,10 @@ std::size_t munkaja(const std::string& bemenet, bool magyaraz, const std::string
 
 TEST(Bejaras, EveryEndToEndInputWithinTheBound) {
     int db = 0;
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(DPCHECK_SOURCE_DIR) / "tests/e2e/cases")) {
-        if (!std::filesystem::exists(e.path() / "in")) continue;
-        std::string be = beolvasd(e.path() / "in");
-        tablaig(be);
-        std::ostringstream konzol;
-        hibajel hiba;
-        bool orzo = false;
-        if (!fo_e(konzol, orzo, hiba)) continue;  // a line with no arrow: no test
-        for (bool magyaraz : {false, true}) munkaja(be, magyaraz, e.path().filename().string());
+    e2e_bemenetek([&](const std::string& nev, const std::string& be) {
+        for (bool magyaraz : {false, true}) munkaja(be, magyaraz, nev);
         ++db;
-    }
+    });
     EXPECT_GT(db, 20);
 }
 

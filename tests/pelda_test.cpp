@@ -25,19 +25,7 @@ TEST(Pelda, EveryLostDependencysZGivesAnExample) {
     int vesztett = 0;
     for (int futam = 0; futam < 1500; ++futam) {
         int n = 1 + egy(8), m = 1 + egy(5), d = 1 + egy(8);
-        std::string be;
-        for (int j = 0; j < m; ++j) {
-            int w = 1 + egy(4);
-            for (int i = 0; i < w; ++i) be += (i ? ",a" : "a") + std::to_string(1 + egy(n));
-            be += "\n";
-        }
-        be += "\n";
-        for (int k = 0; k < d; ++k) {
-            for (int i = 0, w = 1 + egy(2); i < w; ++i) be += (i ? ",a" : "a") + std::to_string(1 + egy(n + (egy(10) == 0)));
-            be += "->";
-            for (int i = 0, w = 1 + egy(2); i < w; ++i) be += (i ? ",a" : "a") + std::to_string(1 + egy(n + (egy(10) == 0)));
-            be += "\n";
-        }
+        std::string be = veletlen_bemenet(vel, n, m, d, 10);
         verdiktje(be);
         fo_e_magyaraz([&](int k, const nyom& ny) {
             if (ny.megorzott) return;

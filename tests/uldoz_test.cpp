@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <random>
 #include <sstream>
 #include <string>
@@ -71,20 +70,7 @@ TEST(Uldoz, MatchesThePlainChaseOnGeneratedInputs) {
     int verdiktek[2] = {0, 0};
     for (int futam = 0; futam < 3000; ++futam) {
         int n = 1 + egy(8), m = 1 + egy(6), d = egy(10);
-        std::string be;
-        for (int j = 0; j < m; ++j) {
-            int w = 1 + egy(4);
-            for (int i = 0; i < w; ++i) be += (i ? ",a" : "a") + std::to_string(1 + egy(n));
-            be += "\n";
-        }
-        be += "\n";
-        for (int k = 0; k < d; ++k) {
-            int bal = 1 + egy(2), jobb = 1 + egy(2);
-            for (int i = 0; i < bal; ++i) be += (i ? ",a" : "a") + std::to_string(1 + egy(n + (egy(8) == 0)));
-            be += "->";
-            for (int i = 0; i < jobb; ++i) be += (i ? ",a" : "a") + std::to_string(1 + egy(n + (egy(8) == 0)));
-            be += "\n";
-        }
+        std::string be = veletlen_bemenet(vel, n, m, d, 8);
         ++verdiktek[uldozve(be, futam % 2 == 0)];
     }
     EXPECT_GT(verdiktek[0], 300);
@@ -107,16 +93,9 @@ TEST(Uldoz, QuirkyNames) {
 
 // Every end-to-end input that can be read: the whole chase's answer and end, within the bound.
 TEST(Uldoz, EveryEndToEndInput) {
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(DPCHECK_SOURCE_DIR) / "tests/e2e/cases")) {
-        if (!std::filesystem::exists(e.path() / "in")) continue;
-        std::string be = beolvasd(e.path() / "in");
-        tablaig(be);
-        std::ostringstream konzol;
-        hibajel hiba;
-        bool orzo = false;
-        if (!fo_e(konzol, orzo, hiba)) continue;  // a line with no arrow: no test
+    e2e_bemenetek([](const std::string&, const std::string& be) {
         for (bool vegig : {false, true}) uldozve(be, vegig);
-    }
+    });
 }
 
 // The hard shapes of the test, small: the chase's answer and end are the whole chase's.
