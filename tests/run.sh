@@ -47,9 +47,10 @@ check_skips() {
 stage "plain build and tests"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
-# Without GoogleTest the unit tests are not built: CI installs it, so there that is a failure.
+# Without GoogleTest or nlohmann-json the unit tests are not built: CI installs both, so there that
+# is a failure.
 if [ ! -x build/tests/dpcheck_tests ]; then
-  echo "the unit tests are not built: GoogleTest is not installed"
+  echo "the unit tests are not built: GoogleTest or nlohmann-json is not installed"
   [ -z "${CI:-}" ] || exit 1
 fi
 ctest --test-dir build --output-on-failure -j "$jobs"

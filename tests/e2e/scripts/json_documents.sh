@@ -5,7 +5,15 @@
 . "$(dirname "$0")/../lib.sh" "$1"
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
 [ -z "${DPCHECK_WINE:-}" ] || posix_only "python3 checks the documents"
-python3 -c 'import jsonschema' 2>/dev/null || { fail "python3 with jsonschema is needed to check the documents"; finish; }
+# The system's Python, where Debian's python3-jsonschema goes, else the first on the path.
+py=
+for candidate in /usr/bin/python3 python3; do
+  if "$candidate" -c 'import jsonschema' 2>/dev/null; then py=$candidate; break; fi
+done
+if [ -z "$py" ]; then
+  echo "skipped: python3 with jsonschema (python3-jsonschema) is not installed"
+  exit 77
+fi
 
 mkdir inputs
 i=0
@@ -15,7 +23,7 @@ for f in "$here"/tests/e2e/cases/*/in "$here"/examples/*.txt; do
 done
 # Generated inputs: names with blanks, quotes, controls, bytes that are not UTF-8, names in no
 # subschema, lines that are no dependency.
-python3 - "$i" <<'PY'
+"$py" - "$i" <<'PY'
 import random, sys
 r = random.Random(26)
 names = [b"A", b"B", b"C", b"D", b" E", b'"q"', b"\\", b"\x01", b"\xff", b"\xc3\xa9", b"\xe2\x80\xae", b"", b"X"]
@@ -58,6 +66,6 @@ for f in inputs/*.txt; do
   done
 done
 [ "$checked" -gt 0 ] || fail "no document was written"
-python3 "$here/tests/json/check.py" "$here/dpcheck.schema.json" "${pairs[@]}" || fail "a document is at fault"
+"$py" "$here/tests/json/check.py" "$here/dpcheck.schema.json" "${pairs[@]}" || fail "a document is at fault"
 echo "$checked documents checked"
 finish
