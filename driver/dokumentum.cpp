@@ -107,7 +107,7 @@ bool fuggosegek_ir(iro& ki) {
             ki << ",\"example\":{\"equal_on\":\"z\",\"t1\":\"x1\",\"t2\":\"x2\"}";
         }
         ki << "}";
-    }, false);
+    }, false, true);
     ki << "]";
     return orzo;
 }

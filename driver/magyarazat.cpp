@@ -179,10 +179,12 @@ void magyarazat_ir(std::ostream& konzol, bool peldaval) {
     sorolo s{f.adat, 0, std::string()};
     sorolo_indit(s);
     std::vector<int> elvesztek;
+    // The examples are drawn whole, from each lost dependency's Z, only for a small input.
+    bool zvel = peldaval && ymax - 1 <= pelda_legfeljebb && xmax - 1 <= pelda_legfeljebb;
     fo_e_magyaraz([&](int k, const nyom& m) {
         fuggoseg_ir(konzol, k, sorolo_kovetkezo(s), m, peldaval);
         if (!m.megorzott) elvesztek.push_back(k + 1);
-    });
+    }, true, zvel);
     osszegzes_ir(konzol, elvesztek);
     konzol.flush();
 }

@@ -37,11 +37,11 @@ bool megorzi() {
 
 }  // namespace
 
-void fo_e_magyaraz(const std::function<void(int, const nyom&)>& tovabb, bool lepesekkel) {
+void fo_e_magyaraz(const std::function<void(int, const nyom&)>& tovabb, bool lepesekkel, bool zvel) {
     std::vector<csoport_nyoma> nyomok;
     tesztel(lepesekkel, [&](const bejaras& w, const teszt_vege& v) {
         if (nyomok.empty()) nyomok.resize(cs.kezdet.size() - 1);
-        nyom_tesz(nyomok, cs, w, v);
+        nyom_tesz(nyomok, cs, w, v, zvel);
         return true;
     });
     nyomok.resize(cs.kezdet.size() - 1);

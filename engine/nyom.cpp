@@ -13,7 +13,7 @@ jelolo latott;  // the entries of a side seen so far: emptied for each side
 
 }  // namespace
 
-void nyom_tesz(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const bejaras& b, const teszt_vege& vege) {
+void nyom_tesz(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const bejaras& b, const teszt_vege& vege, bool zvel) {
     csoport_nyoma& n = nyomok[(std::size_t)vege.g];
     const lepestar& l = b.lepesek;
     for (std::size_t s = vege.lepes_eleje; s < lepestar_db(l); ++s) {
@@ -62,7 +62,7 @@ void nyom_tesz(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const be
     // Where Z ended is shown only for a lost dependency.
     if (std::find(n.jo.begin(), n.jo.end(), 0) == n.jo.end()) return;
     n.vegso.assign(b.z.begin() + (long)vege.z_eleje, b.z.end());
-    n.z = vege.zart_z ? *vege.zart_z : b.z;
+    if (zvel) n.z = vege.zart_z ? *vege.zart_z : b.z;
 }
 
 void nyom_kiad(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const std::function<void(int, const nyom&)>& tovabb) {

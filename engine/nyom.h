@@ -26,8 +26,9 @@ struct nyom {
     int vegso_mint = -1;         // when Y was not reached: -1, Z's end is vegso; else the earlier
                                  //   dependency whose Z ended the same
     lista vegso;                 // when Y was not reached and vegso_mint is -1: Z at the end (beside alap's Z)
-    lista z;                     // when Y was not reached: the whole Z that the test ended with, a set
-                                 //   that every row's step keeps (with zartban, that walk's end)
+    lista z;                     // when Y was not reached and the whole Z was asked for: the Z that the
+                                 //   test ended with, a set that every row's step keeps (with zartban,
+                                 //   that walk's end)
     int zartban = -1;            // -1, or the dependency whose walk ended where X lies, lacking the
                                  //   entries never reached: Z stays there, so no steps are shown
 };
@@ -48,8 +49,8 @@ struct csoport_nyoma {
     int zartban = -1;           // the group in whose walk's end X lies, with no walk of its own
 };
 
-// Keeps the trace of the walk that has just ended, as vege tells.
-void nyom_tesz(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const bejaras& b, const teszt_vege& vege);
+// Keeps the trace of the walk that has just ended, as vege tells; with zvel, a lost walk's whole Z.
+void nyom_tesz(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const bejaras& b, const teszt_vege& vege, bool zvel);
 
 // Hands every dependency's trace, in input order, with its number from 0, to tovabb.
 void nyom_kiad(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const std::function<void(int, const nyom&)>& tovabb);

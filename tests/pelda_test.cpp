@@ -39,7 +39,7 @@ TEST(Pelda, EveryLostDependencysZGivesAnExample) {
                 lista vart = egyszeru_z(baltomb[k]);
                 EXPECT_TRUE(egyszeru_reszhalmaza(vart, z) && egyszeru_reszhalmaza(z, vart)) << be << k;
             }
-        });
+        }, true, true);
     }
     EXPECT_GT(vesztett, 500);
 }
@@ -47,7 +47,7 @@ TEST(Pelda, EveryLostDependencysZGivesAnExample) {
 TEST(Pelda, ShowsTheTuplesAndEverySubschema) {
     verdiktje("A,B\nA,C\n\nB->C\n");
     std::ostringstream ki;
-    fo_e_magyaraz([&](int k, const nyom& ny) { pelda_ir(ki, k, ny, {}); });
+    fo_e_magyaraz([&](int k, const nyom& ny) { pelda_ir(ki, k, ny, {}); }, true, true);
     EXPECT_EQ(ki.str(),
               "  why it matters: two tuples that agree on Z alone, and differ everywhere else, satisfy every\n"
               "  dependency that a subschema can check by itself, yet together break dependency 1\n"
