@@ -1,0 +1,54 @@
+// helyi: a schema on its own attributes 0..u-1 with dependencies of one right attribute each,
+// and the closures that its keys and normal forms are found by, their work counted.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// A set of local attributes, increasing.
+using halmaz = std::vector<int>;
+
+// The budget of one question about one schema: the work of this many closures of all its
+// dependencies. Past it the answer is "not decided".
+constexpr std::size_t helyi_keret_lezarasok = 4096;
+
+struct helyi {
+    int k = 0;                      // the schema's own attributes: 0..k-1
+    int u = 0;                      // with the others that its closures pass through: 0..u-1
+    std::vector<int> oszlop;        // oszlop[a]: local attribute a's column in the table
+    std::vector<halmaz> bal;        // dependency d is bal[d] -> jobb[d]; bal[d] never holds jobb[d]
+    std::vector<int> jobb;
+    std::vector<char> elhagyva;     // elhagyva[d]: dependency d is dropped, and no closure uses it
+    std::vector<int> hkezd;         // the dependencies whose left side holds a: hasznal[hkezd[a] .. hkezd[a + 1])
+    std::vector<int> hasznal;
+    std::vector<int> hiany;         // closure scratch: hiany[d], the left entries of d not yet in, when belyeg[d] == kor
+    std::vector<unsigned> belyeg;
+    std::vector<unsigned> bent;     // bent[a] == kor: a is in the last closure
+    std::vector<int> lezart;        // the last closure of helyi_kulcsfelett
+    unsigned kor = 0;
+    std::size_t munka = 0;          // elementary steps so far
+    std::size_t keret = 0;          // munka past which a question is not decided
+    std::size_t meret = 0;          // what one closure can cost at most: the attributes and the dependencies' entries
+};
+
+// Builds h's index of left sides for its dependencies as they stand, and sets its budget afresh:
+// helyi_keret_lezarasok closures of them.
+void helyi_index(helyi& h);
+
+// Gives h a new question's budget: helyi_keret_lezarasok closures from where it stands.
+inline void helyi_keret(helyi& h) { h.keret = h.munka + helyi_keret_lezarasok * h.meret; }
+
+// Writes into ki the closure of x under h's dependencies, leaving out dependency kihagy (-1:
+// none), and returns how many of the schema's own attributes 0..k-1 it holds; with cel >= 0 it
+// stops once cel is in. Marks the closure for helyi_benne until the next one. Costs the
+// dependencies it passes, counted in munka.
+int helyi_lezar(helyi& h, const halmaz& x, std::vector<int>& ki, int kihagy = -1, int cel = -1);
+
+// Returns whether a is in the last closure.
+inline bool helyi_benne(const helyi& h, int a) { return h.bent[(std::size_t)a] == h.kor; }
+
+// Returns whether x's closure holds every one of the schema's own attributes.
+bool helyi_kulcsfelett(helyi& h, const halmaz& x);
+
+// Returns whether h has used up its budget.
+inline bool helyi_tullep(const helyi& h) { return h.munka > h.keret; }

@@ -1,0 +1,92 @@
+// sema: a schema's own dependencies, keys and normal form, by the quick way first and, for a
+// small subschema that needs more than the budget, by trying every set of its attributes.
+
+#include "engine/sema.h"
+
+#include <algorithm>
+
+#include "engine/fedes.h"
+#include "engine/vetulet.h"
+
+namespace {
+
+// Makes in g the schema on h's own attributes with the dependencies fuggok.
+void sajat(const helyi& h, const std::vector<vetulet_fugg>& fuggok, helyi& g) {
+    g = helyi();
+    g.k = g.u = h.k;
+    g.oszlop.assign(h.oszlop.begin(), h.oszlop.begin() + h.k);
+    for (const vetulet_fugg& f : fuggok) {
+        g.bal.push_back(f.first);
+        g.jobb.push_back(f.second);
+    }
+    helyi_index(g);
+}
+
+// Decides s by the closure of every set of h's own attributes.
+void mind(helyi& h, sema& s) {
+    std::vector<unsigned> zart;
+    vetulet_mind(h, zart);
+    unsigned n = (unsigned)zart.size(), tele = n - 1;
+    std::vector<vetulet_fugg> fuggok;
+    s.kulcs = kulcsok();
+    for (unsigned m = 0; m < n; ++m) {
+        halmaz x;
+        for (int a = 0; a < h.k; ++a)
+            if (m >> a & 1) x.push_back(a);
+        bool minimalis = true;
+        for (int a : x) minimalis = minimalis && zart[m & ~(1u << a)] != tele;
+        if (zart[m] == tele && minimalis) {
+            s.kulcs.lista.push_back(x);
+            s.kulcs.eredet.push_back({kulcs_mod::mind, -1, -1});
+        }
+        // The dependencies X -> a with X minimal for a.
+        for (int a = 0; a < h.k; ++a) {
+            if ((m >> a & 1) || !(zart[m] >> a & 1)) continue;
+            bool legkisebb = true;
+            for (int b : x) legkisebb = legkisebb && !(zart[m & ~(1u << b)] >> a & 1);
+            if (legkisebb) fuggok.push_back({x, a});
+        }
+    }
+    std::stable_sort(fuggok.begin(), fuggok.end(), [](const vetulet_fugg& p, const vetulet_fugg& q) {
+        return p.second != q.second ? p.second < q.second : p.first.size() < q.first.size();
+    });
+    sajat(h, fuggok, s.g);
+    fedes_minimal(s.g, false);
+    s.kulcs.teljes = true;
+    s.kulcs.kovetkezo = s.kulcs.lista.size();
+    s.kulcs.csak_jobb.assign((std::size_t)h.k, 0);
+    for (int a = 0; a < h.k; ++a)
+        if (zart[tele & ~(1u << a)] != tele) s.kulcs.mag.push_back(a);
+    s.fedes = true;
+    s.mind = true;
+    normalforma_dont(s.g, s.kulcs, s.nf);
+}
+
+}  // namespace
+
+void sema_vizsgal(int sor, sema& s) {
+    s = sema();
+    s.sor = sor;
+    helyi h;
+    if (sor == 0) {
+        vetulet_egesz(s.g);
+        // Kept only where trying every set may be needed.
+        if (s.g.k <= sema_mind_legfeljebb) h = s.g;
+        fedes_minimal(s.g, true);
+        s.fedes = true;
+    } else {
+        vetulet_epit(h, sor);
+        std::vector<vetulet_fugg> fuggok;
+        if (vetulet_fedes(h, fuggok)) {
+            sajat(h, fuggok, s.g);
+            fedes_minimal(s.g, false);
+            s.fedes = true;
+        }
+    }
+    if (s.fedes) {
+        kulcs_keres(s.g, s.kulcs);
+        helyi_keret(s.g);
+        normalforma_dont(s.g, s.kulcs, s.nf);
+    }
+    if ((!s.fedes || !s.kulcs.teljes || s.nf.szint == 0) && h.k <= sema_mind_legfeljebb) mind(h, s);
+}

@@ -1,0 +1,23 @@
+// sema: one schema examined on its own: a subschema under the projection of the dependencies,
+// or the whole schema under the dependencies read; its own dependencies, keys and normal form.
+#pragma once
+
+#include "engine/helyi.h"
+#include "engine/kulcs.h"
+#include "engine/normalforma.h"
+
+// A schema of at most this many attributes is always decided: past the budget, every set of its
+// attributes is tried.
+constexpr int sema_mind_legfeljebb = 16;
+
+struct sema {
+    int sor = 0;           // the table row examined; 0: the whole schema
+    bool fedes = false;    // its own dependencies were found within the budget
+    helyi g;               // the schema on its own attributes, its dependencies (with fedes) a minimal cover
+    kulcsok kulcs;
+    normalforma nf;
+    bool mind = false;     // decided by trying every set of its attributes
+};
+
+// Examines table row sor (0: the whole schema) into s.
+void sema_vizsgal(int sor, sema& s);

@@ -1,0 +1,341 @@
+// vetulet: the part of the dependencies that a subschema's closures need, and the dependencies
+// that hold on it.
+
+#include "engine/vetulet.h"
+
+#include <algorithm>
+#include <deque>
+#include <iterator>
+#include <set>
+
+#include "model/fuggoseg.h"
+#include "model/tabla.h"
+
+namespace {
+
+// The dependency list by column, for the walks forward and back.
+struct vetulet_index {
+    unsigned long valtozas = ~0ul;
+    int oszlopdb = -1;
+    std::vector<int> bkezd, bfugg;  // the taken dependencies whose left side holds column c: bfugg[bkezd[c] .. bkezd[c + 1])
+    std::vector<int> jkezd, jfugg;  // those whose right side holds c
+    std::vector<int> baldb;         // baldb[k]: dependency k's different left entries; 0: left out
+};
+
+vetulet_index ix;
+std::vector<unsigned> attr_jel, fugg_jel;  // stamps of the walk under way
+std::vector<int> fugg_hiany;
+std::vector<int> helye;  // a column's local attribute while one is built; -1 otherwise
+unsigned jel_kor = 0;
+
+void uj_kor() {
+    if (++jel_kor == 0) {
+        std::fill(attr_jel.begin(), attr_jel.end(), 0);
+        std::fill(fugg_jel.begin(), fugg_jel.end(), 0);
+        jel_kor = 1;
+    }
+}
+
+void csr(std::vector<int>& kezd, std::vector<int>& elemek, const std::vector<std::pair<int, int>>& parok, int n) {
+    kezd.assign((std::size_t)n + 2, 0);
+    for (auto& p : parok) ++kezd[(std::size_t)p.first + 1];
+    for (int c = 0; c <= n; ++c) kezd[(std::size_t)c + 1] += kezd[(std::size_t)c];
+    elemek.assign(parok.size(), 0);
+    std::vector<int> hova(kezd.begin(), kezd.end() - 1);
+    for (auto& p : parok) elemek[(std::size_t)hova[(std::size_t)p.first]++] = p.second;
+}
+
+void index_epit() {
+    if (ix.valtozas == fuggvaltozas && ix.oszlopdb == ymax - 1) return;
+    ix.valtozas = fuggvaltozas;
+    ix.oszlopdb = ymax - 1;
+    std::vector<std::pair<int, int>> bp, jp;
+    ix.baldb.assign((std::size_t)fuggszam, 0);
+    std::vector<int> latott((std::size_t)ymax + 1, -1);
+    for (int k = 0; k < fuggszam; ++k) {
+        oldal x = baltomb[k];
+        if (std::find(x.begin(), x.end(), -1) != x.end()) continue;
+        for (int a : x)
+            if (latott[(std::size_t)a] != k) {
+                latott[(std::size_t)a] = k;
+                bp.push_back({a, k});
+                ++ix.baldb[(std::size_t)k];
+            }
+        for (int a : jobbtomb[k])
+            if (a >= 1 && latott[(std::size_t)a] != k) {
+                latott[(std::size_t)a] = k;
+                jp.push_back({a, k});
+            }
+    }
+    csr(ix.bkezd, ix.bfugg, bp, ymax);
+    csr(ix.jkezd, ix.jfugg, jp, ymax);
+    attr_jel.assign((std::size_t)ymax + 1, 0);
+    fugg_jel.assign((std::size_t)fuggszam, 0);
+    fugg_hiany.assign((std::size_t)fuggszam, 0);
+    helye.assign((std::size_t)ymax + 1, -1);
+    jel_kor = 0;
+}
+
+// The closure of the row's attributes, within hatar steps: its attributes in ered and the
+// dependencies it fires in fuggok. Returns false when it needs more.
+bool elore(const lista& sor, std::size_t hatar, std::vector<int>& ered, std::vector<int>& fuggok) {
+    uj_kor();
+    ered.clear();
+    fuggok.clear();
+    std::size_t lepes = 0;
+    auto vesz = [&](int a) {
+        if (attr_jel[(std::size_t)a] == jel_kor) return;
+        attr_jel[(std::size_t)a] = jel_kor;
+        ered.push_back(a);
+    };
+    for (int a : sor) vesz(a);
+    for (std::size_t i = 0; i < ered.size(); ++i) {
+        int a = ered[i];
+        for (int p = ix.bkezd[(std::size_t)a]; p < ix.bkezd[(std::size_t)a + 1]; ++p) {
+            int k = ix.bfugg[(std::size_t)p];
+            if (++lepes > hatar) return false;
+            if (fugg_jel[(std::size_t)k] != jel_kor) {
+                fugg_jel[(std::size_t)k] = jel_kor;
+                fugg_hiany[(std::size_t)k] = ix.baldb[(std::size_t)k];
+            }
+            if (--fugg_hiany[(std::size_t)k] > 0) continue;
+            fuggok.push_back(k);
+            for (int b : jobbtomb[k])
+                if (b >= 1) vesz(b);
+        }
+    }
+    return true;
+}
+
+// The attributes that lead into the row, within hatar steps, in ered, and the dependencies whose
+// right side holds one of them in fuggok. Returns false when it needs more.
+bool hatra(const lista& sor, std::size_t hatar, std::vector<int>& ered, std::vector<int>& fuggok) {
+    uj_kor();
+    ered.clear();
+    fuggok.clear();
+    std::size_t lepes = 0;
+    auto vesz = [&](int a) {
+        if (attr_jel[(std::size_t)a] == jel_kor) return;
+        attr_jel[(std::size_t)a] = jel_kor;
+        ered.push_back(a);
+    };
+    for (int a : sor) vesz(a);
+    for (std::size_t i = 0; i < ered.size(); ++i) {
+        int a = ered[i];
+        for (int p = ix.jkezd[(std::size_t)a]; p < ix.jkezd[(std::size_t)a + 1]; ++p) {
+            int k = ix.jfugg[(std::size_t)p];
+            if (++lepes > hatar) return false;
+            if (fugg_jel[(std::size_t)k] == jel_kor) continue;
+            fugg_jel[(std::size_t)k] = jel_kor;
+            fuggok.push_back(k);
+            for (int b : baltomb[k]) vesz(b);
+        }
+    }
+    return true;
+}
+
+// Fills h from the attributes attrs (the row's first) and the dependencies fuggok, taking of
+// each the right attributes among attrs, when its whole left side is among them.
+void kitolt(helyi& h, const lista& sor, const std::vector<int>& attrs, const std::vector<int>& fuggok) {
+    h = helyi();
+    h.k = (int)sor.size();
+    for (int a : attrs) {
+        helye[(std::size_t)a] = (int)h.oszlop.size();
+        h.oszlop.push_back(a);
+    }
+    h.u = (int)h.oszlop.size();
+    halmaz x;
+    for (int k : fuggok) {
+        x.clear();
+        bool bent = true;
+        for (int a : baltomb[k]) {
+            if (helye[(std::size_t)a] < 0) bent = false;
+            else x.push_back(helye[(std::size_t)a]);
+        }
+        if (!bent) continue;
+        std::sort(x.begin(), x.end());
+        x.erase(std::unique(x.begin(), x.end()), x.end());
+        for (int b : jobbtomb[k])
+            if (b >= 1 && helye[(std::size_t)b] >= 0 && !std::binary_search(x.begin(), x.end(), helye[(std::size_t)b])) {
+                h.bal.push_back(x);
+                h.jobb.push_back(helye[(std::size_t)b]);
+            }
+    }
+    for (int a : attrs) helye[(std::size_t)a] = -1;
+    helyi_index(h);
+}
+
+}  // namespace
+
+void vetulet_epit(helyi& h, int sor) {
+    index_epit();
+    const lista sora = tabla.sorok[sor];
+    std::vector<int> attrs, fuggok;
+    // Forward and back in turn, each within a bound that grows, until one of them ends: the
+    // part needed lies within either.
+    for (std::size_t hatar = 64;; hatar *= 4) {
+        if (elore(sora, hatar, attrs, fuggok)) break;
+        if (hatra(sora, hatar, attrs, fuggok)) break;
+    }
+    // The row's attributes first; the others keep their order.
+    std::vector<int> sorrend(sora.begin(), sora.end());
+    uj_kor();
+    for (int a : sora) attr_jel[(std::size_t)a] = jel_kor;
+    for (int a : attrs)
+        if (attr_jel[(std::size_t)a] != jel_kor) sorrend.push_back(a);
+    helyi t;
+    kitolt(t, sora, sorrend, fuggok);
+    // Within that part: what the row's closure reaches, and of that what leads back into it.
+    std::vector<int> elert;
+    halmaz sajat;
+    for (int a = 0; a < t.k; ++a) sajat.push_back(a);
+    helyi_lezar(t, sajat, elert);
+    std::vector<char> tuzelt(t.bal.size(), 0), vissza((std::size_t)t.u, 0);
+    for (std::size_t d = 0; d < t.bal.size(); ++d)
+        tuzelt[d] = std::all_of(t.bal[d].begin(), t.bal[d].end(), [&](int a) { return helyi_benne(t, a); });
+    std::vector<std::vector<int>> beerkezo((std::size_t)t.u);
+    for (std::size_t d = 0; d < t.bal.size(); ++d)
+        if (tuzelt[d]) beerkezo[(std::size_t)t.jobb[d]].push_back((int)d);
+    std::vector<int> sor_l;
+    for (int a = 0; a < t.k; ++a) {
+        vissza[(std::size_t)a] = 1;
+        sor_l.push_back(a);
+    }
+    for (std::size_t i = 0; i < sor_l.size(); ++i)
+        for (int d : beerkezo[(std::size_t)sor_l[i]])
+            for (int b : t.bal[(std::size_t)d])
+                if (!vissza[(std::size_t)b]) {
+                    vissza[(std::size_t)b] = 1;
+                    sor_l.push_back(b);
+                }
+    std::vector<int> uj((std::size_t)t.u, -1);
+    h = helyi();
+    h.k = t.k;
+    for (int a = 0; a < t.u; ++a)
+        if (vissza[(std::size_t)a]) {
+            uj[(std::size_t)a] = (int)h.oszlop.size();
+            h.oszlop.push_back(t.oszlop[(std::size_t)a]);
+        }
+    h.u = (int)h.oszlop.size();
+    for (std::size_t d = 0; d < t.bal.size(); ++d) {
+        if (!tuzelt[d] || !vissza[(std::size_t)t.jobb[d]]) continue;
+        halmaz x;
+        for (int a : t.bal[d]) x.push_back(uj[(std::size_t)a]);
+        std::sort(x.begin(), x.end());
+        h.bal.push_back(std::move(x));
+        h.jobb.push_back(uj[(std::size_t)t.jobb[d]]);
+    }
+    helyi_index(h);
+}
+
+void vetulet_egesz(helyi& h) {
+    h = helyi();
+    h.k = h.u = ymax - 1;
+    for (int c = 1; c < ymax; ++c) h.oszlop.push_back(c);
+    std::set<vetulet_fugg> latott;
+    halmaz x;
+    for (int k = 0; k < fuggszam; ++k) {
+        oldal bal = baltomb[k];
+        if (std::find(bal.begin(), bal.end(), -1) != bal.end()) continue;
+        x.assign(bal.begin(), bal.end());
+        for (int& a : x) --a;
+        std::sort(x.begin(), x.end());
+        x.erase(std::unique(x.begin(), x.end()), x.end());
+        for (int b : jobbtomb[k])
+            if (b >= 1 && !std::binary_search(x.begin(), x.end(), b - 1) && latott.insert({x, b - 1}).second) {
+                h.bal.push_back(x);
+                h.jobb.push_back(b - 1);
+            }
+    }
+    helyi_index(h);
+}
+
+namespace {
+
+// Returns whether a holds every entry of b.
+bool resze(const halmaz& b, const halmaz& a) { return std::includes(a.begin(), a.end(), b.begin(), b.end()); }
+
+// Puts x into the antichain l unless a set of l lies within it, dropping the sets that hold x.
+// Returns whether l changed.
+bool betesz(std::vector<halmaz>& l, const halmaz& x, std::size_t& munka) {
+    for (const halmaz& y : l) {
+        munka += y.size() + 1;
+        if (resze(y, x)) return false;
+    }
+    l.erase(std::remove_if(l.begin(), l.end(), [&](const halmaz& y) { return resze(x, y); }), l.end());
+    l.push_back(x);
+    return true;
+}
+
+}  // namespace
+
+bool vetulet_fedes(helyi& h, std::vector<vetulet_fugg>& ered) {
+    ered.clear();
+    std::size_t nd = h.bal.size();
+    // S[a]: the minimal sets of own attributes found so far whose closure holds a.
+    std::vector<std::vector<halmaz>> S((std::size_t)h.u);
+    std::vector<char> sorban(nd, 0);
+    std::deque<int> sor;
+    auto jelez = [&](int a) {
+        for (int p = h.hkezd[(std::size_t)a]; p < h.hkezd[(std::size_t)a + 1]; ++p) {
+            int d = h.hasznal[(std::size_t)p];
+            if (!sorban[(std::size_t)d]) {
+                sorban[(std::size_t)d] = 1;
+                sor.push_back(d);
+            }
+        }
+    };
+    for (int a = 0; a < h.k; ++a) {
+        S[(std::size_t)a].push_back({a});
+        jelez(a);
+    }
+    std::vector<halmaz> szorzat, kovetkezo;
+    halmaz egyesit;
+    while (!sor.empty()) {
+        int d = sor.front();
+        sor.pop_front();
+        sorban[(std::size_t)d] = 0;
+        // Every way of deriving the whole left side: one set for each of its attributes, joined.
+        szorzat.assign(1, halmaz());
+        for (int c : h.bal[(std::size_t)d]) {
+            kovetkezo.clear();
+            for (const halmaz& p : szorzat)
+                for (const halmaz& q : S[(std::size_t)c]) {
+                    egyesit.clear();
+                    std::set_union(p.begin(), p.end(), q.begin(), q.end(), std::back_inserter(egyesit));
+                    betesz(kovetkezo, egyesit, h.munka);
+                }
+            szorzat.swap(kovetkezo);
+            if (szorzat.empty() || helyi_tullep(h)) break;
+        }
+        int b = h.jobb[(std::size_t)d];
+        bool valtozott = false;
+        for (const halmaz& x : szorzat) valtozott = betesz(S[(std::size_t)b], x, h.munka) || valtozott;
+        if (valtozott) jelez(b);
+        if (helyi_tullep(h)) return false;
+    }
+    for (int a = 0; a < h.k; ++a)
+        for (const halmaz& x : S[(std::size_t)a])
+            if (!(x.size() == 1 && x[0] == a)) ered.push_back({x, a});
+    std::sort(ered.begin(), ered.end(), [](const vetulet_fugg& p, const vetulet_fugg& q) {
+        return p.second != q.second ? p.second < q.second : p.first.size() != q.first.size() ? p.first.size() < q.first.size() : p.first < q.first;
+    });
+    return true;
+}
+
+void vetulet_mind(helyi& h, std::vector<unsigned>& zart) {
+    unsigned n = 1u << h.k;
+    zart.assign(n, 0);
+    halmaz x;
+    std::vector<int> ki;
+    for (unsigned m = 0; m < n; ++m) {
+        x.clear();
+        for (int a = 0; a < h.k; ++a)
+            if (m >> a & 1) x.push_back(a);
+        helyi_lezar(h, x, ki);
+        unsigned z = 0;
+        for (int a : ki)
+            if (a < h.k) z |= 1u << a;
+        zart[m] = z;
+    }
+}

@@ -1,0 +1,291 @@
+// sema: keys, normal forms and own dependencies, against the definitions tried on every subset.
+
+#include "engine/sema.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/fuggoseg.h"
+#include "tests/tablaig.h"
+
+namespace {
+
+// The schema of row sor (0: every attribute) by the definitions: the closure of every subset of
+// its attributes under every dependency taken, and what that gives.
+struct nyers {
+    std::vector<int> attrs;          // columns
+    std::vector<unsigned> zart;      // zart[m]: the attributes of m's closure, bit i for attrs[i]
+    std::set<unsigned> kulcsok;
+    unsigned prim = 0;
+    int szint = 0;
+};
+
+nyers nyersen(int sor) {
+    nyers n;
+    if (sor == 0)
+        for (int c = 1; c < ymax; ++c) n.attrs.push_back(c);
+    else
+        n.attrs = tabla.sorok[sor];
+    int k = (int)n.attrs.size();
+    unsigned tele = (1u << k) - 1;
+    n.zart.assign(1u << k, 0);
+    for (unsigned m = 0; m <= tele; ++m) {
+        std::set<int> z;
+        for (int i = 0; i < k; ++i)
+            if (m >> i & 1) z.insert(n.attrs[(std::size_t)i]);
+        for (bool valtozott = true; valtozott;) {
+            valtozott = false;
+            for (int d = 0; d < fuggszam; ++d) {
+                oldal x = baltomb[d];
+                if (!std::all_of(x.begin(), x.end(), [&](int a) { return z.count(a) > 0; })) continue;
+                for (int a : jobbtomb[d])
+                    if (a >= 1) valtozott = z.insert(a).second || valtozott;
+            }
+        }
+        for (int i = 0; i < k; ++i)
+            if (z.count(n.attrs[(std::size_t)i])) n.zart[m] |= 1u << i;
+    }
+    for (unsigned m = 0; m <= tele; ++m) {
+        if (n.zart[m] != tele) continue;
+        bool minimalis = true;
+        for (int i = 0; i < k; ++i)
+            if ((m >> i & 1) && n.zart[m & ~(1u << i)] == tele) minimalis = false;
+        if (minimalis) {
+            n.kulcsok.insert(m);
+            n.prim |= m;
+        }
+    }
+    bool bcnf = true, harmadik = true, masodik = true;
+    for (unsigned m = 0; m <= tele; ++m) {
+        unsigned uj = n.zart[m] & ~m;
+        if (!uj || n.zart[m] == tele) continue;
+        bcnf = false;
+        if (uj & ~n.prim) harmadik = false;
+        for (unsigned l : n.kulcsok)
+            if ((m & l) == m && m != l && (uj & ~n.prim)) masodik = false;
+    }
+    n.szint = bcnf ? 4 : harmadik ? 3 : masodik ? 2 : 1;
+    return n;
+}
+
+unsigned maszk(const nyers& n, const helyi& g, const halmaz& x) {
+    unsigned m = 0;
+    for (int a : x) {
+        auto hol = std::find(n.attrs.begin(), n.attrs.end(), g.oszlop[(std::size_t)a]);
+        m |= 1u << (hol - n.attrs.begin());
+    }
+    return m;
+}
+
+// The closure of m under the dependencies of g, leaving out dependency kihagy.
+unsigned fedes_zart(const nyers& n, const helyi& g, unsigned m, std::size_t kihagy = (std::size_t)-1) {
+    for (bool valtozott = true; valtozott;) {
+        valtozott = false;
+        for (std::size_t d = 0; d < g.bal.size(); ++d) {
+            unsigned x = maszk(n, g, g.bal[d]), a = maszk(n, g, {g.jobb[d]});
+            if (d != kihagy && (m & x) == x && !(m & a)) {
+                m |= a;
+                valtozott = true;
+            }
+        }
+    }
+    return m;
+}
+
+// Checks sema_vizsgal(sor) against the definitions, on a row of at most 16 attributes.
+void egyezik(int sor, const std::string& be) {
+    nyers n = nyersen(sor);
+    sema s;
+    sema_vizsgal(sor, s);
+    std::string hol = be + "row " + std::to_string(sor);
+    ASSERT_TRUE(s.fedes) << hol;
+    ASSERT_TRUE(s.kulcs.teljes) << hol;
+    std::set<unsigned> kulcsok;
+    for (const halmaz& l : s.kulcs.lista) kulcsok.insert(maszk(n, s.g, l));
+    EXPECT_EQ(kulcsok, n.kulcsok) << hol;
+    EXPECT_EQ(kulcsok.size(), s.kulcs.lista.size()) << hol;
+    ASSERT_EQ(s.nf.szint, n.szint) << hol;
+    unsigned tele = (1u << n.attrs.size()) - 1;
+    // The cover: equivalent to the dependencies on the schema, and minimal.
+    for (unsigned m = 0; m <= tele; ++m) ASSERT_EQ(fedes_zart(n, s.g, m), n.zart[m]) << hol << " set " << m;
+    for (std::size_t d = 0; d < s.g.bal.size(); ++d) {
+        unsigned x = maszk(n, s.g, s.g.bal[d]), a = maszk(n, s.g, {s.g.jobb[d]});
+        EXPECT_FALSE(x & a) << hol;
+        EXPECT_FALSE(fedes_zart(n, s.g, x, d) & a) << hol << ": a dependency the others imply";
+        for (unsigned b = 1; b <= x; b <<= 1)
+            if (x & b) {
+                EXPECT_FALSE(fedes_zart(n, s.g, x & ~b) & a) << hol << ": a left attribute that can go";
+            }
+    }
+    if (s.nf.szint == 4) return;
+    // The breaking dependency holds, and breaks what it says.
+    unsigned x = maszk(n, s.g, s.nf.bal), a = maszk(n, s.g, {s.nf.jobb});
+    EXPECT_TRUE(n.zart[x] & a) << hol;
+    EXPECT_FALSE(x & a) << hol;
+    if (s.nf.ok != normalforma_ok::kulcs_resze) {
+        EXPECT_NE(n.zart[x], tele) << hol;
+    }
+    if (s.nf.ok != normalforma_ok::nem_kulcsfelett) {
+        EXPECT_FALSE(a & n.prim) << hol;
+    }
+    if (s.nf.ok == normalforma_ok::kulcs_resze) {
+        unsigned l = maszk(n, s.g, s.kulcs.lista[(std::size_t)s.nf.kulcs]);
+        EXPECT_TRUE(n.kulcsok.count(l)) << hol;
+        EXPECT_TRUE((x & l) == x && x != l) << hol;
+    }
+}
+
+void mind_egyezik(const std::string& be) {
+    std::ostringstream konzol;
+    hibajel hiba;
+    bool orzo = false;
+    tablaig(be);
+    ASSERT_TRUE(fo_e(konzol, orzo, hiba));
+    for (int sor = 0; sor < xmax; ++sor)
+        if (sor == 0 ? ymax - 1 <= 10 : tabla.sorok[sor].size() <= 10) egyezik(sor, be);
+}
+
+// A_i -> B_i and B_i -> A_i for i < n: 2^n keys.
+std::string parok(int n) {
+    std::string be, sor;
+    for (int i = 0; i < n; ++i) sor += (i ? ",A" : "A") + std::to_string(i) + ",B" + std::to_string(i);
+    be = sor + "\n\n";
+    for (int i = 0; i < n; ++i)
+        be += "A" + std::to_string(i) + "->B" + std::to_string(i) + "\nB" + std::to_string(i) + "->A" + std::to_string(i) + "\n";
+    return be;
+}
+
+TEST(Sema, Textbook) {
+    struct eset {
+        const char* mi;
+        std::string bemenet;
+        int szint;  // of subschema 1
+        normalforma_ok ok;
+    } esetek[] = {
+        {"a key and what it gives", "A,B,C\n\nA->B\nA->C\n", 4, normalforma_ok::nincs},
+        {"no dependency", "A,B,C\n\n", 4, normalforma_ok::nincs},
+        {"a transitive dependency", "A,B,C\n\nA->B\nB->C\n", 2, normalforma_ok::nem_prim},
+        {"AB -> C, C -> B", "A,B,C\n\nA,B->C\nC->B\n", 3, normalforma_ok::nem_kulcsfelett},
+        {"a partial dependency", "A,B,C\n\nA,B->C\nA->C\n", 1, normalforma_ok::kulcs_resze},
+        {"a partial dependency through a name outside", "A,B,C\nD\n\nA,B->C\nA->D\nD->C\n", 1, normalforma_ok::kulcs_resze},
+        {"a cycle of keys", "A,B,C\n\nA->B\nB->C\nC->A\n", 4, normalforma_ok::nincs},
+        {"a key through a name in no subschema: left out", "A,B\n\nA,X->B\n", 4, normalforma_ok::nincs},
+    };
+    for (const eset& e : esetek) {
+        SCOPED_TRACE(e.mi);
+        mind_egyezik(e.bemenet);
+        sema s;
+        sema_vizsgal(1, s);
+        EXPECT_EQ(s.nf.szint, e.szint);
+        EXPECT_EQ(s.nf.ok, e.ok);
+    }
+}
+
+TEST(Sema, ProjectionThroughOtherAttributes) {
+    // A -> C -> B: on A,B, A -> B holds though no dependency read says so.
+    tablaig("A,B\nC\n\nA->C\nC->B\n");
+    std::ostringstream konzol;
+    hibajel hiba;
+    bool orzo = false;
+    ASSERT_TRUE(fo_e(konzol, orzo, hiba));
+    sema s;
+    sema_vizsgal(1, s);
+    ASSERT_EQ(s.g.bal.size(), 1u);
+    EXPECT_EQ(s.g.bal[0], halmaz{0});
+    EXPECT_EQ(s.g.jobb[0], 1);
+    ASSERT_EQ(s.kulcs.lista.size(), 1u);
+    EXPECT_EQ(s.kulcs.lista[0], halmaz{0});
+}
+
+TEST(Sema, GeneratedAgainstEverySubset) {
+    std::mt19937 vel(27);
+    for (int i = 0; i < 3000; ++i) {
+        int n = 1 + (int)(vel() % 8);
+        mind_egyezik(veletlen_bemenet(vel, n, 1 + (int)(vel() % 5), (int)(vel() % 9), 6));
+        if (HasFatalFailure()) return;
+    }
+}
+
+// An input of two subschemas of up to 8 of the names a1..a9, and d dependencies of 1 to 3 names a
+// side, now and then one in no subschema: projections that pass through other attributes.
+std::string genis(std::mt19937& vel, int d) {
+    auto egy = [&](int h) { return (int)(vel() % (unsigned)h); };
+    std::string be;
+    for (int j = 0; j < 2; ++j) {
+        for (int i = 0, w = 1 + egy(8); i < w; ++i) be += (i ? ",a" : "a") + std::to_string(1 + egy(9));
+        be += "\n";
+    }
+    be += "\n";
+    for (int k = 0; k < d; ++k) {
+        for (int i = 0, w = 1 + egy(3); i < w; ++i) be += (i ? ",a" : "a") + std::to_string(1 + egy(egy(10) ? 9 : 10));
+        be += "->";
+        for (int i = 0, w = 1 + egy(2); i < w; ++i) be += (i ? ",a" : "a") + std::to_string(1 + egy(9));
+        be += "\n";
+    }
+    return be;
+}
+
+TEST(Sema, WiderSubschemasAgainstEverySubset) {
+    std::mt19937 vel(2027);
+    for (int i = 0; i < 1500; ++i) {
+        mind_egyezik(genis(vel, (int)(vel() % 14)));
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST(Sema, SixteenAttributesPastTheBudgetTriedWhole) {
+    // 2^8 keys need more than the budget by the quick way: every set is tried.
+    std::string be = parok(8);
+    tablaig(be);
+    std::ostringstream konzol;
+    hibajel hiba;
+    bool orzo = false;
+    ASSERT_TRUE(fo_e(konzol, orzo, hiba));
+    for (int sor : {0, 1}) {
+        sema s;
+        sema_vizsgal(sor, s);
+        EXPECT_TRUE(s.mind) << sor;
+        egyezik(sor, be);
+    }
+}
+
+TEST(Sema, EndToEndInputs) {
+    e2e_bemenetek([](const std::string& nev, const std::string& be) {
+        SCOPED_TRACE(nev);
+        mind_egyezik(be);
+    });
+}
+
+TEST(Sema, KeysDoubleUntilTheBudget) {
+    for (int n : {1, 4, 8}) {
+        tablaig(parok(n));
+        std::ostringstream konzol;
+        hibajel hiba;
+        bool orzo = false;
+        ASSERT_TRUE(fo_e(konzol, orzo, hiba));
+        sema s;
+        sema_vizsgal(1, s);
+        EXPECT_TRUE(s.kulcs.teljes) << n;
+        EXPECT_EQ(s.kulcs.lista.size(), (std::size_t)1 << n) << n;
+        EXPECT_EQ(s.nf.szint, n == 1 ? 4 : 3) << n;
+    }
+    tablaig(parok(24));
+    std::ostringstream konzol;
+    hibajel hiba;
+    bool orzo = false;
+    ASSERT_TRUE(fo_e(konzol, orzo, hiba));
+    sema s;
+    sema_vizsgal(1, s);
+    EXPECT_FALSE(s.kulcs.teljes);
+    EXPECT_GT(s.kulcs.lista.size(), 256u);
+    // Its normal form needs no more keys than are found: every attribute is in one of the first.
+    EXPECT_EQ(s.nf.szint, 3);
+}
+
+}  // namespace
