@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "driver/formak.h"
 #include "driver/mutat.h"
 #include "driver/sorolo.h"
 #include "driver/veszteseg.h"
 #include "engine/fo_e.h"
+#include "engine/sema.h"
 #include "engine/uldoz.h"
 #include "model/fuggoseg.h"
 #include "model/olvaso.h"
@@ -66,7 +68,57 @@ void szamok_ir(iro& ki, const L& l) {
     ki << ']';
 }
 
-void fejlec_ir(iro& ki) {
+// The columns of local attributes of g.
+void oszlopok_ir(iro& ki, const helyi& g, const halmaz& x) {
+    ki << '[';
+    for (std::size_t i = 0; i < x.size(); ++i) ki << (i ? "," : "") << g.oszlop[(std::size_t)x[i]];
+    ki << ']';
+}
+
+void fedes_ir(iro& ki, const helyi& g) {
+    ki << '[';
+    for (std::size_t d = 0; d < g.bal.size(); ++d) {
+        ki << (d ? "," : "") << "{\"left\":";
+        oszlopok_ir(ki, g, g.bal[d]);
+        ki << ",\"right\":[" << g.oszlop[(std::size_t)g.jobb[d]] << "]}";
+    }
+    ki << ']';
+}
+
+// The keys, normal form and own dependencies of s, as fields that go on an object.
+void forma_ir(iro& ki, const sema& s, bool fedessel) {
+    ki << ",\"keys\":[";
+    for (std::size_t i = 0; i < s.kulcs.lista.size(); ++i) {
+        ki << (i ? "," : "");
+        oszlopok_ir(ki, s.g, s.kulcs.lista[i]);
+    }
+    ki << "],\"keys_complete\":" << (s.kulcs.teljes ? "true" : "false") << ",\"normal_form\":";
+    const normalforma& nf = s.nf;
+    if (nf.szint == 0) ki << "null";
+    else ki << '"' << formak_nev(nf) << '"';
+    ki << ",\"breaks\":";
+    if (nf.szint == 0 || nf.szint == 4) {
+        ki << "null";
+    } else {
+        static const char* const okai[] = {"", "left side is not a superkey", "right side is not prime", "left side is part of a key"};
+        ki << "{\"left\":";
+        oszlopok_ir(ki, s.g, nf.bal);
+        ki << ",\"right\":[" << s.g.oszlop[(std::size_t)nf.jobb] << "],\"reason\":\"" << okai[(int)nf.ok] << '"';
+        if (nf.ok == normalforma_ok::kulcs_resze) {
+            ki << ",\"key\":";
+            oszlopok_ir(ki, s.g, s.kulcs.lista[(std::size_t)nf.kulcs]);
+        }
+        ki << '}';
+    }
+    if (fedessel) {
+        ki << ",\"cover\":";
+        if (s.fedes) fedes_ir(ki, s.g);
+        else ki << "null";
+    }
+    if (!s.fedes || !s.kulcs.teljes || nf.szint == 0) ki << ",\"not_decided\":" << dokumentum_szoveg(formak_nem_dontott());
+}
+
+void fejlec_ir(iro& ki, bool formak) {
     ki << "{\"format\":\"dpcheck\",\"version\":1,\"input\":{" << nev_mezoi(input) << "},\"attributes\":[";
     for (int c = 1; c < ymax; ++c) ki << (c > 1 ? "," : "") << "{\"number\":" << c << "," << nev_mezoi(tabla_cella(0, c)) << "}";
     ki << "],\"names_in_no_subschema\":[";
@@ -80,6 +132,11 @@ void fejlec_ir(iro& ki) {
     for (int i = 1; i < xmax; ++i) {
         ki << (i > 1 ? "," : "") << "{\"number\":" << i << ",\"attributes\":";
         szamok_ir(ki, tabla.sorok[i]);
+        if (formak) {
+            sema s;
+            sema_vizsgal(i, s);
+            forma_ir(ki, s, true);
+        }
         ki << "}";
     }
     ki << "]";
@@ -183,12 +240,31 @@ std::string dokumentum_szoveg(std::string_view s) {
     return ki + "\"";
 }
 
-bool dokumentum_keszit(std::string& dokumentum, bool veszteseg) {
+// The whole schema's keys, normal form and minimal cover, and what they leave out.
+void egesz_ir(iro& ki) {
+    std::vector<int> kihagyott, csonka;
+    formak_kimaradt(kihagyott, csonka);
+    for (int& k : kihagyott) ++k;
+    for (int& k : csonka) ++k;
+    ki << ",\"normal_forms\":{\"left_out\":";
+    szamok_ir(ki, kihagyott);
+    ki << ",\"right_side_trimmed\":";
+    szamok_ir(ki, csonka);
+    ki << '}';
+    sema s;
+    sema_vizsgal(0, s);
+    forma_ir(ki, s, false);
+    ki << ",\"cover\":";
+    fedes_ir(ki, s.g);
+}
+
+bool dokumentum_keszit(std::string& dokumentum, bool veszteseg, bool formak) {
     iro ki;
-    fejlec_ir(ki);
+    fejlec_ir(ki, formak);
     bool orzo = fuggosegek_ir(ki);
     ki << ",\"preserving\":" << (orzo ? "true" : "false");
     if (veszteseg) uldozes_ir(ki);
+    if (formak) egesz_ir(ki);
     ki << "}\n";
     dokumentum = std::move(ki.puffer);
     return orzo;

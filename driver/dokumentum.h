@@ -6,9 +6,9 @@
 #include <string_view>
 
 // Makes in dokumentum the document for the input loaded and its dependencies read, on one line
-// ended by a line feed, testing every dependency; with veszteseg, the lossless-join test too.
-// Returns the verdict.
-bool dokumentum_keszit(std::string& dokumentum, bool veszteseg);
+// ended by a line feed, testing every dependency; with veszteseg, the lossless-join test too, and
+// with formak every subschema's and the whole schema's keys and normal form. Returns the verdict.
+bool dokumentum_keszit(std::string& dokumentum, bool veszteseg, bool formak = false);
 
 // Returns s as a JSON string, quotes included: s made valid UTF-8 (see mutat_utf8) and escaped.
 std::string dokumentum_szoveg(std::string_view s);

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "driver/dokumentum.h"
+#include "driver/formak.h"
 #include "driver/jelentes.h"
 #include "driver/magyarazat.h"
 #include "driver/uzenet.h"
@@ -40,13 +41,14 @@ bool utana(const futtatas& k, std::ostream& konzol, futas_eredmeny& e, bool adat
     }
     try {
         if (k.veszteseg) veszteseg_ir(konzol, k.magyaraz);
+        if (k.formak) formak_ir(konzol, k.magyaraz);
     } catch (const std::bad_alloc&) {
         uzenet_jelez({hibajel_teszt_memoria, input, 0, ""});
         return false;
     }
     // A document that only the caller wants fails nothing that the console would not.
     try {
-        if (adat) dokumentum_keszit(e.dokumentum, k.veszteseg);
+        if (adat) dokumentum_keszit(e.dokumentum, k.veszteseg, k.formak);
     } catch (const std::bad_alloc&) {
         std::string().swap(e.dokumentum);
     }
@@ -59,7 +61,7 @@ bool teszt(const futtatas& k, std::ostream& konzol, bool& orzo, futas_eredmeny& 
     if (!k.json) return fo_e(konzol, orzo, hiba);
     if (!fuggoseg_beolvas(konzol, hiba)) return false;
     try {
-        orzo = dokumentum_keszit(e.dokumentum, k.veszteseg);
+        orzo = dokumentum_keszit(e.dokumentum, k.veszteseg, k.formak);
     } catch (const std::bad_alloc&) {
         hiba = {hibajel_teszt_memoria, input, 0, ""};
         return false;

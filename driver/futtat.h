@@ -13,6 +13,7 @@ struct futtatas {
     bool magyaraz = false;   // --explain: the explanation after the echo
     bool veszteseg = false;  // --lossless: the lossless-join test after that
     bool json = false;       // --json: the result as a JSON document, in place of the echo and the rest
+    bool formak = false;     // --normal-forms: each subschema's keys and normal form, after the rest
 };
 
 // What a run gives besides its console bytes.

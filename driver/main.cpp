@@ -87,7 +87,7 @@ int dolgozik(std::FILE* folyam, csere& c, const kapcsolok& k) {
         return 1;
     }
     bool irva = false;
-    futas_eredmeny e = futtat(std::move(f.adat), {k.magyaraz, k.veszteseg, k.json}, std::cout, [&](std::string& szoveg) {
+    futas_eredmeny e = futtat(std::move(f.adat), {k.magyaraz, k.veszteseg, k.json, k.formak}, std::cout, [&](std::string& szoveg) {
         hibajel h;
         if (jelentes_kiir(c, szoveg, h)) return irva = true;
         uzenet_jelez(h);

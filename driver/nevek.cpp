@@ -22,6 +22,8 @@ inditas nevek(int argc, char* argv[], std::istream& folyam, std::ostream& konzol
             k.magyaraz = true;
         } else if (szo == "--lossless") {
             k.veszteseg = true;
+        } else if (szo == "--normal-forms") {
+            k.formak = true;
         } else if (szo == "--json") {
             k.json = true;
         } else if (szo == "-h" || szo == "--help") {

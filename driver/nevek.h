@@ -13,6 +13,7 @@ enum class inditas { futas, sugo, verzio, rossz, ismeretlen };
 struct kapcsolok {
     bool magyaraz = false;   // --explain: explain the verdict after the echo
     bool veszteseg = false;  // --lossless: the lossless-join test after that
+    bool formak = false;     // --normal-forms: each subschema's keys and normal form after that
     bool json = false;       // --json: the result as a JSON document in place of the echo
     std::string egyetlen;    // the only file name, when the command line gives one
     std::string ismeretlen;  // the first option that is none of the tool's

@@ -7,7 +7,7 @@
 #include "driver/mutat.h"
 #include "platform/kodlap.h"
 
-#define DPCHECK_HASZNALAT "usage: dpcheck [--explain] [--lossless] [--json] [--] [INPUT REPORT]"
+#define DPCHECK_HASZNALAT "usage: dpcheck [--explain] [--lossless] [--normal-forms] [--json] [--] [INPUT REPORT]"
 const char* const uzenet_hasznalat = DPCHECK_HASZNALAT;
 const char* const uzenet_sugo =
     DPCHECK_HASZNALAT "\n"
@@ -20,6 +20,14 @@ const char* const uzenet_sugo =
     "  --lossless  then test whether the join of the subschemas is lossless, by the\n"
     "              chase; with --explain, show its tableau, its steps, and for each\n"
     "              lost dependency two tuples that show why losing it matters\n"
+    "  --normal-forms\n"
+    "              then give each subschema's keys and normal form (BCNF, 3NF, 2NF or\n"
+    "              1NF) with the dependency that keeps it from the next, the same for\n"
+    "              the whole schema, and a minimal cover of the dependencies; with\n"
+    "              --explain, each subschema's own dependencies and how its keys were\n"
+    "              found. A question that needs more than the work of 65536 closures\n"
+    "              says \"not decided\"; a subschema of up to 16 attributes is always\n"
+    "              decided\n"
     "  --json      write the result as one JSON document in place of the echo and\n"
     "              the rest (see dpcheck.schema.json); the report is the same\n"
     "  -h, --help  print this help and exit\n"

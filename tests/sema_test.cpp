@@ -280,12 +280,15 @@ TEST(Sema, KeysDoubleUntilTheBudget) {
     hibajel hiba;
     bool orzo = false;
     ASSERT_TRUE(fo_e(konzol, orzo, hiba));
-    sema s;
-    sema_vizsgal(1, s);
-    EXPECT_FALSE(s.kulcs.teljes);
-    EXPECT_GT(s.kulcs.lista.size(), 256u);
-    // Its normal form needs no more keys than are found: every attribute is in one of the first.
-    EXPECT_EQ(s.nf.szint, 3);
+    for (int sor : {1, 0}) {
+        sema s;
+        sema_vizsgal(sor, s);
+        EXPECT_EQ(s.g.k, 48) << sor;
+        EXPECT_FALSE(s.kulcs.teljes) << sor;
+        EXPECT_GT(s.kulcs.lista.size(), 256u) << sor;
+        // Its normal form needs no more keys than are found: every attribute is in one of the first.
+        EXPECT_EQ(s.nf.szint, 3) << sor;
+    }
 }
 
 }  // namespace

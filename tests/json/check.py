@@ -49,7 +49,23 @@ def check(validator, doc_path, report_path):
                 fail(f"hex given for the valid UTF-8 name {a['name']!r}")
             except UnicodeDecodeError:
                 pass
-
+    if "normal_forms" in doc:
+        schemas = [(set(t["attributes"]), t) for t in doc["subschemas"]]
+        schemas.append((set(a["number"] for a in doc["attributes"]), doc))
+        for attrs, t in schemas:
+            if (not t["keys_complete"] or t["normal_form"] is None or t.get("cover", []) is None) != ("not_decided" in t):
+                fail(f"not_decided where nothing is undecided, or missing: {t}")
+            for k in t["keys"]:
+                if not set(k) <= attrs or k != sorted(set(k)):
+                    fail(f"a key {k} that is not a set of the schema's attributes")
+            b = t["breaks"]
+            if (b is None) != (t["normal_form"] in ("BCNF", None)):
+                fail(f"breaks {b} with normal form {t['normal_form']}")
+            if b is not None and (not set(b["left"] + b["right"]) <= attrs or b["right"][0] in b["left"]):
+                fail(f"a breaking dependency {b} outside the schema")
+            for d in t["cover"] or []:
+                if not set(d["left"] + d["right"]) <= attrs or d["right"][0] in d["left"]:
+                    fail(f"a dependency {d} of the cover outside the schema")
 
 
 def main():

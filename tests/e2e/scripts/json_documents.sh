@@ -1,4 +1,4 @@
-# Every document --json writes, with and without --lossless, on every case's input, the examples
+# Every document --json writes, with and without --lossless and --normal-forms, on every case's input, the examples
 # and generated inputs with odd names: strict JSON on one line, valid against the schema, with the
 # report's verdict; the run's report, messages and exit status those of a plain run, and nothing
 # but the document on standard output (nothing at all for an input that cannot be read).
@@ -47,7 +47,7 @@ for f in inputs/*.txt; do
   run in.txt plain.txt
   plain_status=$status
   cp err.bin plain_err.bin
-  for opts in "--json" "--json --lossless"; do
+  for opts in "--json" "--json --lossless" "--json --normal-forms" "--json --lossless --normal-forms"; do
     rm -f report.txt
     # shellcheck disable=SC2086
     run $opts in.txt report.txt
@@ -58,7 +58,8 @@ for f in inputs/*.txt; do
       continue
     fi
     same report.txt plain.txt "$f $opts: report"
-    if [ "$opts" = "--json --lossless" ]; then grep -q '"lossless":' out.bin || fail "$f: no lossless join"; fi
+    case $opts in *--lossless*) grep -q '"lossless":' out.bin || fail "$f: no lossless join" ;; esac
+    case $opts in *--normal-forms*) grep -q '"normal_forms":' out.bin || fail "$f: no normal forms" ;; esac
     checked=$((checked + 1))
     cp out.bin "docs/$checked.json"
     cp report.txt "docs/$checked.report"

@@ -1,0 +1,150 @@
+// The keys and normal forms as the console shows them.
+
+#include "driver/formak.h"
+
+#include <algorithm>
+
+#include "driver/mutat.h"
+#include "model/fuggoseg.h"
+#include "model/tabla.h"
+
+namespace {
+
+std::string nev(const helyi& g, int a) { return mutat_szo(tabla_cella(0, g.oszlop[(std::size_t)a])); }
+
+std::string nevek(const helyi& g, const halmaz& x) {
+    std::string ki;
+    for (std::size_t i = 0; i < x.size(); ++i) ki += (i ? ", " : "") + nev(g, x[i]);
+    return ki;
+}
+
+std::string kulcs_szo(const helyi& g, const halmaz& x) { return "{" + nevek(g, x) + "}"; }
+
+std::string fugg_szo(const helyi& g, const halmaz& x, int a) { return nevek(g, x) + " -> " + nev(g, a); }
+
+std::string szamok(const std::vector<int>& fuggok) {
+    std::string ki = fuggok.size() == 1 ? "dependency " : "dependencies ";
+    for (std::size_t i = 0; i < fuggok.size(); ++i) ki += (i ? ", " : "") + std::to_string(fuggok[i] + 1);
+    return ki;
+}
+
+void kulcsok_ir(std::ostream& konzol, const sema& s) {
+    const kulcsok& k = s.kulcs;
+    std::size_t db = k.lista.size(), mutat = std::min(db, formak_legfeljebb);
+    if (db == 0) {
+        konzol << "  keys: " << formak_nem_dontott() << '\n';
+        return;
+    }
+    std::string lista;
+    for (std::size_t i = 0; i < mutat; ++i) lista += (i ? ", " : "") + kulcs_szo(s.g, k.lista[i]);
+    if (k.teljes && db == mutat) konzol << "  keys: " << lista << '\n';
+    else if (k.teljes) konzol << "  keys (" << db << ", the first " << mutat << " shown): " << lista << '\n';
+    else
+        konzol << "  keys (" << db << " found, the first " << mutat << " shown; the others " << formak_nem_dontott() << "): " << lista
+               << '\n';
+}
+
+void forma_ir(std::ostream& konzol, const sema& s) {
+    const normalforma& nf = s.nf;
+    konzol << "  normal form: ";
+    if (nf.szint == 0) {
+        konzol << formak_nem_dontott() << '\n';
+        return;
+    }
+    konzol << formak_nev(nf);
+    if (nf.szint == 4) {
+        konzol << '\n';
+        return;
+    }
+    static const char* const kovetkezo[] = {"", "2NF", "3NF", "BCNF"};
+    konzol << ", not " << kovetkezo[nf.szint] << ": " << fugg_szo(s.g, nf.bal, nf.jobb) << ": ";
+    if (nf.ok == normalforma_ok::nem_kulcsfelett) konzol << nevek(s.g, nf.bal) << " is not a superkey\n";
+    else if (nf.ok == normalforma_ok::nem_prim) konzol << nev(s.g, nf.jobb) << " is not prime\n";
+    else konzol << nevek(s.g, nf.bal) << " is part of key " << kulcs_szo(s.g, s.kulcs.lista[(std::size_t)nf.kulcs]) << '\n';
+}
+
+void fedes_ir(std::ostream& konzol, const helyi& g, const char* behuz) {
+    for (std::size_t d = 0; d < g.bal.size(); ++d) konzol << behuz << fugg_szo(g, g.bal[d], g.jobb[d]) << '\n';
+}
+
+// How each key shown was found.
+void eredet_ir(std::ostream& konzol, const sema& s) {
+    const kulcsok& k = s.kulcs;
+    if (k.lista.empty()) return;
+    if (s.mind) {
+        konzol << "  its keys: found by trying every set of its attributes, as the quicker way needed more than the budget\n";
+        return;
+    }
+    konzol << "  how its keys were found:\n";
+    for (std::size_t i = 0; i < std::min(k.lista.size(), formak_legfeljebb); ++i) {
+        const kulcs_eredet& e = k.eredet[i];
+        konzol << "    " << kulcs_szo(s.g, k.lista[i]) << ": ";
+        if (e.mod == kulcs_mod::mag)
+            konzol << "no dependency gives these, and they give every other attribute, so every key holds them: the only key\n";
+        else if (e.mod == kulcs_mod::szukit)
+            konzol << "the attributes that no dependency gives (" << (k.mag.empty() ? "none" : nevek(s.g, k.mag))
+                   << "), with those that some left side holds and they do not give, less each one that is not needed\n";
+        else
+            konzol << "from key " << kulcs_szo(s.g, k.lista[(std::size_t)e.kulcs]) << " and "
+                   << fugg_szo(s.g, s.g.bal[(std::size_t)e.fugg], s.g.jobb[(std::size_t)e.fugg]) << ": its left side with the key less "
+                   << nev(s.g, s.g.jobb[(std::size_t)e.fugg]) << ", less what the core gives and each attribute that is not needed\n";
+    }
+}
+
+}  // namespace
+
+void formak_kimaradt(std::vector<int>& kihagyott, std::vector<int>& csonka) {
+    kihagyott.clear();
+    csonka.clear();
+    for (int k = 0; k < fuggszam; ++k) {
+        oldal x = baltomb[k], y = jobbtomb[k];
+        if (std::find(x.begin(), x.end(), -1) != x.end()) kihagyott.push_back(k);
+        else if (std::find(y.begin(), y.end(), -1) != y.end()) csonka.push_back(k);
+    }
+}
+
+std::string formak_nem_dontott() { return "not decided: more than " + std::to_string(helyi_keret_lezarasok) + " closures"; }
+
+const char* formak_nev(const normalforma& nf) {
+    static const char* const nevei[] = {"", "1NF", "2NF", "3NF", "BCNF"};
+    return nevei[nf.szint];
+}
+
+void formak_ir(std::ostream& konzol, bool magyaraz) {
+    konzol << "\nnormal forms: each subschema under the dependencies that hold on it, then the whole schema\n";
+    std::vector<int> kihagyott, csonka;
+    formak_kimaradt(kihagyott, csonka);
+    if (!kihagyott.empty()) konzol << "  left out, as a name of the left side is in no subschema: " << szamok(kihagyott) << '\n';
+    if (!csonka.empty()) konzol << "  names in no subschema dropped from the right side of " << szamok(csonka) << '\n';
+    sema s;
+    for (int sor = 1; sor < xmax; ++sor) {
+        sema_vizsgal(sor, s);
+        halmaz mind;
+        for (int a = 0; a < s.g.k; ++a) mind.push_back(a);
+        konzol << "subschema " << sor << ": " << nevek(s.g, mind) << '\n';
+        if (magyaraz) {
+            if (!s.fedes) konzol << "  its own dependencies: " << formak_nem_dontott() << '\n';
+            else if (s.g.bal.empty()) konzol << "  its own dependencies: none, only the trivial ones hold on it\n";
+            else {
+                konzol << "  its own dependencies, a minimal cover of those that hold on it: what it can check by itself\n";
+                fedes_ir(konzol, s.g, "    ");
+            }
+        }
+        kulcsok_ir(konzol, s);
+        if (magyaraz) eredet_ir(konzol, s);
+        forma_ir(konzol, s);
+    }
+    sema_vizsgal(0, s);
+    halmaz mind;
+    for (int a = 0; a < s.g.k; ++a) mind.push_back(a);
+    konzol << "the whole schema: " << (mind.empty() ? "no attributes" : nevek(s.g, mind)) << '\n';
+    kulcsok_ir(konzol, s);
+    if (magyaraz) eredet_ir(konzol, s);
+    forma_ir(konzol, s);
+    if (s.g.bal.empty()) konzol << "a minimal cover of the dependencies: none, as every dependency taken is trivial\n";
+    else {
+        konzol << "a minimal cover of the dependencies (one of those there may be):\n";
+        fedes_ir(konzol, s.g, "  ");
+    }
+    konzol.flush();
+}
