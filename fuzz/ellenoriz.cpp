@@ -150,6 +150,32 @@ std::string dokumentum_jo(const std::string& bemenet, const futas& r) {
     return "";
 }
 
+// Checks the runs with --normal-forms and --json --normal-forms against the first run r: the same
+// echo, report and failure; a console section that ends with the cover, and a document that a
+// parser reads, with a normal form or the budget's word for every subschema.
+std::string formak_jo(const std::string& bemenet, const futas& r) {
+    futas v = fut(bemenet, futtatas{false, false, false, true});
+    if (v.ok != r.ok || v.echo != r.echo || v.jelentes != r.jelentes) return "a run with --normal-forms differs";
+    if (!r.ok) return v.magyarazat.empty() ? "" : "a failed run wrote the normal forms";
+    if (v.magyarazat.compare(0, 14, "\nnormal forms:") != 0 || v.magyarazat.find("\na minimal cover of the dependencies") == std::string::npos)
+        return "--normal-forms is not in its form";
+    futas j = fut(bemenet, futtatas{false, false, true, true});
+    if (j.ok != r.ok || j.jelentes != r.jelentes) return "a run with --json --normal-forms differs";
+    nlohmann::json d;
+    try {
+        d = nlohmann::json::parse(j.magyarazat);
+    } catch (const nlohmann::json::exception& e) {
+        return std::string("the document with normal forms does not parse: ") + e.what();
+    }
+    if (d["preserving"] != r.orzo) return "the document's verdict differs from the report's";
+    for (const auto& t : d["subschemas"]) {
+        if (!t.contains("normal_form") || !t.contains("keys") || !t.contains("cover")) return "a subschema without its normal form";
+        if (t["normal_form"].is_null() && !t.contains("not_decided")) return "a normal form neither decided nor said not to be";
+    }
+    if (!d.contains("cover") || !d.contains("normal_form")) return "the document lacks the whole schema's normal form";
+    return "";
+}
+
 }  // namespace
 
 std::string ellenoriz(const std::string& bemenet) {
@@ -215,5 +241,6 @@ std::string ellenoriz(const std::string& bemenet) {
         std::string hiba = magyarazat_jo(masodik.magyarazat, r.orzo);
         if (!hiba.empty()) return hiba;
     }
-    return dokumentum_jo(bemenet, r);
+    std::string hiba = dokumentum_jo(bemenet, r);
+    return hiba.empty() ? formak_jo(bemenet, r) : hiba;
 }

@@ -69,7 +69,8 @@ function toBytes(bytes) {
   throw new TypeError('dpcheck.run: bytes must be a Uint8Array');
 }
 
-// Runs the check on bytes, as `dpcheck [--explain] [--lossless] [--json] NAME report.txt` would;
+// Runs the check on bytes, as `dpcheck [--explain] [--lossless] [--normal-forms] [--json] NAME
+// report.txt` would (options explain, lossless, normalForms, json);
 // resolves to {exit, stdout, stderr, report, document} as bytes, report null when none is written,
 // document the result as JSON (see dpcheck.schema.json), null when the run did not complete.
 // options.onProgress, when given, is told {lines, bytes} of output every few thousand lines.
@@ -80,6 +81,7 @@ function run(bytes, options) {
     explain: !!(options && options.explain),
     lossless: !!(options && options.lossless),
     json: !!(options && options.json),
+    normalForms: !!(options && options.normalForms),
     name: options && options.name != null ? String(options.name) : 'input.txt',
   };
   // Sent at once: the worker takes runs in order once its engine is ready, and a cancel

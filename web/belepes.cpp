@@ -99,8 +99,9 @@ EMSCRIPTEN_KEEPALIVE char* belepes_bemenet(double n) {
     return bemenet.data();
 }
 
-// Runs `dpcheck [--explain] [--lossless] [--json] NAME report.txt` on the input written after
-// belepes_bemenet, nev being NAME and kapcsolok the options (1 --explain, 2 --lossless, 4 --json).
+// Runs `dpcheck [--explain] [--lossless] [--normal-forms] [--json] NAME report.txt` on the input
+// written after belepes_bemenet, nev being NAME and kapcsolok the options (1 --explain,
+// 2 --lossless, 4 --json, 8 --normal-forms).
 // Returns the exit status; the outputs, the document among them, are read with belepes_kimenet and
 // belepes_hossz until the next run.
 EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* nev, int kapcsolok) {
@@ -114,7 +115,7 @@ EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* nev, int kapcsolok) {
         input = nev;
         output = "report.txt";
         if (bemenet_hianyzik) throw std::bad_alloc();
-        futtatas k{(kapcsolok & 1) != 0, (kapcsolok & 2) != 0, (kapcsolok & 4) != 0};
+        futtatas k{(kapcsolok & 1) != 0, (kapcsolok & 2) != 0, (kapcsolok & 4) != 0, (kapcsolok & 8) != 0};
         futas_eredmeny e = futtat(std::move(bemenet), k, konzol, [](std::string& szoveg) {
             jelentes.swap(szoveg);
             return true;

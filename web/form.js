@@ -122,12 +122,14 @@ $('example').addEventListener('change', () => {
   if (example) setBytes('example', fromBase64(example.bytes), example.name);
 });
 
-// The input rides in the fragment, which no server is sent: #explain=1&lossless=1&name=N&z=DEFLATED.
+// The input rides in the fragment, which no server is sent:
+// #explain=1&lossless=1&forms=1&name=N&z=DEFLATED.
 async function makeLink() {
   const bytes = inputBytes();
   const params = new URLSearchParams();
   if ($('explain').checked) params.set('explain', '1');
   if ($('lossless').checked) params.set('lossless', '1');
+  if ($('normal-forms').checked) params.set('forms', '1');
   params.set('name', $('name').value);
   if (typeof CompressionStream === 'function') params.set('z', base64url(await squeeze(bytes, new CompressionStream('deflate-raw'))));
   else params.set('b', base64url(bytes));
@@ -164,6 +166,7 @@ async function openLink() {
   if (!bytes) return false;
   $('explain').checked = params.get('explain') === '1';
   $('lossless').checked = params.get('lossless') === '1';
+  $('normal-forms').checked = params.get('forms') === '1';
   setBytes('link', bytes, params.get('name') || 'input.txt');
   return true;
 }
@@ -184,6 +187,7 @@ async function check() {
     const result = await window.dpcheck.run(inputBytes(), {
       explain,
       lossless: $('lossless').checked,
+      normalForms: $('normal-forms').checked,
       name: $('name').value,
       onProgress: progress => {
         $('status').textContent = `Checking… ${progress.lines.toLocaleString('en')} lines of output so far`;

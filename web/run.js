@@ -2,14 +2,14 @@
 // Shared by the page's worker and the Node tests.
 'use strict';
 
-// Runs `dpcheck [--explain] [--lossless] [--json] NAME report.txt` on bytes (a Uint8Array) in
+// Runs `dpcheck [--explain] [--lossless] [--normal-forms] [--json] NAME report.txt` on bytes (a Uint8Array) in
 // engine, an instantiated dpcheckEngine module. Returns {exit, stdout, stderr, report, document}:
 // the outputs are Uint8Arrays of their own, report is null when no report is written; document is
-// the result as the JSON document that --json writes (with --lossless, its lossless join too),
+// the result as the JSON document that --json writes (with --lossless and --normal-forms, theirs too),
 // null when the run did not complete or the page could not hold it.
 function dpcheckRun(engine, bytes, options) {
   const flags = (options && options.explain ? 1 : 0) | (options && options.lossless ? 2 : 0) |
-    (options && options.json ? 4 : 0);
+    (options && options.json ? 4 : 0) | (options && options.normalForms ? 8 : 0);
   const name = options && typeof options.name === 'string' ? options.name : 'input.txt';
   // Where the input goes, once the last run's outputs are let go; none when it does not fit,
   // which the run then says as the tool would. Addresses past 2 GiB come back negative.

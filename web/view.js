@@ -1,5 +1,5 @@
 // The result on the page: the verdict, the messages, the lost dependencies, the decomposition, the
-// lossless join's tableau, the examples of lost dependencies (all drawn from the result's
+// lossless join's tableau, the keys and normal forms, the examples of lost dependencies (all drawn from the result's
 // document), the explanation with the lost dependencies marked, the echo and the report, long texts
 // shown in part. Uses nothing of api.js.
 
@@ -196,6 +196,65 @@ function showJoin(doc) {
   }
 }
 
+// How many keys of one schema are listed; the others are counted.
+const SHOWN_KEYS = 20;
+
+// A schema's keys, as words: the first SHOWN_KEYS, with the count or the budget's word.
+function keysText(t, name) {
+  const shown = t.keys.slice(0, SHOWN_KEYS).map(k => set(k, name)).join(', ');
+  if (!t.keys.length) return t.not_decided || '';
+  if (!t.keys_complete) return `${shown} (${t.keys.length.toLocaleString('en')} found; the others ${t.not_decided})`;
+  return t.keys.length > SHOWN_KEYS ? `${shown} (${t.keys.length.toLocaleString('en')} in all)` : shown;
+}
+
+// What keeps a schema from the next normal form, as words.
+function breaksText(t, name) {
+  const b = t.breaks;
+  if (!b) return '';
+  const dep = `${b.left.map(x => name(x)).join(', ')} -> ${name(b.right[0])}`;
+  if (b.reason === 'left side is not a superkey') return `${dep}: ${b.left.map(x => name(x)).join(', ')} is not a superkey`;
+  if (b.reason === 'right side is not prime') return `${dep}: ${name(b.right[0])} is not prime`;
+  return `${dep}: ${b.left.map(x => name(x)).join(', ')} is part of key ${set(b.key, name)}`;
+}
+
+// The keys and normal forms: a row for each subschema, then the whole schema and a minimal cover.
+function showForms(doc) {
+  const on = !!doc && 'normal_forms' in doc;
+  reveal('forms', on);
+  if (!on) return;
+  const name = namer(doc);
+  const body = $('forms-table').tBodies[0];
+  body.textContent = '';
+  for (const t of doc.subschemas.slice(0, SHOWN_LOST)) {
+    const tr = body.insertRow();
+    const form = t.normal_form || t.not_decided;
+    for (const text of [String(t.number), t.attributes.map(x => name(x)).join(', '), keysText(t, name), form, breaksText(t, name)]) {
+      tr.insertCell().textContent = text;
+    }
+    if (t.normal_form !== 'BCNF') tr.className = 'below';
+  }
+  const notes = [];
+  if (doc.subschemas.length > SHOWN_LOST) notes.push(`The first ${SHOWN_LOST} of ${doc.subschemas.length.toLocaleString('en')} subschemas are shown.`);
+  const nf = doc.normal_forms;
+  if (nf.left_out.length) notes.push(`Left out, a name of their left side in no subschema: ${nf.left_out.join(', ')}.`);
+  if (nf.right_side_trimmed.length) notes.push(`Names in no subschema dropped from the right side of ${nf.right_side_trimmed.join(', ')}.`);
+  $('forms-note').textContent = notes.join(' ');
+  const why = breaksText(doc, name);
+  $('schema-forms').textContent = `Keys: ${keysText(doc, name)}. Normal form: ${doc.normal_form || doc.not_decided}` +
+    (why ? `, not the next as ${why}.` : '.');
+  const cover = $('schema-cover');
+  cover.textContent = '';
+  for (const d of doc.cover.slice(0, SHOWN_LOST)) {
+    const item = document.createElement('li');
+    item.textContent = `${d.left.map(x => name(x)).join(', ')} -> ${name(d.right[0])}`;
+    cover.append(item);
+  }
+  if (!doc.cover.length) cover.append(Object.assign(document.createElement('li'), {textContent: 'none: every dependency taken is trivial'}));
+  if (doc.cover.length > SHOWN_LOST) {
+    cover.append(Object.assign(document.createElement('li'), {textContent: `and ${(doc.cover.length - SHOWN_LOST).toLocaleString('en')} more`}));
+  }
+}
+
 // For each lost dependency, while the schema is small: the two tuples that agree on its Z alone.
 function showExamples(doc) {
   const list = $('example-list');
@@ -263,6 +322,7 @@ function showResult(result, explain) {
     reveal('examples', false);
   }
   showJoin(doc);
+  showForms(doc);
   if (result.report) showText($('report-text'), latin2.decode(result.report));
   reveal('report', !!result.report);
   $('download-report').disabled = !result.report;

@@ -1,5 +1,5 @@
 // The engine module in Node, against the console tool: every end-to-end input and generated
-// ones, with every combination of --explain, --lossless and --json, byte for byte; the document
+// ones, with every combination of --explain, --lossless, --normal-forms and --json, byte for byte; the document
 // the page draws from is the one --json writes.
 'use strict';
 const test = require('node:test');
@@ -10,12 +10,13 @@ const {dpcheckRun} = require('../run.js');
 
 const engineReady = require(path.join(webDir, 'dpcheck_engine.js'))();
 
-// Every combination of the three options.
-const combinations = Array.from({length: 8}, (_, i) => ({explain: !!(i & 1), lossless: !!(i & 2), json: !!(i & 4)}));
-const optionWords = o => ['explain', 'lossless', 'json'].filter(k => o[k]).map(k => ' --' + k).join('');
+// Every combination of the four options.
+const combinations = Array.from({length: 16}, (_, i) => ({explain: !!(i & 1), lossless: !!(i & 2), json: !!(i & 4), normalForms: !!(i & 8)}));
+const optionWords = o => ['explain', 'lossless', 'json', 'normalForms'].filter(k => o[k]).map(k => ' --' + k).join('');
 
 // Runs each input in every combination in the engine and natively; fails with every input that
-// differs. A run that completes gives the page the document that --json writes with its --lossless.
+// differs. A run that completes gives the page the document that --json writes with its --lossless
+// and --normal-forms.
 async function compare(t, inputs, all = combinations) {
   const engine = await engineReady;
   const failures = [];
@@ -26,7 +27,7 @@ async function compare(t, inputs, all = combinations) {
       const got = dpcheckRun(engine, bytes, options);
       let why = difference(got, runNative(bytes, options));
       if (!why && got.exit === 0 && !options.json) {
-        const doc = runNative(bytes, {json: true, lossless: options.lossless, name: options.name}).stdout;
+        const doc = runNative(bytes, {json: true, lossless: options.lossless, normalForms: options.normalForms, name: options.name}).stdout;
         if (!got.document || Buffer.compare(Buffer.from(got.document), doc) !== 0) why = 'the document is not the one --json writes';
       }
       if (why) failures.push(`${label}${optionWords(options)}: ${why}`);

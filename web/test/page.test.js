@@ -185,6 +185,36 @@ test('the lossless join draws its tableau, its steps, the decomposition and the 
   await page.uncheck('#lossless');
 });
 
+test('the normal forms draw a row for each subschema, the whole schema and a minimal cover', async t => {
+  const bytes = Buffer.from('A,B,C\nC,D,E\nA,E,F\n\nA->B\nB->C\nC->D\nA,E->F\nF->E\nD,X->F\n');
+  await page.fill('#text', bytes.toString());
+  await page.fill('#name', 'forms.txt');
+  await page.check('#normal-forms');
+  await check(page);
+  assert.ok(await page.isVisible('#forms'));
+  const rows = await page.$$eval('#forms-table tbody tr', trs => trs.map(tr => Array.from(tr.cells, td => td.textContent)));
+  assert.deepStrictEqual(rows, [
+    ['1', 'A, B, C', '{A}', '2NF', 'B -> C: C is not prime'],
+    ['2', 'C, D, E', '{C, E}', '1NF', 'C -> D: C is part of key {C, E}'],
+    ['3', 'A, E, F', '{A, F}, {A, E}', '3NF', 'F -> E: F is not a superkey'],
+  ]);
+  assert.match(await page.textContent('#forms-note'), /^Left out, a name of their left side in no subschema: 6\.$/);
+  assert.strictEqual(await page.textContent('#schema-forms'),
+    'Keys: {A, F}, {A, E}. Normal form: 1NF, not the next as A -> B: A is part of key {A, F}.');
+  const doc = JSON.parse(runNative(bytes, {json: true, normalForms: true, name: 'forms.txt'}).stdout.toString());
+  assert.strictEqual((await page.$$('#schema-cover li')).length, doc.cover.length);
+  for (const options of [{normalForms: true}, {normalForms: true, explain: true}, {json: true, normalForms: true}]) {
+    const got = await runInPage(page, bytes, {...options, name: 'forms.txt'});
+    assert.strictEqual(difference(got, runNative(bytes, {...options, name: 'forms.txt'})), '', JSON.stringify(options));
+  }
+  fs.mkdirSync(shotDir, {recursive: true});
+  const file = path.join(shotDir, 'page-forms.png');
+  await page.setViewportSize({width: 1280, height: 900});
+  await (await page.$('#forms')).screenshot({path: file});
+  t.diagnostic(`${path.relative(root, file)}: the normal forms`);
+  await page.uncheck('#normal-forms');
+});
+
 test('a bad input shows the console tool\'s message', async () => {
   await page.fill('#text', 'A,B\n\nA->B\nA B\n');
   await page.fill('#name', 'bad.txt');
@@ -254,11 +284,11 @@ test('the page works from the keyboard and labels every control', async () => {
   // Tab goes through the controls in the order they are read.
   await page.focus('#example');
   const order = [];
-  for (let i = 0; i < 7; ++i) {
+  for (let i = 0; i < 8; ++i) {
     await page.keyboard.press('Tab');
     order.push(await page.evaluate(() => document.activeElement.id));
   }
-  assert.deepStrictEqual(order, ['open', 'text', 'name', 'explain', 'lossless', 'run', 'share']);
+  assert.deepStrictEqual(order, ['open', 'text', 'name', 'explain', 'lossless', 'normal-forms', 'run', 'share']);
 });
 
 test('the page loads nothing from anywhere, and its policy forbids it', async () => {
