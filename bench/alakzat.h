@@ -32,7 +32,10 @@
 //   joinwide: one subschema A_0,...,A_{n-1} and subschemas A_i,B_i, dependencies A_i->B_i;
 //   joinlossy: subschemas A_i,B_i, dependencies B_i->A_{i+1}: no row gains an a;
 //   randomwide: 2n/3 attributes, n/6 random subschemas of 8, n random dependencies of 1 to 3
-//     names to 1 or 2 (seed m).
+//     names to 1 or 2 (seed m);
+//   keypairs: one subschema A_0,B_0,...,A_{n-1},B_{n-1}, dependencies A_i->B_i and B_i->A_i: its
+//     keys double with each pair (the keys' and normal forms' shapes begin with "key");
+//   keysrandom: one subschema A_0,...,A_{n-1} and m random dependencies of 1 to 3 of its names to one.
 inline std::string alakzat(const std::string& fajta, long n, long m = 0) {
     std::string ki;
     auto a = [](long i) { return "A" + std::to_string(i); };
@@ -152,13 +155,30 @@ inline std::string alakzat(const std::string& fajta, long n, long m = 0) {
         for (long i = 0; i < n; ++i) sor(a(i) + "," + b(i));
         ki += "\n";
         for (long i = 0; i < n; ++i) sor(fajta == "joinwide" ? a(i) + "->" + b(i) : b(i) + "->" + a(i + 1));
-    } else if (fajta == "randomwide") {
+    } else if (fajta == "keypairs") {
+        auto b = [](long i) { return "B" + std::to_string(i); };
+        for (long i = 0; i < n; ++i) ki += (i ? "," : "") + a(i) + "," + b(i);
+        ki += "\n\n";
+        for (long i = 0; i < n; ++i) {
+            sor(a(i) + "->" + b(i));
+            sor(b(i) + "->" + a(i));
+        }
+    } else if (fajta == "randomwide" || fajta == "keysrandom") {
         // A small generator of its own, so that the shape is the same on every standard library.
         unsigned long long allapot = 0x9E3779B97F4A7C15ull ^ (unsigned long long)m;
         auto egy = [&](long h) {
             allapot = allapot * 6364136223846793005ull + 1442695040888963407ull;
             return (long)((allapot >> 33) % (unsigned long long)h);
         };
+        if (fajta == "keysrandom") {
+            for (long i = 0; i < n; ++i) ki += (i ? "," : "") + a(i);
+            ki += "\n\n";
+            for (long k = 0; k < m; ++k) {
+                for (long i = 0, w = 1 + egy(3); i < w; ++i) ki += (i ? "," : "") + a(egy(n));
+                sor("->" + a(egy(n)));
+            }
+            return ki;
+        }
         long attr = std::max(2L, 2 * n / 3), sorok = std::max(1L, n / 6);
         for (long j = 0; j < sorok; ++j) {
             for (int i = 0; i < 8; ++i) ki += (i ? "," : "") + a(egy(attr));

@@ -68,10 +68,12 @@ void sema_vizsgal(int sor, sema& s) {
     s = sema();
     s.sor = sor;
     helyi h;
+    bool kicsi = true;
     if (sor == 0) {
         vetulet_egesz(s.g);
         // Kept only where trying every set may be needed.
-        if (s.g.k <= sema_mind_legfeljebb) h = s.g;
+        kicsi = s.g.k <= sema_mind_legfeljebb;
+        if (kicsi) h = s.g;
         fedes_minimal(s.g, true);
         s.fedes = true;
     } else {
@@ -79,7 +81,7 @@ void sema_vizsgal(int sor, sema& s) {
         std::vector<vetulet_fugg> fuggok;
         if (vetulet_fedes(h, fuggok)) {
             sajat(h, fuggok, s.g);
-            fedes_minimal(s.g, false);
+            fedes_minimal(s.g, true);
             s.fedes = true;
         }
     }
@@ -88,5 +90,5 @@ void sema_vizsgal(int sor, sema& s) {
         helyi_keret(s.g);
         normalforma_dont(s.g, s.kulcs, s.nf);
     }
-    if ((!s.fedes || !s.kulcs.teljes || s.nf.szint == 0) && h.k <= sema_mind_legfeljebb) mind(h, s);
+    if ((!s.fedes || !s.kulcs.teljes || s.nf.szint == 0) && kicsi && h.k <= sema_mind_legfeljebb) mind(h, s);
 }

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <deque>
 #include <iterator>
-#include <set>
 
 #include "model/fuggoseg.h"
 #include "model/tabla.h"
@@ -232,7 +231,6 @@ void vetulet_egesz(helyi& h) {
     h = helyi();
     h.k = h.u = ymax - 1;
     for (int c = 1; c < ymax; ++c) h.oszlop.push_back(c);
-    std::set<vetulet_fugg> latott;
     halmaz x;
     for (int k = 0; k < fuggszam; ++k) {
         oldal bal = baltomb[k];
@@ -242,11 +240,33 @@ void vetulet_egesz(helyi& h) {
         std::sort(x.begin(), x.end());
         x.erase(std::unique(x.begin(), x.end()), x.end());
         for (int b : jobbtomb[k])
-            if (b >= 1 && !std::binary_search(x.begin(), x.end(), b - 1) && latott.insert({x, b - 1}).second) {
+            if (b >= 1 && !std::binary_search(x.begin(), x.end(), b - 1)) {
                 h.bal.push_back(x);
                 h.jobb.push_back(b - 1);
             }
     }
+    // A dependency read again, or a right attribute named twice, is kept once: the first time.
+    std::vector<std::size_t> sorrend(h.bal.size());
+    for (std::size_t d = 0; d < sorrend.size(); ++d) sorrend[d] = d;
+    std::stable_sort(sorrend.begin(), sorrend.end(), [&](std::size_t p, std::size_t q) {
+        return h.jobb[p] != h.jobb[q] ? h.jobb[p] < h.jobb[q] : h.bal[p] < h.bal[q];
+    });
+    std::vector<char> ismetles(h.bal.size(), 0);
+    for (std::size_t i = 1; i < sorrend.size(); ++i)
+        ismetles[sorrend[i]] = h.jobb[sorrend[i]] == h.jobb[sorrend[i - 1]] && h.bal[sorrend[i]] == h.bal[sorrend[i - 1]];
+    std::size_t j = 0;
+    for (std::size_t d = 0; d < h.bal.size(); ++d)
+        if (!ismetles[d]) {
+            if (j != d) {
+                h.bal[j].swap(h.bal[d]);
+                h.jobb[j] = h.jobb[d];
+            }
+            ++j;
+        }
+    h.bal.resize(j);
+    h.jobb.resize(j);
+    h.bal.shrink_to_fit();
+    h.jobb.shrink_to_fit();
     helyi_index(h);
 }
 
@@ -272,8 +292,10 @@ bool betesz(std::vector<halmaz>& l, const halmaz& x, std::size_t& munka) {
 bool vetulet_fedes(helyi& h, std::vector<vetulet_fugg>& ered) {
     ered.clear();
     std::size_t nd = h.bal.size();
-    // S[a]: the minimal sets of own attributes found so far whose closure holds a.
-    std::vector<std::vector<halmaz>> S((std::size_t)h.u);
+    // S[b]: for an attribute b of the others, the minimal sets of own attributes found so far that
+    // give it through others alone; an own attribute a stands for itself, and T[a] gathers the
+    // minimal left sides found for it.
+    std::vector<std::vector<halmaz>> S((std::size_t)h.u), T((std::size_t)h.k);
     std::vector<char> sorban(nd, 0);
     std::deque<int> sor;
     auto jelez = [&](int a) {
@@ -309,14 +331,18 @@ bool vetulet_fedes(helyi& h, std::vector<vetulet_fugg>& ered) {
             if (szorzat.empty() || helyi_tullep(h)) break;
         }
         int b = h.jobb[(std::size_t)d];
-        bool valtozott = false;
-        for (const halmaz& x : szorzat) valtozott = betesz(S[(std::size_t)b], x, h.munka) || valtozott;
-        if (valtozott) jelez(b);
+        if (b < h.k) {
+            for (const halmaz& x : szorzat)
+                if (!std::binary_search(x.begin(), x.end(), b)) betesz(T[(std::size_t)b], x, h.munka);
+        } else {
+            bool valtozott = false;
+            for (const halmaz& x : szorzat) valtozott = betesz(S[(std::size_t)b], x, h.munka) || valtozott;
+            if (valtozott) jelez(b);
+        }
         if (helyi_tullep(h)) return false;
     }
     for (int a = 0; a < h.k; ++a)
-        for (const halmaz& x : S[(std::size_t)a])
-            if (!(x.size() == 1 && x[0] == a)) ered.push_back({x, a});
+        for (const halmaz& x : T[(std::size_t)a]) ered.push_back({x, a});
     std::sort(ered.begin(), ered.end(), [](const vetulet_fugg& p, const vetulet_fugg& q) {
         return p.second != q.second ? p.second < q.second : p.first.size() != q.first.size() ? p.first.size() < q.first.size() : p.first < q.first;
     });

@@ -23,10 +23,10 @@ void vetulet_epit(helyi& h, int sor);
 // vetulet_epit takes them, split into one right attribute each, repeats dropped.
 void vetulet_egesz(helyi& h);
 
-// Writes into ered every dependency X -> a that holds on h's own attributes, with a not in X
-// and X minimal: for every a, the minimal sets of own attributes whose closure holds it, found
-// by combining the minimal sets of the left sides' attributes until nothing changes. Returns
-// false, within h's budget, when they take more.
+// Writes into ered a cover of the dependencies that hold on h's own attributes, each X -> a with
+// a not in X: the other attributes taken out, each standing for the minimal sets of own
+// attributes that give it through others alone, found by combining those of the left sides'
+// attributes until nothing changes. Returns false, within h's budget, when they take more.
 bool vetulet_fedes(helyi& h, std::vector<vetulet_fugg>& ered);
 
 // Writes into zart, for every set X of h's own attributes (h.k <= 16; bit i: attribute i), the
