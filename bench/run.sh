@@ -3,7 +3,8 @@
 # attribute in every subschema, determining the others), runs each as a whole process several times
 # (DPCHECK_BENCH_RUNS, 31 by default) alternating with the floor program, and prints a table of
 # medians; then the hard shapes, plain and explained, and three large sizes against the echo floor;
-# then the Google Benchmark cases of the operations. DPCHECK_BENCH_BIN measures another build of the
+# the lossless join, and the keys and normal forms, beside the plain run; then the Google Benchmark
+# cases of the operations. DPCHECK_BENCH_BIN measures another build of the
 # tool in every table; DPCHECK_BENCH_SHAPE_KINDS and the _SIZES variables below choose the shapes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,6 +37,7 @@ for ((i = 0; i < runs; i++)); do
       printf '%s\tdpcheck\t%s\n' "$c" "$("$b/bench/meres" 1 "$tool" "$dir/$c.txt" "$dir/report.txt")" >>"$dir/times.tsv"
       printf '%s\tlossless\t%s\n' "$c" "$("$b/bench/meres" 1 "$tool" --lossless "$dir/$c.txt" "$dir/report.txt")" >>"$dir/times.tsv"
       printf '%s\tjson\t%s\n' "$c" "$("$b/bench/meres" 1 "$tool" --json "$dir/$c.txt" "$dir/report.txt")" >>"$dir/times.tsv"
+      printf '%s\tforms\t%s\n' "$c" "$("$b/bench/meres" 1 "$tool" --normal-forms "$dir/$c.txt" "$dir/report.txt")" >>"$dir/times.tsv"
     done
   done
 done
@@ -46,14 +48,14 @@ sort -k1,1 -k2,2 "$dir/times.tsv" | awk -F'\t' '
   function asort_(a, n,   i, j, t) { for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] + 0 > a[j] + 0; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t } }
   { k = $1 SUBSEP $2; wall[k] = wall[k] " " $3; cpu[k] = cpu[k] " " $4; if ($5 > rss[k]) rss[k] = $5; seen[$1] = 1 }
   END {
-    printf "%-5s %-11s %10s %12s %10s %12s %8s %12s %8s %10s %8s\n", "size", "kind", "wall ms", "user+sys ms", "peak KiB", "floor ms", "ratio", "lossless ms", "/plain", "json ms", "/plain"
+    printf "%-5s %-11s %10s %12s %10s %12s %8s %12s %8s %10s %8s %10s %8s %10s\n", "size", "kind", "wall ms", "user+sys ms", "peak KiB", "floor ms", "ratio", "lossless ms", "/plain", "json ms", "/plain", "forms ms", "/plain", "forms KiB"
     n = split("S-preserving S-random S-key M-preserving M-random M-key L-preserving L-random L-key", order, " ")
     for (i = 1; i <= n; i++) {
       c = order[i]; if (!(c in seen)) continue
       split(c, p, "-"); d = c SUBSEP "dpcheck"; f = c SUBSEP "floor"
       w = median(wall[d]); fw = median(wall[f]); t[c] = w
-      lw = median(wall[c SUBSEP "lossless"]); jw = median(wall[c SUBSEP "json"])
-      printf "%-5s %-11s %10.3f %12.3f %10d %12.3f %8.2f %12.3f %8.2f %10.3f %8.2f\n", p[1], p[2], w, median(cpu[d]), rss[d], fw, w / fw, lw, lw / w, jw, jw / w
+      lw = median(wall[c SUBSEP "lossless"]); jw = median(wall[c SUBSEP "json"]); nw = median(wall[c SUBSEP "forms"])
+      printf "%-5s %-11s %10.3f %12.3f %10d %12.3f %8.2f %12.3f %8.2f %10.3f %8.2f %10.3f %8.2f %10d\n", p[1], p[2], w, median(cpu[d]), rss[d], fw, w / fw, lw, lw / w, jw, jw / w, nw, nw / w, rss[c SUBSEP "forms"]
     }
     printf "growth M to L, preserving: %.1f times; random: %.1f times\n", t["L-preserving"] / t["M-preserving"], t["L-random"] / t["M-random"]
   }'
@@ -168,6 +170,47 @@ for c in XL-preserving XL-random XL-key XXL-preserving; do
     "$(ratio "${lossless%%$'\t'*}" "${plain%%$'\t'*}")" "${json%%$'\t'*}" "$(ratio "${json%%$'\t'*}" "${plain%%$'\t'*}")" \
     "${plain##*$'\t'}" "${lossless##*$'\t'}" "$(ratio "$((${lossless##*$'\t'} * 1024))" "$bytes")"
   rm -f "$dir/$c.txt"
+done
+
+# Keys and normal forms beside the plain run: every shape (DPCHECK_BENCH_FORMS_SIZES), XL, the
+# keys' shapes (a 20-attribute subschema with more and more dependencies; a schema whose keys
+# double with each pair), with the peak memory against the input's and the lines not decided.
+echo
+echo "keys and normal forms, medians of $shape_runs runs: plain and --normal-forms (budget: the work of $(sed -n 's/^constexpr std::size_t helyi_keret_lezarasok = \([0-9]*\);/\1/p' engine/helyi.h) closures)"
+printf '%-18s %10s %10s %10s %8s %10s %10s %8s %10s\n' "case" "bytes" "plain ms" "forms ms" "/plain" "peak KiB" "forms KiB" "peak/in" "undecided"
+# forms NAME: a row of the table for $dir/NAME.txt.
+forms() {
+  local c=$1 bytes plain forms undecided
+  bytes=$(stat -c %s "$dir/$c.txt")
+  plain=$(row "$c")
+  forms=$(row "$c" --normal-forms)
+  undecided=$("$tool" --normal-forms "$dir/$c.txt" "$dir/report.txt" | grep -c 'not decided' || true)
+  printf '%-18s %10d %10.1f %10.1f %8.2f %10d %10d %8.1f %10d\n' "$c" "$bytes" "${plain%%$'\t'*}" "${forms%%$'\t'*}" \
+    "$(ratio "${forms%%$'\t'*}" "${plain%%$'\t'*}")" "${plain##*$'\t'}" "${forms##*$'\t'}" \
+    "$(ratio "$((${forms##*$'\t'} * 1024))" "$bytes")" "$undecided"
+  rm -f "$dir/$c.txt"
+}
+for kind in ${DPCHECK_BENCH_SHAPE_KINDS:-chain chainback steps lostwalks cycle keyall keyeach keypair star hub wideleft widerow \
+  wideone keywide widepairs pairchain lostkeys randomwide joinchain joinback joinwide joinlossy}; do
+  for n in ${DPCHECK_BENCH_FORMS_SIZES:-1000 4000 16000}; do
+    m=$((n / 2))
+    [ $kind != randomwide ] || m=1
+    "$b/bench/shapes" $kind $n $m >"$dir/$kind-$n.txt"
+    forms "$kind-$n"
+  done
+done
+for kind in preserving random key; do
+  "$b/bench/gen" 100000 10000 100000 $kind 1 >"$dir/XL-$kind.txt"
+  forms "XL-$kind"
+done
+for d in 20 50 100 200 400; do
+  "$b/bench/shapes" keysrandom 20 $d >"$dir/keysrandom-20x$d.txt"
+  forms "keysrandom-20x$d"
+done
+for n in 4 6 8 9 10 12 16; do
+  "$b/bench/shapes" keypairs $n >"$dir/keypairs-$n.txt"
+  echo "keypairs-$n: $("$tool" --normal-forms "$dir/keypairs-$n.txt" "$dir/report.txt" | grep -m1 '^  keys' | cut -c1-100)"
+  forms "keypairs-$n"
 done
 echo
 "$b/bench/dpcheck_ops_bench" --benchmark_min_time=0.2

@@ -25,6 +25,10 @@ vetulet_index ix;
 std::vector<unsigned> attr_jel, fugg_jel;  // stamps of the walk under way
 std::vector<int> fugg_hiany;
 std::vector<int> helye;  // a column's local attribute while one is built; -1 otherwise
+// Stamps of the part a row's closures need, once one walk has ended: the dependencies taken
+// (jelolt) and fired (tuzelt), the attributes reached (elert) and leading back (vissza).
+std::vector<unsigned> jelolt, tuzelt, elert, vissza;
+unsigned utan_kor = 0;
 unsigned jel_kor = 0;
 
 void uj_kor() {
@@ -72,7 +76,11 @@ void index_epit() {
     fugg_jel.assign((std::size_t)fuggszam, 0);
     fugg_hiany.assign((std::size_t)fuggszam, 0);
     helye.assign((std::size_t)ymax + 1, -1);
-    jel_kor = 0;
+    jelolt.assign((std::size_t)fuggszam, 0);
+    tuzelt.assign((std::size_t)fuggszam, 0);
+    elert.assign((std::size_t)ymax + 1, 0);
+    vissza.assign((std::size_t)ymax + 1, 0);
+    jel_kor = utan_kor = 0;
 }
 
 // The closure of the row's attributes, within hatar steps: its attributes in ered and the
@@ -133,18 +141,73 @@ bool hatra(const lista& sor, std::size_t hatar, std::vector<int>& ered, std::vec
     return true;
 }
 
-// Fills h from the attributes attrs (the row's first) and the dependencies fuggok, taking of
-// each the right attributes among attrs, when its whole left side is among them.
-void kitolt(helyi& h, const lista& sor, const std::vector<int>& attrs, const std::vector<int>& fuggok) {
+}  // namespace
+
+void vetulet_epit(helyi& h, int sor) {
+    index_epit();
+    const lista& sora = tabla.sorok[sor];
+    std::vector<int> attrs, fuggok;
+    // Forward and back in turn, each within a bound that grows, until one of them ends: the
+    // part needed lies within either.
+    bool elorol = false;
+    for (std::size_t hatar = 64;; hatar *= 4) {
+        if ((elorol = elore(sora, hatar, attrs, fuggok))) break;
+        if (hatra(sora, hatar, attrs, fuggok)) break;
+    }
+    if (++utan_kor == 0) {
+        for (auto* v : {&jelolt, &tuzelt, &elert, &vissza}) std::fill(v->begin(), v->end(), 0);
+        utan_kor = 1;
+    }
+    // Within that part: the dependencies that the row's closure fires.
+    std::vector<int> tuzelo;
+    if (elorol) {
+        tuzelo = fuggok;
+        for (int a : attrs) elert[(std::size_t)a] = utan_kor;
+    } else {
+        for (int k : fuggok) jelolt[(std::size_t)k] = utan_kor;
+        std::vector<int> sor_e(sora.begin(), sora.end());
+        for (int a : sora) elert[(std::size_t)a] = utan_kor;
+        for (std::size_t i = 0; i < sor_e.size(); ++i)
+            for (int p = ix.bkezd[(std::size_t)sor_e[i]]; p < ix.bkezd[(std::size_t)sor_e[i] + 1]; ++p) {
+                int k = ix.bfugg[(std::size_t)p];
+                if (jelolt[(std::size_t)k] != utan_kor) continue;
+                if (tuzelt[(std::size_t)k] != utan_kor) {
+                    tuzelt[(std::size_t)k] = utan_kor;
+                    fugg_hiany[(std::size_t)k] = ix.baldb[(std::size_t)k];
+                }
+                if (--fugg_hiany[(std::size_t)k] > 0) continue;
+                tuzelo.push_back(k);
+                for (int b : jobbtomb[k])
+                    if (b >= 1 && elert[(std::size_t)b] != utan_kor) {
+                        elert[(std::size_t)b] = utan_kor;
+                        sor_e.push_back(b);
+                    }
+            }
+    }
+    for (int k : tuzelo) tuzelt[(std::size_t)k] = utan_kor;
+    // Of what it reaches, what leads back into the row: the row's attributes first, then the
+    // others in the order found.
+    std::vector<int> sorrend(sora.begin(), sora.end());
+    for (int a : sora) vissza[(std::size_t)a] = utan_kor;
+    for (std::size_t i = 0; i < sorrend.size(); ++i)
+        for (int p = ix.jkezd[(std::size_t)sorrend[i]]; p < ix.jkezd[(std::size_t)sorrend[i] + 1]; ++p) {
+            int k = ix.jfugg[(std::size_t)p];
+            if (tuzelt[(std::size_t)k] != utan_kor) continue;
+            for (int b : baltomb[k])
+                if (vissza[(std::size_t)b] != utan_kor) {
+                    vissza[(std::size_t)b] = utan_kor;
+                    sorrend.push_back(b);
+                }
+        }
     h = helyi();
-    h.k = (int)sor.size();
-    for (int a : attrs) {
+    h.k = (int)sora.size();
+    for (int a : sorrend) {
         helye[(std::size_t)a] = (int)h.oszlop.size();
         h.oszlop.push_back(a);
     }
     h.u = (int)h.oszlop.size();
     halmaz x;
-    for (int k : fuggok) {
+    for (int k : tuzelo) {
         x.clear();
         bool bent = true;
         for (int a : baltomb[k]) {
@@ -160,70 +223,7 @@ void kitolt(helyi& h, const lista& sor, const std::vector<int>& attrs, const std
                 h.jobb.push_back(helye[(std::size_t)b]);
             }
     }
-    for (int a : attrs) helye[(std::size_t)a] = -1;
-    helyi_index(h);
-}
-
-}  // namespace
-
-void vetulet_epit(helyi& h, int sor) {
-    index_epit();
-    const lista sora = tabla.sorok[sor];
-    std::vector<int> attrs, fuggok;
-    // Forward and back in turn, each within a bound that grows, until one of them ends: the
-    // part needed lies within either.
-    for (std::size_t hatar = 64;; hatar *= 4) {
-        if (elore(sora, hatar, attrs, fuggok)) break;
-        if (hatra(sora, hatar, attrs, fuggok)) break;
-    }
-    // The row's attributes first; the others keep their order.
-    std::vector<int> sorrend(sora.begin(), sora.end());
-    uj_kor();
-    for (int a : sora) attr_jel[(std::size_t)a] = jel_kor;
-    for (int a : attrs)
-        if (attr_jel[(std::size_t)a] != jel_kor) sorrend.push_back(a);
-    helyi t;
-    kitolt(t, sora, sorrend, fuggok);
-    // Within that part: what the row's closure reaches, and of that what leads back into it.
-    std::vector<int> elert;
-    halmaz sajat;
-    for (int a = 0; a < t.k; ++a) sajat.push_back(a);
-    helyi_lezar(t, sajat, elert);
-    std::vector<char> tuzelt(t.bal.size(), 0), vissza((std::size_t)t.u, 0);
-    for (std::size_t d = 0; d < t.bal.size(); ++d)
-        tuzelt[d] = std::all_of(t.bal[d].begin(), t.bal[d].end(), [&](int a) { return helyi_benne(t, a); });
-    std::vector<std::vector<int>> beerkezo((std::size_t)t.u);
-    for (std::size_t d = 0; d < t.bal.size(); ++d)
-        if (tuzelt[d]) beerkezo[(std::size_t)t.jobb[d]].push_back((int)d);
-    std::vector<int> sor_l;
-    for (int a = 0; a < t.k; ++a) {
-        vissza[(std::size_t)a] = 1;
-        sor_l.push_back(a);
-    }
-    for (std::size_t i = 0; i < sor_l.size(); ++i)
-        for (int d : beerkezo[(std::size_t)sor_l[i]])
-            for (int b : t.bal[(std::size_t)d])
-                if (!vissza[(std::size_t)b]) {
-                    vissza[(std::size_t)b] = 1;
-                    sor_l.push_back(b);
-                }
-    std::vector<int> uj((std::size_t)t.u, -1);
-    h = helyi();
-    h.k = t.k;
-    for (int a = 0; a < t.u; ++a)
-        if (vissza[(std::size_t)a]) {
-            uj[(std::size_t)a] = (int)h.oszlop.size();
-            h.oszlop.push_back(t.oszlop[(std::size_t)a]);
-        }
-    h.u = (int)h.oszlop.size();
-    for (std::size_t d = 0; d < t.bal.size(); ++d) {
-        if (!tuzelt[d] || !vissza[(std::size_t)t.jobb[d]]) continue;
-        halmaz x;
-        for (int a : t.bal[d]) x.push_back(uj[(std::size_t)a]);
-        std::sort(x.begin(), x.end());
-        h.bal.push_back(std::move(x));
-        h.jobb.push_back(uj[(std::size_t)t.jobb[d]]);
-    }
+    for (int a : sorrend) helye[(std::size_t)a] = -1;
     helyi_index(h);
 }
 
