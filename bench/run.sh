@@ -192,7 +192,7 @@ forms() {
 }
 for kind in ${DPCHECK_BENCH_SHAPE_KINDS:-chain chainback steps lostwalks cycle keyall keyeach keypair star hub wideleft widerow \
   wideone keywide widepairs pairchain lostkeys randomwide joinchain joinback joinwide joinlossy}; do
-  for n in ${DPCHECK_BENCH_FORMS_SIZES:-1000 4000 16000}; do
+  for n in ${DPCHECK_BENCH_FORMS_SIZES:-1000 2000 4000}; do
     m=$((n / 2))
     [ $kind != randomwide ] || m=1
     "$b/bench/shapes" $kind $n $m >"$dir/$kind-$n.txt"
