@@ -214,7 +214,7 @@ TEST(Sema, GeneratedAgainstEverySubset) {
 
 // An input of two subschemas of up to 8 of the names a1..a9, and d dependencies of 1 to 3 names a
 // side, now and then one in no subschema: projections that pass through other attributes.
-std::string genis(std::mt19937& vel, int d) {
+std::string szeles_bemenet(std::mt19937& vel, int d) {
     auto egy = [&](int h) { return (int)(vel() % (unsigned)h); };
     std::string be;
     for (int j = 0; j < 2; ++j) {
@@ -234,7 +234,7 @@ std::string genis(std::mt19937& vel, int d) {
 TEST(Sema, WiderSubschemasAgainstEverySubset) {
     std::mt19937 vel(2027);
     for (int i = 0; i < 1500; ++i) {
-        mind_egyezik(genis(vel, (int)(vel() % 14)));
+        mind_egyezik(szeles_bemenet(vel, (int)(vel() % 14)));
         if (HasFatalFailure()) return;
     }
 }

@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/sema.h"
+
 namespace {
 
 TEST(Uzenet, WordsEachKindOfFault) {
@@ -22,3 +29,19 @@ TEST(Uzenet, WordsEachKindOfFault) {
 }
 
 }  // namespace
+
+TEST(Uzenet, HelpManualAndReadmeStateTheBudget) {
+    std::string keret = "the work of " + std::to_string(helyi_keret_lezarasok) + " closures";
+    std::string mindig = "of up to " + std::to_string(sema_mind_legfeljebb) + " attributes is always";
+    std::string sugo = uzenet_sugo;
+    EXPECT_NE(sugo.find(keret), std::string::npos);
+    EXPECT_NE(sugo.find(mindig), std::string::npos);
+    for (const char* fajl : {"dpcheck.1.in", "README.md"}) {
+        std::ifstream be(std::string(DPCHECK_SOURCE_DIR) + "/" + fajl);
+        std::string szoveg((std::istreambuf_iterator<char>(be)), std::istreambuf_iterator<char>());
+        // The manual breaks lines where it likes.
+        std::replace(szoveg.begin(), szoveg.end(), '\n', ' ');
+        EXPECT_NE(szoveg.find(keret), std::string::npos) << fajl;
+        EXPECT_NE(szoveg.find(mindig), std::string::npos) << fajl;
+    }
+}
