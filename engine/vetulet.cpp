@@ -83,9 +83,11 @@ void index_epit() {
     jel_kor = utan_kor = 0;
 }
 
-// The closure of the row's attributes, within hatar steps: its attributes in ered and the
-// dependencies it fires in fuggok. Returns false when it needs more.
-bool elore(const lista& sor, std::size_t hatar, std::vector<int>& ered, std::vector<int>& fuggok) {
+// Walks from the row's attributes within hatar steps: forward (elore), the closure, its
+// attributes in ered and the dependencies it fires in fuggok; or back, the attributes that lead
+// into the row in ered and the dependencies whose right side holds one of them in fuggok.
+// Returns false when the walk needs more.
+bool bejar(const lista& sor, bool elore, std::size_t hatar, std::vector<int>& ered, std::vector<int>& fuggok) {
     uj_kor();
     ered.clear();
     fuggok.clear();
@@ -96,46 +98,29 @@ bool elore(const lista& sor, std::size_t hatar, std::vector<int>& ered, std::vec
         ered.push_back(a);
     };
     for (int a : sor) vesz(a);
+    const std::vector<int>& kezd = elore ? ix.bkezd : ix.jkezd;
+    const std::vector<int>& fuggoi = elore ? ix.bfugg : ix.jfugg;
     for (std::size_t i = 0; i < ered.size(); ++i) {
         int a = ered[i];
-        for (int p = ix.bkezd[(std::size_t)a]; p < ix.bkezd[(std::size_t)a + 1]; ++p) {
-            int k = ix.bfugg[(std::size_t)p];
+        for (int p = kezd[(std::size_t)a]; p < kezd[(std::size_t)a + 1]; ++p) {
+            int k = fuggoi[(std::size_t)p];
             if (++lepes > hatar) return false;
-            if (fugg_jel[(std::size_t)k] != jel_kor) {
-                fugg_jel[(std::size_t)k] = jel_kor;
-                fugg_hiany[(std::size_t)k] = ix.baldb[(std::size_t)k];
-            }
-            if (--fugg_hiany[(std::size_t)k] > 0) continue;
-            fuggok.push_back(k);
-            for (int b : jobbtomb[k])
-                if (b >= 1) vesz(b);
-        }
-    }
-    return true;
-}
-
-// The attributes that lead into the row, within hatar steps, in ered, and the dependencies whose
-// right side holds one of them in fuggok. Returns false when it needs more.
-bool hatra(const lista& sor, std::size_t hatar, std::vector<int>& ered, std::vector<int>& fuggok) {
-    uj_kor();
-    ered.clear();
-    fuggok.clear();
-    std::size_t lepes = 0;
-    auto vesz = [&](int a) {
-        if (attr_jel[(std::size_t)a] == jel_kor) return;
-        attr_jel[(std::size_t)a] = jel_kor;
-        ered.push_back(a);
-    };
-    for (int a : sor) vesz(a);
-    for (std::size_t i = 0; i < ered.size(); ++i) {
-        int a = ered[i];
-        for (int p = ix.jkezd[(std::size_t)a]; p < ix.jkezd[(std::size_t)a + 1]; ++p) {
-            int k = ix.jfugg[(std::size_t)p];
-            if (++lepes > hatar) return false;
-            if (fugg_jel[(std::size_t)k] == jel_kor) continue;
+            bool uj = fugg_jel[(std::size_t)k] != jel_kor;
             fugg_jel[(std::size_t)k] = jel_kor;
+            if (elore) {
+                // A dependency fires once its last left entry arrives.
+                if (uj) fugg_hiany[(std::size_t)k] = ix.baldb[(std::size_t)k];
+                if (--fugg_hiany[(std::size_t)k] > 0) continue;
+            } else if (!uj) {
+                continue;
+            }
             fuggok.push_back(k);
-            for (int b : baltomb[k]) vesz(b);
+            if (elore) {
+                for (int b : jobbtomb[k])
+                    if (b >= 1) vesz(b);
+            } else {
+                for (int b : baltomb[k]) vesz(b);
+            }
         }
     }
     return true;
@@ -151,8 +136,8 @@ void vetulet_epit(helyi& h, int sor) {
     // part needed lies within either.
     bool elorol = false;
     for (std::size_t hatar = 64;; hatar *= 4) {
-        if ((elorol = elore(sora, hatar, attrs, fuggok))) break;
-        if (hatra(sora, hatar, attrs, fuggok)) break;
+        if ((elorol = bejar(sora, true, hatar, attrs, fuggok))) break;
+        if (bejar(sora, false, hatar, attrs, fuggok)) break;
     }
     if (++utan_kor == 0) {
         for (auto* v : {&jelolt, &tuzelt, &elert, &vissza}) std::fill(v->begin(), v->end(), 0);

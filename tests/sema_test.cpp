@@ -142,11 +142,7 @@ void egyezik(int sor, const std::string& be) {
 }
 
 void mind_egyezik(const std::string& be) {
-    std::ostringstream konzol;
-    hibajel hiba;
-    bool orzo = false;
-    tablaig(be);
-    ASSERT_TRUE(fo_e(konzol, orzo, hiba));
+    verdiktje(be);
     for (int sor = 0; sor < xmax; ++sor)
         if (sor == 0 ? ymax - 1 <= 10 : tabla.sorok[sor].size() <= 10) egyezik(sor, be);
 }
@@ -189,11 +185,7 @@ TEST(Sema, Textbook) {
 
 TEST(Sema, ProjectionThroughOtherAttributes) {
     // A -> C -> B: on A,B, A -> B holds though no dependency read says so.
-    tablaig("A,B\nC\n\nA->C\nC->B\n");
-    std::ostringstream konzol;
-    hibajel hiba;
-    bool orzo = false;
-    ASSERT_TRUE(fo_e(konzol, orzo, hiba));
+    verdiktje("A,B\nC\n\nA->C\nC->B\n");
     sema s;
     sema_vizsgal(1, s);
     ASSERT_EQ(s.g.bal.size(), 1u);
@@ -242,11 +234,7 @@ TEST(Sema, WiderSubschemasAgainstEverySubset) {
 TEST(Sema, SixteenAttributesPastTheBudgetTriedWhole) {
     // 2^8 keys need more than the budget by the quick way: every set is tried.
     std::string be = parok(8);
-    tablaig(be);
-    std::ostringstream konzol;
-    hibajel hiba;
-    bool orzo = false;
-    ASSERT_TRUE(fo_e(konzol, orzo, hiba));
+    verdiktje(be);
     for (int sor : {0, 1}) {
         sema s;
         sema_vizsgal(sor, s);
@@ -264,22 +252,14 @@ TEST(Sema, EndToEndInputs) {
 
 TEST(Sema, KeysDoubleUntilTheBudget) {
     for (int n : {1, 4, 8}) {
-        tablaig(parok(n));
-        std::ostringstream konzol;
-        hibajel hiba;
-        bool orzo = false;
-        ASSERT_TRUE(fo_e(konzol, orzo, hiba));
+        verdiktje(parok(n));
         sema s;
         sema_vizsgal(1, s);
         EXPECT_TRUE(s.kulcs.teljes) << n;
         EXPECT_EQ(s.kulcs.lista.size(), (std::size_t)1 << n) << n;
         EXPECT_EQ(s.nf.szint, n == 1 ? 4 : 3) << n;
     }
-    tablaig(parok(24));
-    std::ostringstream konzol;
-    hibajel hiba;
-    bool orzo = false;
-    ASSERT_TRUE(fo_e(konzol, orzo, hiba));
+    verdiktje(parok(24));
     for (int sor : {1, 0}) {
         sema s;
         sema_vizsgal(sor, s);
