@@ -69,17 +69,22 @@ void szamok_ir(iro& ki, const L& l) {
 }
 
 // The columns of local attributes of g.
-void oszlopok_ir(iro& ki, const helyi& g, const halmaz& x) {
+template <class L>
+void oszlopok_ir(iro& ki, const helyi& g, const L& x) {
     ki << '[';
-    for (std::size_t i = 0; i < x.size(); ++i) ki << (i ? "," : "") << g.oszlop[(std::size_t)x[i]];
+    bool elso = true;
+    for (int a : x) {
+        ki << (elso ? "" : ",") << g.oszlop[(std::size_t)a];
+        elso = false;
+    }
     ki << ']';
 }
 
 void fedes_ir(iro& ki, const helyi& g) {
     ki << '[';
-    for (std::size_t d = 0; d < g.bal.size(); ++d) {
+    for (std::size_t d = 0; d < g.jobb.size(); ++d) {
         ki << (d ? "," : "") << "{\"left\":";
-        oszlopok_ir(ki, g, g.bal[d]);
+        oszlopok_ir(ki, g, g.bal[(int)d]);
         ki << ",\"right\":[" << g.oszlop[(std::size_t)g.jobb[d]] << "]}";
     }
     ki << ']';

@@ -64,7 +64,7 @@ void forma_ir(std::ostream& konzol, const sema& s) {
 }
 
 void fedes_ir(std::ostream& konzol, const helyi& g, const char* behuz) {
-    for (std::size_t d = 0; d < g.bal.size(); ++d) konzol << behuz << fugg_szo(g, g.bal[d], g.jobb[d]) << '\n';
+    for (std::size_t d = 0; d < g.jobb.size(); ++d) konzol << behuz << fugg_szo(g, g.bal[(int)d], g.jobb[d]) << '\n';
 }
 
 // How each key shown was found.
@@ -86,7 +86,7 @@ void eredet_ir(std::ostream& konzol, const sema& s) {
                    << "), with those that some left side holds and they do not give, less each one that is not needed\n";
         else
             konzol << "from key " << kulcs_szo(s.g, k.lista[(std::size_t)e.kulcs]) << " and "
-                   << fugg_szo(s.g, s.g.bal[(std::size_t)e.fugg], s.g.jobb[(std::size_t)e.fugg]) << ": its left side with the key less "
+                   << fugg_szo(s.g, s.g.bal[e.fugg], s.g.jobb[(std::size_t)e.fugg]) << ": its left side with the key less "
                    << nev(s.g, s.g.jobb[(std::size_t)e.fugg]) << ", less what the core gives and each attribute that is not needed\n";
     }
 }
@@ -124,7 +124,7 @@ void formak_ir(std::ostream& konzol, bool magyaraz) {
         konzol << "subschema " << sor << ": " << nevek(s.g, mind) << '\n';
         if (magyaraz) {
             if (!s.fedes) konzol << "  its own dependencies: " << formak_nem_dontott() << '\n';
-            else if (s.g.bal.empty()) konzol << "  its own dependencies: none, only the trivial ones hold on it\n";
+            else if (s.g.jobb.empty()) konzol << "  its own dependencies: none, only the trivial ones hold on it\n";
             else {
                 konzol << "  its own dependencies, a minimal cover of those that hold on it: what it can check by itself\n";
                 fedes_ir(konzol, s.g, "    ");
@@ -141,7 +141,7 @@ void formak_ir(std::ostream& konzol, bool magyaraz) {
     kulcsok_ir(konzol, s);
     if (magyaraz) eredet_ir(konzol, s);
     forma_ir(konzol, s);
-    if (s.g.bal.empty()) konzol << "a minimal cover of the dependencies: none, as every dependency taken is trivial\n";
+    if (s.g.jobb.empty()) konzol << "a minimal cover of the dependencies: none, as every dependency taken is trivial\n";
     else {
         konzol << "a minimal cover of the dependencies (one of those there may be):\n";
         fedes_ir(konzol, s.g, "  ");

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 void fedes_minimal(helyi& h, bool balra) {
-    std::size_t nd = h.bal.size();
+    std::size_t nd = h.jobb.size();
     std::vector<int> ki;
     halmaz x;
     if (balra) {
@@ -14,8 +14,8 @@ void fedes_minimal(helyi& h, bool balra) {
         std::vector<halmaz> ujbal;
         std::vector<std::size_t> melyik;
         for (std::size_t d = 0; d < nd; ++d) {
-            if (h.bal[d].size() < 2) continue;
-            halmaz y = h.bal[d];
+            if (h.bal[(int)d].size() < 2) continue;
+            halmaz y = h.bal[(int)d];
             for (std::size_t i = 0; y.size() > 1 && i < y.size();) {
                 x = y;
                 x.erase(x.begin() + (long)i);
@@ -23,46 +23,36 @@ void fedes_minimal(helyi& h, bool balra) {
                 if (helyi_benne(h, h.jobb[d])) y.swap(x);
                 else ++i;
             }
-            if (y.size() < h.bal[d].size()) {
+            if (y.size() < h.bal[(int)d].size()) {
                 ujbal.push_back(std::move(y));
                 melyik.push_back(d);
             }
         }
-        for (std::size_t i = 0; i < melyik.size(); ++i) h.bal[melyik[i]] = std::move(ujbal[i]);
         if (!melyik.empty()) {
-            helyi_index(h);
-            // Two dependencies made the same: the later one goes.
-            std::vector<std::size_t> sorrend(nd);
-            for (std::size_t d = 0; d < nd; ++d) sorrend[d] = d;
-            std::stable_sort(sorrend.begin(), sorrend.end(), [&](std::size_t p, std::size_t q) {
-                return h.jobb[p] != h.jobb[q] ? h.jobb[p] < h.jobb[q] : h.bal[p] < h.bal[q];
+            std::vector<int> hol(nd, -1);
+            for (std::size_t i = 0; i < melyik.size(); ++i) hol[melyik[i]] = (int)i;
+            std::vector<char> mind(nd, 1);
+            helyi_megtart(h, mind, [&](std::size_t d) {
+                return hol[d] < 0 ? h.bal[(int)d] : oldal{ujbal[(std::size_t)hol[d]].data(), ujbal[(std::size_t)hol[d]].data() + ujbal[(std::size_t)hol[d]].size()};
             });
-            for (std::size_t i = 1; i < nd; ++i)
-                if (h.jobb[sorrend[i]] == h.jobb[sorrend[i - 1]] && h.bal[sorrend[i]] == h.bal[sorrend[i - 1]])
-                    h.elhagyva[sorrend[i]] = 1;
+            // Two dependencies made the same: the later one goes.
+            helyi_egyszer(h);
+            helyi_index(h);
+            nd = h.jobb.size();
         }
     }
     // Only a dependency whose right attribute some other one gives can be implied by the others.
     std::vector<int> adja((std::size_t)h.u, 0);
-    for (std::size_t d = 0; d < nd; ++d)
-        if (!h.elhagyva[d]) ++adja[(std::size_t)h.jobb[d]];
+    for (std::size_t d = 0; d < nd; ++d) ++adja[(std::size_t)h.jobb[d]];
     for (std::size_t d = 0; d < nd; ++d) {
-        if (h.elhagyva[d] || adja[(std::size_t)h.jobb[d]] < 2) continue;
-        helyi_lezar(h, h.bal[d], ki, (int)d, h.jobb[d]);
+        if (adja[(std::size_t)h.jobb[d]] < 2) continue;
+        helyi_lezar(h, h.bal[(int)d], ki, (int)d, h.jobb[d]);
         if (!helyi_benne(h, h.jobb[d])) continue;
         h.elhagyva[d] = 1;
         --adja[(std::size_t)h.jobb[d]];
     }
-    std::size_t j = 0;
-    for (std::size_t d = 0; d < nd; ++d)
-        if (!h.elhagyva[d]) {
-            if (j != d) {
-                h.bal[j] = std::move(h.bal[d]);
-                h.jobb[j] = h.jobb[d];
-            }
-            ++j;
-        }
-    h.bal.resize(j);
-    h.jobb.resize(j);
+    std::vector<char> marad(nd);
+    for (std::size_t d = 0; d < nd; ++d) marad[d] = !h.elhagyva[d];
+    helyi_megtart(h, marad, [&](std::size_t d) { return h.bal[(int)d]; });
     helyi_index(h);
 }

@@ -2,8 +2,11 @@
 // and the closures that its keys and normal forms are found by, their work counted.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
+
+#include "model/oldal.h"
 
 // A set of local attributes, increasing.
 using halmaz = std::vector<int>;
@@ -16,7 +19,7 @@ struct helyi {
     int k = 0;                      // the schema's own attributes: 0..k-1
     int u = 0;                      // with the others that its closures pass through: 0..u-1
     std::vector<int> oszlop;        // oszlop[a]: local attribute a's column in the table
-    std::vector<halmaz> bal;        // dependency d is bal[d] -> jobb[d]; bal[d] never holds jobb[d]
+    oldalak bal;                    // dependency d is bal[d] -> jobb[d]; bal[d], increasing, never holds jobb[d]
     std::vector<int> jobb;
     std::vector<char> elhagyva;     // elhagyva[d]: dependency d is dropped, and no closure uses it
     std::vector<int> hkezd;         // the dependencies whose left side holds a: hasznal[hkezd[a] .. hkezd[a + 1])
@@ -31,6 +34,41 @@ struct helyi {
     std::size_t meret = 0;          // what one closure can cost at most: the attributes and the dependencies' entries
 };
 
+// Appends the dependency x -> a to h; x is increasing and does not hold a.
+template <class L>
+void helyi_fugg(helyi& h, const L& x, int a) {
+    h.bal.elemek.insert(h.bal.elemek.end(), x.begin(), x.end());
+    h.bal.kezdet.push_back(h.bal.elemek.size());
+    h.jobb.push_back(a);
+}
+
+// Keeps of h's dependencies those that marad holds, in order, with the left sides uj gives them
+// (uj(d): the new left side of dependency d, any list).
+template <class F>
+void helyi_megtart(helyi& h, const std::vector<char>& marad, F&& uj) {
+    oldalak bal;
+    std::vector<int> jobb;
+    for (std::size_t d = 0; d < h.jobb.size(); ++d) {
+        if (!marad[d]) continue;
+        const auto& x = uj(d);
+        bal.elemek.insert(bal.elemek.end(), x.begin(), x.end());
+        bal.kezdet.push_back(bal.elemek.size());
+        jobb.push_back(h.jobb[d]);
+    }
+    h.bal = std::move(bal);
+    h.jobb = std::move(jobb);
+}
+
+// Returns whether the left sides of dependencies d and e are the same.
+inline bool helyi_egyforma(const helyi& h, std::size_t d, std::size_t e) {
+    oldal x = h.bal[(int)d], y = h.bal[(int)e];
+    return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin());
+}
+
+// Drops every dependency of h that is one before it again, the same left side and right attribute.
+// Returns whether it dropped any; h's index is then to be built again.
+bool helyi_egyszer(helyi& h);
+
 // Builds h's index of left sides for its dependencies as they stand, and sets its budget afresh:
 // helyi_keret_lezarasok closures of them.
 void helyi_index(helyi& h);
@@ -42,13 +80,17 @@ inline void helyi_keret(helyi& h) { h.keret = h.munka + helyi_keret_lezarasok * 
 // none), and returns how many of the schema's own attributes 0..k-1 it holds; with cel >= 0 it
 // stops once cel is in. Marks the closure for helyi_benne until the next one. Costs the
 // dependencies it passes, counted in munka.
-int helyi_lezar(helyi& h, const halmaz& x, std::vector<int>& ki, int kihagy = -1, int cel = -1);
+int helyi_lezar(helyi& h, oldal x, std::vector<int>& ki, int kihagy = -1, int cel = -1);
+inline int helyi_lezar(helyi& h, const halmaz& x, std::vector<int>& ki, int kihagy = -1, int cel = -1) {
+    return helyi_lezar(h, oldal{x.data(), x.data() + x.size()}, ki, kihagy, cel);
+}
 
 // Returns whether a is in the last closure.
 inline bool helyi_benne(const helyi& h, int a) { return h.bent[(std::size_t)a] == h.kor; }
 
 // Returns whether x's closure holds every one of the schema's own attributes.
-bool helyi_kulcsfelett(helyi& h, const halmaz& x);
+bool helyi_kulcsfelett(helyi& h, oldal x);
+inline bool helyi_kulcsfelett(helyi& h, const halmaz& x) { return helyi_kulcsfelett(h, oldal{x.data(), x.data() + x.size()}); }
 
 // Returns whether h has used up its budget.
 inline bool helyi_tullep(const helyi& h) { return h.munka > h.keret; }

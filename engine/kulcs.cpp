@@ -12,9 +12,9 @@ namespace {
 void indit(helyi& h, kulcsok& k) {
     k.indult = true;
     std::vector<char> jobbon((std::size_t)h.k, 0), balon((std::size_t)h.k, 0);
-    for (std::size_t d = 0; d < h.bal.size(); ++d) {
+    for (std::size_t d = 0; d < h.jobb.size(); ++d) {
         jobbon[(std::size_t)h.jobb[d]] = 1;
-        for (int a : h.bal[d]) balon[(std::size_t)a] = 1;
+        for (int a : h.bal[(int)d]) balon[(std::size_t)a] = 1;
     }
     k.csak_jobb.assign((std::size_t)h.k, 0);
     for (int a = 0; a < h.k; ++a) {
@@ -34,14 +34,14 @@ void indit(helyi& h, kulcsok& k) {
             r.oszlop.push_back(h.oszlop[(std::size_t)a]);
         }
     r.k = r.u = (int)k.maradek_attr.size();
-    for (std::size_t d = 0; d < h.bal.size(); ++d) {
+    halmaz x;
+    for (std::size_t d = 0; d < h.jobb.size(); ++d) {
         int a = h.jobb[d];
         if (helye[(std::size_t)a] < 0) continue;
-        halmaz x;
-        for (int b : h.bal[d])
+        x.clear();
+        for (int b : h.bal[(int)d])
             if (!helyi_benne(h, b)) x.push_back(helye[(std::size_t)b]);
-        r.bal.push_back(std::move(x));
-        r.jobb.push_back(helye[(std::size_t)a]);
+        helyi_fugg(r, x, helye[(std::size_t)a]);
         k.maradek_fugg.push_back((int)d);
     }
     helyi_index(r);
@@ -109,13 +109,14 @@ void keres(kulcsok& k) {
     }
     halmaz s;
     for (; k.kovetkezo < k.mlista.size(); ++k.kovetkezo, k.fugg = 0) {
-        for (; k.fugg < r.bal.size(); ++k.fugg) {
+        for (; k.fugg < r.jobb.size(); ++k.fugg) {
             if (helyi_tullep(r)) return;
             const halmaz& kulcs = k.mlista[k.kovetkezo];
             int a = r.jobb[k.fugg];
             if (!std::binary_search(kulcs.begin(), kulcs.end(), a)) continue;
             s.clear();
-            std::set_union(r.bal[k.fugg].begin(), r.bal[k.fugg].end(), kulcs.begin(), kulcs.end(), std::back_inserter(s));
+            oldal x = r.bal[(int)k.fugg];
+            std::set_union(x.begin(), x.end(), kulcs.begin(), kulcs.end(), std::back_inserter(s));
             s.erase(std::find(s.begin(), s.end(), a));
             if (van_benne(k, s)) continue;
             halmaz uj = szukit(r, s);

@@ -31,13 +31,13 @@ halmaz celra(helyi& h, halmaz x, int a) {
 // dependencies, then, once every key is known, by the closure of each key less one attribute.
 // Returns 1 when it finds one, 0 when there is none, -1 when that is not decided.
 int masodik(helyi& h, kulcsok& k, normalforma& nf) {
-    for (std::size_t d = 0; d < h.bal.size(); ++d) {
+    for (std::size_t d = 0; d < h.jobb.size(); ++d) {
         if (prim(k, h.jobb[d]) != 0) continue;
         for (std::size_t i = 0; i < k.lista.size(); ++i) {
             const halmaz& l = k.lista[i];
             h.munka += l.size() + 1;
-            if (h.bal[d].size() < l.size() && std::includes(l.begin(), l.end(), h.bal[d].begin(), h.bal[d].end())) {
-                nf = {1, normalforma_ok::kulcs_resze, h.bal[d], h.jobb[d], (int)i};
+            if (h.bal[(int)d].size() < l.size() && std::includes(l.begin(), l.end(), h.bal[(int)d].begin(), h.bal[(int)d].end())) {
+                nf = {1, normalforma_ok::kulcs_resze, h.bal[(int)d], h.jobb[d], (int)i};
                 return 1;
             }
         }
@@ -65,12 +65,12 @@ int masodik(helyi& h, kulcsok& k, normalforma& nf) {
 
 void normalforma_dont(helyi& h, kulcsok& k, normalforma& nf) {
     nf = normalforma();
-    std::size_t nd = h.bal.size(), elso = nd;
+    std::size_t nd = h.jobb.size(), elso = nd;
     // Whether each left side is a superkey, found as it is asked: a left side like the one before
     // it has its answer.
     std::vector<signed char> felett(nd, -1);
     auto kulcsfelett = [&](std::size_t d) {
-        if (felett[d] < 0) felett[d] = d > 0 && felett[d - 1] >= 0 && h.bal[d] == h.bal[d - 1] ? felett[d - 1] : helyi_kulcsfelett(h, h.bal[d]);
+        if (felett[d] < 0) felett[d] = d > 0 && felett[d - 1] >= 0 && helyi_egyforma(h, d, d - 1) ? felett[d - 1] : helyi_kulcsfelett(h, h.bal[(int)d]);
         return felett[d] == 1;
     };
     for (std::size_t d = 0; d < nd && elso == nd; ++d) {
@@ -97,7 +97,7 @@ void normalforma_dont(helyi& h, kulcsok& k, normalforma& nf) {
         if (!k.teljes) return;
     }
     if (harmadik == nd) {
-        nf = {3, normalforma_ok::nem_kulcsfelett, h.bal[elso], h.jobb[elso], -1};
+        nf = {3, normalforma_ok::nem_kulcsfelett, h.bal[(int)elso], h.jobb[elso], -1};
         return;
     }
     int m = masodik(h, k, nf);
@@ -105,5 +105,5 @@ void normalforma_dont(helyi& h, kulcsok& k, normalforma& nf) {
         nf = normalforma();
         return;
     }
-    if (m == 0) nf = {2, normalforma_ok::nem_prim, h.bal[harmadik], h.jobb[harmadik], -1};
+    if (m == 0) nf = {2, normalforma_ok::nem_prim, h.bal[(int)harmadik], h.jobb[harmadik], -1};
 }

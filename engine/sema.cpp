@@ -15,10 +15,7 @@ void sajat(const helyi& h, const std::vector<vetulet_fugg>& fuggok, helyi& g) {
     g = helyi();
     g.k = g.u = h.k;
     g.oszlop.assign(h.oszlop.begin(), h.oszlop.begin() + h.k);
-    for (const vetulet_fugg& f : fuggok) {
-        g.bal.push_back(f.first);
-        g.jobb.push_back(f.second);
-    }
+    for (const vetulet_fugg& f : fuggok) helyi_fugg(g, f.first, f.second);
     helyi_index(g);
 }
 
@@ -79,16 +76,24 @@ void sema_vizsgal(int sor, sema& s) {
     } else {
         vetulet_epit(h, sor);
         std::vector<vetulet_fugg> fuggok;
-        if (vetulet_fedes(h, fuggok)) {
+        kicsi = h.k <= sema_mind_legfeljebb;
+        if (h.u == h.k) {
+            // Its closures pass through no other attribute: the dependencies are its own already.
+            if (kicsi) s.g = h;
+            else s.g = std::move(h);
+            fedes_minimal(s.g, true);
+            s.fedes = true;
+        } else if (vetulet_fedes(h, fuggok)) {
             sajat(h, fuggok, s.g);
             fedes_minimal(s.g, true);
             s.fedes = true;
         }
+        if (!kicsi) h = helyi();
     }
     if (s.fedes) {
         kulcs_keres(s.g, s.kulcs);
         helyi_keret(s.g);
         normalforma_dont(s.g, s.kulcs, s.nf);
     }
-    if ((!s.fedes || !s.kulcs.teljes || s.nf.szint == 0) && kicsi && h.k <= sema_mind_legfeljebb) mind(h, s);
+    if ((!s.fedes || !s.kulcs.teljes || s.nf.szint == 0) && kicsi) mind(h, s);
 }

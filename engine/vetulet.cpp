@@ -203,10 +203,8 @@ void vetulet_epit(helyi& h, int sor) {
         std::sort(x.begin(), x.end());
         x.erase(std::unique(x.begin(), x.end()), x.end());
         for (int b : jobbtomb[k])
-            if (b >= 1 && helye[(std::size_t)b] >= 0 && !std::binary_search(x.begin(), x.end(), helye[(std::size_t)b])) {
-                h.bal.push_back(x);
-                h.jobb.push_back(helye[(std::size_t)b]);
-            }
+            if (b >= 1 && helye[(std::size_t)b] >= 0 && !std::binary_search(x.begin(), x.end(), helye[(std::size_t)b]))
+                helyi_fugg(h, x, helye[(std::size_t)b]);
     }
     for (int a : sorrend) helye[(std::size_t)a] = -1;
     helyi_index(h);
@@ -225,32 +223,12 @@ void vetulet_egesz(helyi& h) {
         std::sort(x.begin(), x.end());
         x.erase(std::unique(x.begin(), x.end()), x.end());
         for (int b : jobbtomb[k])
-            if (b >= 1 && !std::binary_search(x.begin(), x.end(), b - 1)) {
-                h.bal.push_back(x);
-                h.jobb.push_back(b - 1);
-            }
+            if (b >= 1 && !std::binary_search(x.begin(), x.end(), b - 1)) helyi_fugg(h, x, b - 1);
     }
     // A dependency read again, or a right attribute named twice, is kept once: the first time.
-    std::vector<std::size_t> sorrend(h.bal.size());
-    for (std::size_t d = 0; d < sorrend.size(); ++d) sorrend[d] = d;
-    std::stable_sort(sorrend.begin(), sorrend.end(), [&](std::size_t p, std::size_t q) {
-        return h.jobb[p] != h.jobb[q] ? h.jobb[p] < h.jobb[q] : h.bal[p] < h.bal[q];
-    });
-    std::vector<char> ismetles(h.bal.size(), 0);
-    for (std::size_t i = 1; i < sorrend.size(); ++i)
-        ismetles[sorrend[i]] = h.jobb[sorrend[i]] == h.jobb[sorrend[i - 1]] && h.bal[sorrend[i]] == h.bal[sorrend[i - 1]];
-    std::size_t j = 0;
-    for (std::size_t d = 0; d < h.bal.size(); ++d)
-        if (!ismetles[d]) {
-            if (j != d) {
-                h.bal[j].swap(h.bal[d]);
-                h.jobb[j] = h.jobb[d];
-            }
-            ++j;
-        }
-    h.bal.resize(j);
-    h.jobb.resize(j);
-    h.bal.shrink_to_fit();
+    helyi_egyszer(h);
+    h.bal.elemek.shrink_to_fit();
+    h.bal.kezdet.shrink_to_fit();
     h.jobb.shrink_to_fit();
     helyi_index(h);
 }
@@ -276,7 +254,7 @@ bool betesz(std::vector<halmaz>& l, const halmaz& x, std::size_t& munka) {
 
 bool vetulet_fedes(helyi& h, std::vector<vetulet_fugg>& ered) {
     ered.clear();
-    std::size_t nd = h.bal.size();
+    std::size_t nd = h.jobb.size();
     // S[b]: for an attribute b of the others, the minimal sets of own attributes found so far that
     // give it through others alone; an own attribute a stands for itself, and T[a] gathers the
     // minimal left sides found for it.
@@ -304,7 +282,7 @@ bool vetulet_fedes(helyi& h, std::vector<vetulet_fugg>& ered) {
         sorban[(std::size_t)d] = 0;
         // Every way of deriving the whole left side: one set for each of its attributes, joined.
         szorzat.assign(1, halmaz());
-        for (int c : h.bal[(std::size_t)d]) {
+        for (int c : h.bal[d]) {
             kovetkezo.clear();
             for (const halmaz& p : szorzat)
                 for (const halmaz& q : S[(std::size_t)c]) {

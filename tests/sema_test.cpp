@@ -87,8 +87,8 @@ unsigned maszk(const nyers& n, const helyi& g, const halmaz& x) {
 unsigned fedes_zart(const nyers& n, const helyi& g, unsigned m, std::size_t kihagy = (std::size_t)-1) {
     for (bool valtozott = true; valtozott;) {
         valtozott = false;
-        for (std::size_t d = 0; d < g.bal.size(); ++d) {
-            unsigned x = maszk(n, g, g.bal[d]), a = maszk(n, g, {g.jobb[d]});
+        for (std::size_t d = 0; d < g.jobb.size(); ++d) {
+            unsigned x = maszk(n, g, g.bal[(int)d]), a = maszk(n, g, {g.jobb[d]});
             if (d != kihagy && (m & x) == x && !(m & a)) {
                 m |= a;
                 valtozott = true;
@@ -114,8 +114,8 @@ void egyezik(int sor, const std::string& be) {
     unsigned tele = (1u << n.attrs.size()) - 1;
     // The cover: equivalent to the dependencies on the schema, and minimal.
     for (unsigned m = 0; m <= tele; ++m) ASSERT_EQ(fedes_zart(n, s.g, m), n.zart[m]) << hol << " set " << m;
-    for (std::size_t d = 0; d < s.g.bal.size(); ++d) {
-        unsigned x = maszk(n, s.g, s.g.bal[d]), a = maszk(n, s.g, {s.g.jobb[d]});
+    for (std::size_t d = 0; d < s.g.jobb.size(); ++d) {
+        unsigned x = maszk(n, s.g, s.g.bal[(int)d]), a = maszk(n, s.g, {s.g.jobb[d]});
         EXPECT_FALSE(x & a) << hol;
         EXPECT_FALSE(fedes_zart(n, s.g, x, d) & a) << hol << ": a dependency the others imply";
         for (unsigned b = 1; b <= x; b <<= 1)
@@ -188,8 +188,8 @@ TEST(Sema, ProjectionThroughOtherAttributes) {
     verdiktje("A,B\nC\n\nA->C\nC->B\n");
     sema s;
     sema_vizsgal(1, s);
-    ASSERT_EQ(s.g.bal.size(), 1u);
-    EXPECT_EQ(s.g.bal[0], halmaz{0});
+    ASSERT_EQ(s.g.jobb.size(), 1u);
+    EXPECT_EQ(halmaz(s.g.bal[0]), halmaz{0});
     EXPECT_EQ(s.g.jobb[0], 1);
     ASSERT_EQ(s.kulcs.lista.size(), 1u);
     EXPECT_EQ(s.kulcs.lista[0], halmaz{0});
