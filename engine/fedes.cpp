@@ -8,6 +8,8 @@ void fedes_minimal(helyi& h, bool balra) {
     std::size_t nd = h.jobb.size();
     std::vector<int> ki;
     halmaz x;
+    std::vector<int> adja((std::size_t)h.u, 0);
+    for (std::size_t d = 0; d < nd; ++d) ++adja[(std::size_t)h.jobb[d]];
     if (balra) {
         // Each left side is made minimal under the dependencies as they were, which the new ones
         // are equivalent to, so that the index stays as it is until all are done.
@@ -17,6 +19,12 @@ void fedes_minimal(helyi& h, bool balra) {
             if (h.bal[(int)d].size() < 2) continue;
             halmaz y = h.bal[(int)d];
             for (std::size_t i = 0; y.size() > 1 && i < y.size();) {
+                // When no other dependency gives the right attribute, this one must fire without
+                // y[i], so y[i] must be given: one that no dependency gives stays.
+                if (adja[(std::size_t)h.jobb[d]] == 1 && adja[(std::size_t)y[i]] == 0) {
+                    ++i;
+                    continue;
+                }
                 x = y;
                 x.erase(x.begin() + (long)i);
                 helyi_lezar(h, x, ki, -1, h.jobb[d]);
@@ -42,7 +50,7 @@ void fedes_minimal(helyi& h, bool balra) {
         }
     }
     // Only a dependency whose right attribute some other one gives can be implied by the others.
-    std::vector<int> adja((std::size_t)h.u, 0);
+    adja.assign((std::size_t)h.u, 0);
     for (std::size_t d = 0; d < nd; ++d) ++adja[(std::size_t)h.jobb[d]];
     for (std::size_t d = 0; d < nd; ++d) {
         if (adja[(std::size_t)h.jobb[d]] < 2) continue;

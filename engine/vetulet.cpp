@@ -19,6 +19,8 @@ struct vetulet_index {
     std::vector<int> bkezd, bfugg;  // the taken dependencies whose left side holds column c: bfugg[bkezd[c] .. bkezd[c + 1])
     std::vector<int> jkezd, jfugg;  // those whose right side holds c
     std::vector<int> baldb;         // baldb[k]: dependency k's different left entries; 0: left out
+    std::vector<int> rend;          // rend[c]: column c's place in an order where a column comes after
+                                    // every column that leads to it, unless they lead to each other
 };
 
 vetulet_index ix;
@@ -39,6 +41,7 @@ void uj_kor() {
     }
 }
 
+// Lays the pairs (column, dependency) out by column: column c's are elemek[kezd[c] .. kezd[c + 1]).
 void csr(std::vector<int>& kezd, std::vector<int>& elemek, const std::vector<std::pair<int, int>>& parok, int n) {
     kezd.assign((std::size_t)n + 2, 0);
     for (auto& p : parok) ++kezd[(std::size_t)p.first + 1];
@@ -48,6 +51,62 @@ void csr(std::vector<int>& kezd, std::vector<int>& elemek, const std::vector<std
     for (auto& p : parok) elemek[(std::size_t)hova[(std::size_t)p.first]++] = p.second;
 }
 
+// Orders the columns, in ix.rend, by the strongly connected parts of the graph whose nodes are the
+// columns and the dependencies taken, a left column leading to its dependency and a dependency to
+// its right columns: a column that leads to another comes no later. Tarjan's method, without
+// recursion.
+void rendez() {
+    int oszlopok = ymax, n = ymax + fuggszam;  // node c < ymax: column c; node ymax + k: dependency k
+    std::vector<int> sorszam((std::size_t)n, -1), legkisebb((std::size_t)n, 0), resz((std::size_t)n, -1), verem, ut;
+    std::vector<std::size_t> hol((std::size_t)n, 0);
+    // The i-th node that node v leads to, in w (-1: none there); false past the last.
+    auto kovetkezo = [&](int v, std::size_t i, int& w) {
+        if (v < oszlopok) {
+            if (i >= (std::size_t)(ix.bkezd[(std::size_t)v + 1] - ix.bkezd[(std::size_t)v])) return false;
+            w = oszlopok + ix.bfugg[(std::size_t)ix.bkezd[(std::size_t)v] + i];
+            return true;
+        }
+        oldal y = jobbtomb[v - oszlopok];
+        if (ix.baldb[(std::size_t)(v - oszlopok)] == 0 || i >= y.size()) return false;
+        w = y.begin()[i] >= 1 ? y.begin()[i] : -1;
+        return true;
+    };
+    int szamlalo = 0, reszek = 0;
+    for (int s = 1; s < oszlopok; ++s) {
+        if (sorszam[(std::size_t)s] >= 0) continue;
+        ut.push_back(s);
+        sorszam[(std::size_t)s] = legkisebb[(std::size_t)s] = szamlalo++;
+        verem.push_back(s);
+        while (!ut.empty()) {
+            int v = ut.back(), w = -1;
+            if (kovetkezo(v, hol[(std::size_t)v]++, w)) {
+                if (w < 0) continue;
+                if (sorszam[(std::size_t)w] < 0) {
+                    sorszam[(std::size_t)w] = legkisebb[(std::size_t)w] = szamlalo++;
+                    verem.push_back(w);
+                    ut.push_back(w);
+                } else if (resz[(std::size_t)w] < 0) {
+                    legkisebb[(std::size_t)v] = std::min(legkisebb[(std::size_t)v], sorszam[(std::size_t)w]);
+                }
+                continue;
+            }
+            ut.pop_back();
+            if (!ut.empty()) legkisebb[(std::size_t)ut.back()] = std::min(legkisebb[(std::size_t)ut.back()], legkisebb[(std::size_t)v]);
+            if (legkisebb[(std::size_t)v] != sorszam[(std::size_t)v]) continue;
+            for (int x = -1; x != v;) {
+                x = verem.back();
+                verem.pop_back();
+                resz[(std::size_t)x] = reszek;
+            }
+            ++reszek;
+        }
+    }
+    // The parts come out the last first.
+    ix.rend.assign((std::size_t)oszlopok, 0);
+    for (int c = 1; c < oszlopok; ++c) ix.rend[(std::size_t)c] = reszek - 1 - resz[(std::size_t)c];
+}
+
+// Builds ix for the dependency list read, unless it is built for it already.
 void index_epit() {
     if (ix.valtozas == fuggvaltozas && ix.oszlopdb == ymax - 1) return;
     ix.valtozas = fuggvaltozas;
@@ -81,6 +140,7 @@ void index_epit() {
     elert.assign((std::size_t)ymax + 1, 0);
     vissza.assign((std::size_t)ymax + 1, 0);
     jel_kor = utan_kor = 0;
+    rendez();
 }
 
 // Walks from the row's attributes within hatar steps: forward (elore), the closure, its
@@ -92,6 +152,14 @@ bool bejar(const lista& sor, bool elore, std::size_t hatar, std::vector<int>& er
     ered.clear();
     fuggok.clear();
     std::size_t lepes = 0;
+    // What leads back into the row comes no later than its last column that a right side holds,
+    // and what the row leads to no earlier than its first that a left side holds: the walks leave
+    // out the columns past those.
+    int utolso = -1, elso = ymax;
+    for (int a : sor) {
+        if (ix.jkezd[(std::size_t)a] < ix.jkezd[(std::size_t)a + 1]) utolso = std::max(utolso, ix.rend[(std::size_t)a]);
+        if (ix.bkezd[(std::size_t)a] < ix.bkezd[(std::size_t)a + 1]) elso = std::min(elso, ix.rend[(std::size_t)a]);
+    }
     auto vesz = [&](int a) {
         if (attr_jel[(std::size_t)a] == jel_kor) return;
         attr_jel[(std::size_t)a] = jel_kor;
@@ -114,12 +182,16 @@ bool bejar(const lista& sor, bool elore, std::size_t hatar, std::vector<int>& er
             } else if (!uj) {
                 continue;
             }
-            fuggok.push_back(k);
             if (elore) {
+                fuggok.push_back(k);
                 for (int b : jobbtomb[k])
-                    if (b >= 1) vesz(b);
+                    if (b >= 1 && ix.rend[(std::size_t)b] <= utolso) vesz(b);
             } else {
-                for (int b : baltomb[k]) vesz(b);
+                // A dependency that a column the row does not lead to is on the left of never fires.
+                oldal x = baltomb[k];
+                if (std::any_of(x.begin(), x.end(), [&](int b) { return ix.rend[(std::size_t)b] < elso; })) continue;
+                fuggok.push_back(k);
+                for (int b : x) vesz(b);
             }
         }
     }
