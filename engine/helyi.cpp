@@ -26,7 +26,8 @@ bool helyi_egyszer(helyi& h) {
 }
 
 void helyi_index(helyi& h) {
-    std::size_t u = (std::size_t)h.u, nd = h.jobb.size(), meret = u + nd + 1;
+    std::size_t u = (std::size_t)h.u, nd = h.jobb.size();
+    std::uint64_t meret = u + nd + 1;
     h.hkezd.assign(u + 1, 0);
     for (int a : h.bal.elemek) ++h.hkezd[(std::size_t)a + 1];
     for (std::size_t a = 0; a < u; ++a) h.hkezd[a + 1] += h.hkezd[a];

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "model/oldal.h"
@@ -13,7 +14,7 @@ using halmaz = std::vector<int>;
 
 // The budget of one question about one schema: the work of this many closures of all its
 // dependencies. Past it the answer is "not decided".
-constexpr std::size_t helyi_keret_lezarasok = 4096;
+constexpr std::uint64_t helyi_keret_lezarasok = 4096;
 
 struct helyi {
     int k = 0;                      // the schema's own attributes: 0..k-1
@@ -29,9 +30,9 @@ struct helyi {
     std::vector<unsigned> bent;     // bent[a] == kor: a is in the last closure
     std::vector<int> lezart;        // the last closure of helyi_kulcsfelett
     unsigned kor = 0;
-    std::size_t munka = 0;          // elementary steps so far
-    std::size_t keret = 0;          // munka past which a question is not decided
-    std::size_t meret = 0;          // what one closure can cost at most: the attributes and the dependencies' entries
+    std::uint64_t munka = 0;        // elementary steps so far (64 bits on every platform: the budget of a large schema passes 2^32)
+    std::uint64_t keret = 0;        // munka past which a question is not decided
+    std::uint64_t meret = 0;        // what one closure can cost at most: the attributes and the dependencies' entries
 };
 
 // Appends the dependency x -> a to h; x is increasing and does not hold a.

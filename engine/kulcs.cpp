@@ -132,7 +132,7 @@ void keres(kulcsok& k) {
 void kulcs_keres(helyi& h, kulcsok& k) {
     if (k.teljes) return;
     if (!k.indult) indit(h, k);
-    std::size_t elotte = k.maradek.munka;
+    std::uint64_t elotte = k.maradek.munka;
     keres(k);
     h.munka += k.maradek.munka - elotte;
 }

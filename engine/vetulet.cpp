@@ -312,7 +312,7 @@ bool resze(const halmaz& b, const halmaz& a) { return std::includes(a.begin(), a
 
 // Puts x into the antichain l unless a set of l lies within it, dropping the sets that hold x.
 // Returns whether l changed.
-bool betesz(std::vector<halmaz>& l, const halmaz& x, std::size_t& munka) {
+bool betesz(std::vector<halmaz>& l, const halmaz& x, std::uint64_t& munka) {
     for (const halmaz& y : l) {
         munka += y.size() + 1;
         if (resze(y, x)) return false;
