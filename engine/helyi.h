@@ -44,7 +44,7 @@ void helyi_fugg(helyi& h, const L& x, int a) {
 }
 
 // Keeps of h's dependencies those that marad holds, in order, with the left sides uj gives them
-// (uj(d): the new left side of dependency d, any list).
+// (uj(d): the new left side of dependency d, any list); h's index is then to be built again.
 template <class F>
 void helyi_megtart(helyi& h, const std::vector<char>& marad, F&& uj) {
     oldalak bal;
