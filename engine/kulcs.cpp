@@ -51,10 +51,14 @@ void indit(helyi& h, kulcsok& k) {
 // dropped in order.
 halmaz szukit(helyi& r, halmaz x) {
     halmaz y;
+    std::vector<int> ki;
     for (std::size_t i = 0; i < x.size() && !helyi_tullep(r);) {
         y = x;
         y.erase(y.begin() + (long)i);
-        if (helyi_kulcsfelett(r, y)) x.swap(y);
+        // x is a key of the rest, so y is one when its closure gives back x[i]: the closure stops
+        // there.
+        helyi_lezar(r, y, ki, -1, x[i]);
+        if (helyi_benne(r, x[i])) x.swap(y);
         else ++i;
     }
     return x;
