@@ -176,7 +176,7 @@ done
 # keys' shapes (a 20-attribute subschema with more and more dependencies; a schema whose keys
 # double with each pair), with the peak memory against the input's and the lines not decided.
 echo
-echo "keys and normal forms, medians of $shape_runs runs: plain and --normal-forms (budget: the work of $(sed -n 's/^constexpr std::size_t helyi_keret_lezarasok = \([0-9]*\);/\1/p' engine/helyi.h) closures)"
+echo "keys and normal forms, medians of $shape_runs runs: plain and --normal-forms (budget: the work of $(sed -n 's/^constexpr std::[a-z0-9_]* helyi_keret_lezarasok = \([0-9]*\);/\1/p' engine/helyi.h) closures)"
 printf '%-18s %10s %10s %10s %8s %10s %10s %8s %10s\n' "case" "bytes" "plain ms" "forms ms" "/plain" "peak KiB" "forms KiB" "peak/in" "undecided"
 # forms NAME: a row of the table for $dir/NAME.txt.
 forms() {

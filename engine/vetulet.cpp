@@ -7,6 +7,7 @@
 #include <deque>
 #include <iterator>
 
+#include "engine/kornyezet.h"
 #include "model/fuggoseg.h"
 #include "model/tabla.h"
 
@@ -27,9 +28,10 @@ vetulet_index ix;
 std::vector<unsigned> attr_jel, fugg_jel;  // stamps of the walk under way
 std::vector<int> fugg_hiany;
 std::vector<int> helye;  // a column's local attribute while one is built; -1 otherwise
-// Stamps of the part a row's closures need, once one walk has ended: the dependencies taken
-// (jelolt) and fired (tuzelt), the attributes reached (elert) and leading back (vissza).
-std::vector<unsigned> jelolt, tuzelt, elert, vissza;
+// Stamps of the part a row's closures need, once one walk has ended: the dependencies fired
+// (tuzelt), the attributes reached (elert) and leading back (vissza).
+std::vector<unsigned> tuzelt, elert, vissza;
+std::vector<int> fugg_hely;  // a dependency's place among those the walk back found; -1 otherwise
 unsigned utan_kor = 0;
 unsigned jel_kor = 0;
 
@@ -135,7 +137,7 @@ void index_epit() {
     fugg_jel.assign((std::size_t)fuggszam, 0);
     fugg_hiany.assign((std::size_t)fuggszam, 0);
     helye.assign((std::size_t)ymax + 1, -1);
-    jelolt.assign((std::size_t)fuggszam, 0);
+    fugg_hely.assign((std::size_t)fuggszam, -1);
     tuzelt.assign((std::size_t)fuggszam, 0);
     elert.assign((std::size_t)ymax + 1, 0);
     vissza.assign((std::size_t)ymax + 1, 0);
@@ -184,6 +186,8 @@ bool bejar(const lista& sor, bool elore, std::size_t hatar, std::vector<int>& er
             }
             if (elore) {
                 fuggok.push_back(k);
+                lepes += jobbtomb[k].size();
+                if (lepes > hatar) return false;
                 for (int b : jobbtomb[k])
                     if (b >= 1 && ix.rend[(std::size_t)b] <= utolso) vesz(b);
             } else {
@@ -212,36 +216,68 @@ void vetulet_epit(helyi& h, int sor) {
         if (bejar(sora, false, hatar, attrs, fuggok)) break;
     }
     if (++utan_kor == 0) {
-        for (auto* v : {&jelolt, &tuzelt, &elert, &vissza}) std::fill(v->begin(), v->end(), 0);
+        for (auto* v : {&tuzelt, &elert, &vissza}) std::fill(v->begin(), v->end(), 0);
         utan_kor = 1;
     }
-    // Within that part: the dependencies that the row's closure fires.
-    std::vector<int> tuzelo;
+    // Within that part: the dependencies that the row's closure fires, and of each the right
+    // attributes that matter, as pairs grouped by dependency.
+    std::vector<std::pair<int, int>> parok;
     if (elorol) {
-        tuzelo = fuggok;
-        for (int a : attrs) elert[(std::size_t)a] = utan_kor;
+        for (int k : fuggok) {
+            tuzelt[(std::size_t)k] = utan_kor;
+            for (int b : jobbtomb[k])
+                if (b >= 1) parok.push_back({k, b});
+        }
     } else {
-        for (int k : fuggok) jelolt[(std::size_t)k] = utan_kor;
+        // The dependencies found lead into the row through the attributes found, and their left
+        // sides lie among those: the closure walks them alone, by an index of their own, and
+        // takes of each only the right attributes found, not the columns' or sides' whole lists.
+        kornyezet_epit();
+        const kornyezet_index& kx = kornyezet_ix;
+        for (std::size_t i = 0; i < attrs.size(); ++i) helye[(std::size_t)attrs[i]] = (int)i;
+        for (std::size_t i = 0; i < fuggok.size(); ++i) fugg_hely[(std::size_t)fuggok[i]] = (int)i;
+        for (int a : attrs)
+            for (int p = ix.jkezd[(std::size_t)a]; p < ix.jkezd[(std::size_t)a + 1]; ++p) {
+                int k = ix.jfugg[(std::size_t)p];
+                if (fugg_hely[(std::size_t)k] >= 0) parok.push_back({k, a});
+            }
+        std::stable_sort(parok.begin(), parok.end(), [](const std::pair<int, int>& p, const std::pair<int, int>& q) {
+            return fugg_hely[(std::size_t)p.first] < fugg_hely[(std::size_t)q.first];
+        });
+        std::vector<int> pkezd(fuggok.size() + 1, 0);
+        for (auto& p : parok) ++pkezd[(std::size_t)fugg_hely[(std::size_t)p.first] + 1];
+        for (std::size_t i = 0; i < fuggok.size(); ++i) pkezd[i + 1] += pkezd[i];
+        std::vector<int> kezd(attrs.size() + 1, 0), hasznal;
+        for (int k : fuggok)
+            for (std::size_t p = kx.balkezd[(std::size_t)k]; p < kx.balkezd[(std::size_t)k + 1]; ++p) ++kezd[(std::size_t)helye[(std::size_t)kx.bal[p]] + 1];
+        for (std::size_t i = 0; i < attrs.size(); ++i) kezd[i + 1] += kezd[i];
+        hasznal.resize((std::size_t)kezd.back());
+        std::vector<int> hova(kezd.begin(), kezd.end() - 1);
+        for (int k : fuggok) {
+            fugg_hiany[(std::size_t)k] = (int)(kx.balkezd[(std::size_t)k + 1] - kx.balkezd[(std::size_t)k]);
+            for (std::size_t p = kx.balkezd[(std::size_t)k]; p < kx.balkezd[(std::size_t)k + 1]; ++p)
+                hasznal[(std::size_t)hova[(std::size_t)helye[(std::size_t)kx.bal[p]]]++] = k;
+        }
         std::vector<int> sor_e(sora.begin(), sora.end());
         for (int a : sora) elert[(std::size_t)a] = utan_kor;
-        for (std::size_t i = 0; i < sor_e.size(); ++i)
-            for (int p = ix.bkezd[(std::size_t)sor_e[i]]; p < ix.bkezd[(std::size_t)sor_e[i] + 1]; ++p) {
-                int k = ix.bfugg[(std::size_t)p];
-                if (jelolt[(std::size_t)k] != utan_kor) continue;
-                if (tuzelt[(std::size_t)k] != utan_kor) {
-                    tuzelt[(std::size_t)k] = utan_kor;
-                    fugg_hiany[(std::size_t)k] = ix.baldb[(std::size_t)k];
-                }
+        for (std::size_t i = 0; i < sor_e.size(); ++i) {
+            int hol = helye[(std::size_t)sor_e[i]];
+            for (int p = kezd[(std::size_t)hol]; p < kezd[(std::size_t)hol + 1]; ++p) {
+                int k = hasznal[(std::size_t)p];
                 if (--fugg_hiany[(std::size_t)k] > 0) continue;
-                tuzelo.push_back(k);
-                for (int b : jobbtomb[k])
-                    if (b >= 1 && elert[(std::size_t)b] != utan_kor) {
-                        elert[(std::size_t)b] = utan_kor;
-                        sor_e.push_back(b);
-                    }
+                tuzelt[(std::size_t)k] = utan_kor;
+                int f = fugg_hely[(std::size_t)k];
+                for (int q = pkezd[(std::size_t)f]; q < pkezd[(std::size_t)f + 1]; ++q) {
+                    int b = parok[(std::size_t)q].second;
+                    if (elert[(std::size_t)b] == utan_kor) continue;
+                    elert[(std::size_t)b] = utan_kor;
+                    sor_e.push_back(b);
+                }
             }
+        }
+        for (int a : attrs) helye[(std::size_t)a] = -1;
+        for (int k : fuggok) fugg_hely[(std::size_t)k] = -1;
     }
-    for (int k : tuzelo) tuzelt[(std::size_t)k] = utan_kor;
     // Of what it reaches, what leads back into the row: the row's attributes first, then the
     // others in the order found.
     std::vector<int> sorrend(sora.begin(), sora.end());
@@ -264,19 +300,26 @@ void vetulet_epit(helyi& h, int sor) {
     }
     h.u = (int)h.oszlop.size();
     halmaz x;
-    for (int k : tuzelo) {
+    for (std::size_t i = 0; i < parok.size();) {
+        int k = parok[i].first;
+        std::size_t vege = i;
+        while (vege < parok.size() && parok[vege].first == k) ++vege;
         x.clear();
-        bool bent = true;
+        bool bent = tuzelt[(std::size_t)k] == utan_kor;
         for (int a : baltomb[k]) {
+            if (!bent) break;
             if (helye[(std::size_t)a] < 0) bent = false;
             else x.push_back(helye[(std::size_t)a]);
         }
-        if (!bent) continue;
-        std::sort(x.begin(), x.end());
-        x.erase(std::unique(x.begin(), x.end()), x.end());
-        for (int b : jobbtomb[k])
-            if (b >= 1 && helye[(std::size_t)b] >= 0 && !std::binary_search(x.begin(), x.end(), helye[(std::size_t)b]))
-                helyi_fugg(h, x, helye[(std::size_t)b]);
+        if (bent) {
+            std::sort(x.begin(), x.end());
+            x.erase(std::unique(x.begin(), x.end()), x.end());
+            for (std::size_t q = i; q < vege; ++q) {
+                int b = helye[(std::size_t)parok[q].second];
+                if (b >= 0 && !std::binary_search(x.begin(), x.end(), b)) helyi_fugg(h, x, b);
+            }
+        }
+        i = vege;
     }
     for (int a : sorrend) helye[(std::size_t)a] = -1;
     helyi_index(h);
