@@ -174,10 +174,11 @@ done
 
 # Keys and normal forms beside the plain run: every shape (DPCHECK_BENCH_FORMS_SIZES), XL, the
 # keys' shapes (a 20-attribute subschema with more and more dependencies; a schema whose keys
-# double with each pair), with the peak memory against the input's and the lines not decided.
+# double with each pair), with the memory --normal-forms takes beyond the plain run's peak against
+# the input's size, and the lines not decided.
 echo
 echo "keys and normal forms, medians of $shape_runs runs: plain and --normal-forms (budget: the work of $(sed -n 's/^constexpr std::[a-z0-9_]* helyi_keret_lezarasok = \([0-9]*\);/\1/p' engine/helyi.h) closures)"
-printf '%-18s %10s %10s %10s %8s %10s %10s %8s %10s\n' "case" "bytes" "plain ms" "forms ms" "/plain" "peak KiB" "forms KiB" "peak/in" "undecided"
+printf '%-18s %10s %10s %10s %8s %10s %10s %8s %10s\n' "case" "bytes" "plain ms" "forms ms" "/plain" "peak KiB" "forms KiB" "extra/in" "undecided"
 # forms NAME: a row of the table for $dir/NAME.txt.
 forms() {
   local c=$1 bytes plain forms undecided
@@ -187,7 +188,7 @@ forms() {
   undecided=$("$tool" --normal-forms "$dir/$c.txt" "$dir/report.txt" | grep -c 'not decided' || true)
   printf '%-18s %10d %10.1f %10.1f %8.2f %10d %10d %8.1f %10d\n' "$c" "$bytes" "${plain%%$'\t'*}" "${forms%%$'\t'*}" \
     "$(ratio "${forms%%$'\t'*}" "${plain%%$'\t'*}")" "${plain##*$'\t'}" "${forms##*$'\t'}" \
-    "$(ratio "$((${forms##*$'\t'} * 1024))" "$bytes")" "$undecided"
+    "$(ratio "$(((${forms##*$'\t'} - ${plain##*$'\t'}) * 1024))" "$bytes")" "$undecided"
   rm -f "$dir/$c.txt"
 }
 for kind in ${DPCHECK_BENCH_SHAPE_KINDS:-chain chainback steps lostwalks cycle keyall keyeach keypair star hub wideleft widerow \
