@@ -35,6 +35,7 @@ std::vector<int> fugg_hely;  // a dependency's place among those the walk back f
 unsigned utan_kor = 0;
 unsigned jel_kor = 0;
 
+// Starts a walk's stamps afresh: every older stamp counts as unmarked.
 void uj_kor() {
     if (++jel_kor == 0) {
         std::fill(attr_jel.begin(), attr_jel.end(), 0);
