@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "driver/mutat.h"
+#include "driver/veszteseg.h"
 #include "model/fuggoseg.h"
 #include "model/tabla.h"
 
@@ -21,12 +22,6 @@ std::string nevek(const helyi& g, const halmaz& x) {
 std::string kulcs_szo(const helyi& g, const halmaz& x) { return "{" + nevek(g, x) + "}"; }
 
 std::string fugg_szo(const helyi& g, const halmaz& x, int a) { return nevek(g, x) + " -> " + nev(g, a); }
-
-std::string szamok(const std::vector<int>& fuggok) {
-    std::string ki = fuggok.size() == 1 ? "dependency " : "dependencies ";
-    for (std::size_t i = 0; i < fuggok.size(); ++i) ki += (i ? ", " : "") + std::to_string(fuggok[i] + 1);
-    return ki;
-}
 
 void kulcsok_ir(std::ostream& konzol, const sema& s) {
     const kulcsok& k = s.kulcs;
@@ -114,8 +109,7 @@ void formak_ir(std::ostream& konzol, bool magyaraz) {
     konzol << "\nnormal forms: each subschema under the dependencies that hold on it, then the whole schema\n";
     std::vector<int> kihagyott, csonka;
     formak_kimaradt(kihagyott, csonka);
-    if (!kihagyott.empty()) konzol << "  left out, as a name of the left side is in no subschema: " << szamok(kihagyott) << '\n';
-    if (!csonka.empty()) konzol << "  names in no subschema dropped from the right side of " << szamok(csonka) << '\n';
+    veszteseg_kimaradt_ir(konzol, "  ", kihagyott, csonka);
     sema s;
     for (int sor = 1; sor < xmax; ++sor) {
         sema_vizsgal(sor, s);

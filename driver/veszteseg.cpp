@@ -62,6 +62,12 @@ void lepes_ir(std::ostream& konzol, const uldozes& u, std::size_t i) {
 
 }  // namespace
 
+void veszteseg_kimaradt_ir(std::ostream& konzol, const std::string& eleje, const std::vector<int>& kihagyott,
+                           const std::vector<int>& csonka) {
+    if (!kihagyott.empty()) konzol << eleje << "left out, as a name of the left side is in no subschema: " << szamok(kihagyott) << '\n';
+    if (!csonka.empty()) konzol << eleje << "names in no subschema dropped from the right side of " << szamok(csonka) << '\n';
+}
+
 std::string veszteseg_jel(int jel) { return jel == 0 ? "a" : "b" + std::to_string(jel); }
 
 void veszteseg_ir(std::ostream& konzol, bool magyaraz) {
@@ -79,10 +85,7 @@ void veszteseg_ir(std::ostream& konzol, bool magyaraz) {
                   "the distinguished symbol, bN row N's own, or one made equal to it. A dependency X -> Y makes two\n"
                   "rows that agree on X agree on Y, a winning, else the lower row's symbol\n";
     std::string eleje = magyaraz ? "  " : "lossless join: ";
-    if (!u.kihagyott.empty())
-        konzol << eleje << "left out, as a name of the left side is in no subschema: " << szamok(u.kihagyott) << '\n';
-    if (!u.csonka.empty())
-        konzol << eleje << "names in no subschema dropped from the right side of " << szamok(u.csonka) << '\n';
+    veszteseg_kimaradt_ir(konzol, eleje, u.kihagyott, u.csonka);
     bool egeszben = u.sordb <= pelda_legfeljebb && u.oszlopdb <= pelda_legfeljebb;
     if (magyaraz && egeszben) {
         konzol << "the tableau at the start:\n";

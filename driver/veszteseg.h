@@ -3,9 +3,16 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 // Returns symbol jel of the chase's tableau as shown: "a", or "b" and the row.
 std::string veszteseg_jel(int jel);
+
+// Writes, each after eleje, the lines that name the dependencies left out as a name of their left
+// side is in no subschema, and those whose right side lost such names (both numbered from 0);
+// nothing for a list that is empty.
+void veszteseg_kimaradt_ir(std::ostream& konzol, const std::string& eleje, const std::vector<int>& kihagyott,
+                           const std::vector<int>& csonka);
 
 // Chases the tableau of the input loaded and tested, and writes to konzol what the chase left out
 // and the line "lossless join: yes", "no" or "no subschemas"; with magyaraz, before that line, the
