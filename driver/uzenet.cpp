@@ -44,9 +44,13 @@ const char* const uzenet_konzol = "cannot write to standard output";
 const char* const uzenet_memoria_olvasas = "out of memory reading";
 const char* const uzenet_memoria_jelentes = "out of memory writing report file";
 const char* const uzenet_memoria_magyarazat = "out of memory explaining";
+const char* const uzenet_feladat = "cannot write exercise file";
+const char* const uzenet_nincs_feladat = "no exercise has what --want asks for";
 
 std::string uzenet_szoveg(const hibajel& hiba) {
-    if (hiba.szovegsor > 0) return mutat_nev(hiba.fajl) + ":" + std::to_string(hiba.szovegsor) + ": " + hiba.mi;
+    if (hiba.szovegsor > 0)
+        return mutat_nev(hiba.fajl) + ":" + std::to_string(hiba.szovegsor) + (hiba.oszlop > 0 ? ":" + std::to_string(hiba.oszlop) : "") +
+               ": " + hiba.mi;
     std::string szoveg = hiba.mi;
     if (hiba.nevez) szoveg += " '" + mutat_nev(hiba.fajl) + "'";
     if (!hiba.ok.empty()) szoveg += ": " + hiba.ok;

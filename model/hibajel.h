@@ -15,4 +15,5 @@ struct hibajel {
     long szovegsor = 0;      // the line of fajl at fault; 0 when it is no line's fault
     std::string ok;    // the detail, such as the system's reason; may be empty
     bool nevez = true; // the message names fajl, even an empty name; false: it is about no file
+    long oszlop = 0;         // with szovegsor: the character of the line at fault, from 1; 0: the whole line
 };

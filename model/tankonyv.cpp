@@ -1,0 +1,305 @@
+// A textbook's notation, read and turned into the tool's own.
+
+#include "model/tankonyv.h"
+
+#include <set>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// A name as written: its text, where it is, and the list (a subschema or a side) it is in.
+struct szo {
+    std::string szoveg;
+    long sor = 0, oszlop = 0;
+    bool idezett = false;  // written in quotes: one name, whatever it holds
+    int lista = 0;
+};
+
+// A line read: a subschema's list, or a dependency's two lists.
+struct tsor {
+    bool fugg = false;
+    int bal = 0, jobb = 0;  // the lists' numbers; a subschema has bal only
+};
+
+struct olvasas {
+    const std::string& nev;
+    hibajel& hiba;
+    std::vector<szo> szavak;
+    std::vector<int> hossz;  // the names in each list
+    std::vector<tsor> sorok;
+    std::string_view sor;    // the line being read
+    long sorszam = 0;
+
+    // The character of the line at byte hol, from 1.
+    long oszlop(std::size_t hol) const {
+        long n = 1;
+        for (std::size_t i = 0; i < hol && i < sor.size(); ++i) n += ((unsigned char)sor[i] & 0xC0) != 0x80;
+        return n;
+    }
+
+    bool hibas(std::size_t hol, const std::string& mi) {
+        hiba = {mi, nev, sorszam, "", true, oszlop(hol)};
+        return false;
+    }
+};
+
+bool ures(char c) { return c == ' ' || c == '\t'; }
+
+// Returns [a, b) without the blanks at either end.
+void nyes(std::string_view s, std::size_t& a, std::size_t& b) {
+    while (a < b && ures(s[a])) ++a;
+    while (b > a && ures(s[b - 1])) --b;
+}
+
+// Returns where the line's first arrow begins and, in hossz, its bytes; npos when it has none.
+std::size_t nyil(std::string_view s, std::size_t& hossz) {
+    bool idezet = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '"') idezet = !idezet;
+        if (idezet) continue;
+        if ((s[i] == '-' || s[i] == '=') && i + 1 < s.size() && s[i + 1] == '>') {
+            hossz = 2;
+            return i;
+        }
+        if (s.substr(i, 3) == "\xE2\x86\x92") {
+            hossz = 3;
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// Reads the names of [a, b), a list written with commas or blanks between names and in braces or
+// not, as list number lista. Returns false, having said why, when it is none.
+bool lista_olvas(olvasas& o, std::size_t a, std::size_t b, const char* mi) {
+    nyes(o.sor, a, b);
+    std::size_t eleje = a;
+    if (a < b && o.sor[a] == '{') {
+        if (o.sor[b - 1] != '}') return o.hibas(a, "'{' without its '}'");
+        ++a;
+        --b;
+    }
+    int lista = (int)o.hossz.size();
+    o.hossz.push_back(0);
+    std::size_t i = a;
+    while (i < b) {
+        char c = o.sor[i];
+        if (ures(c) || c == ',') {
+            ++i;
+            continue;
+        }
+        szo w;
+        w.sor = o.sorszam;
+        w.lista = lista;
+        std::size_t kezd = i;
+        if (c == '"') {
+            std::size_t vege = o.sor.find('"', i + 1);
+            if (vege == std::string_view::npos || vege >= b) return o.hibas(i, "a quote without its end");
+            if (vege == i + 1) return o.hibas(i, "an empty name");
+            w.szoveg = std::string(o.sor.substr(i + 1, vege - i - 1));
+            w.idezett = true;
+            i = vege + 1;
+        } else if (c == '{' || c == '}' || c == '(' || c == ')') {
+            return o.hibas(i, std::string("unexpected '") + c + "'");
+        } else {
+            while (i < b && !ures(o.sor[i]) && o.sor[i] != ',' && o.sor[i] != '"' && std::string_view("{}()").find(o.sor[i]) == std::string_view::npos)
+                ++i;
+            w.szoveg = std::string(o.sor.substr(kezd, i - kezd));
+        }
+        w.oszlop = o.oszlop(kezd);
+        o.szavak.push_back(w);
+        ++o.hossz[(std::size_t)lista];
+    }
+    if (o.hossz[(std::size_t)lista] == 0) return o.hibas(eleje, mi);
+    return true;
+}
+
+// Reads a subschema line: R1(A, B), R1 = {A, B}, {A, B} or A, B.
+bool sema_olvas(olvasas& o) {
+    std::size_t a = 0, b = o.sor.size();
+    nyes(o.sor, a, b);
+    std::size_t zarojel = o.sor.find('(');
+    std::size_t egyenlo = o.sor.find('=');
+    if (zarojel != std::string_view::npos && zarojel < b && o.sor[b - 1] == ')' &&
+        (egyenlo == std::string_view::npos || egyenlo > zarojel)) {
+        std::size_t na = a, nb = zarojel;
+        nyes(o.sor, na, nb);
+        if (na == nb) return o.hibas(zarojel, "a subschema's name is missing before '('");
+        a = zarojel + 1;
+        --b;
+    } else if (egyenlo != std::string_view::npos && egyenlo < b) {
+        std::size_t na = a, nb = egyenlo;
+        nyes(o.sor, na, nb);
+        if (na == nb) return o.hibas(egyenlo, "a subschema's name is missing before '='");
+        a = egyenlo + 1;
+    }
+    tsor t;
+    t.bal = (int)o.hossz.size();
+    if (!lista_olvas(o, a, b, "a subschema with no attributes")) return false;
+    o.sorok.push_back(t);
+    return true;
+}
+
+// Reads a dependency line, whose arrow is at hol, hossz bytes long.
+bool fugg_olvas(olvasas& o, std::size_t hol, std::size_t hossz) {
+    std::size_t tobb = 0;
+    if (nyil(o.sor.substr(hol + hossz), tobb) != std::string_view::npos) {
+        std::size_t masik = hol + hossz + nyil(o.sor.substr(hol + hossz), tobb);
+        return o.hibas(masik, "a dependency with a second arrow");
+    }
+    tsor t;
+    t.fugg = true;
+    t.bal = (int)o.hossz.size();
+    if (!lista_olvas(o, 0, hol, "a dependency with no left side")) return false;
+    t.jobb = (int)o.hossz.size();
+    if (!lista_olvas(o, hol + hossz, o.sor.size(), "a dependency with no right side")) {
+        // A right side that is missing is at the end of the line.
+        if (o.hiba.mi == "a dependency with no right side") o.hibas(o.sor.size(), o.hiba.mi);
+        return false;
+    }
+    o.sorok.push_back(t);
+    return true;
+}
+
+// Returns whether s is valid UTF-8; at the first byte that is not, sets hol.
+bool utf8(std::string_view s, std::size_t& hol) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = (unsigned char)s[i];
+        std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        bool jo = n > 0 && i + n <= s.size() && (n != 2 || c >= 0xC2) && (c <= 0xF4);
+        for (std::size_t j = 1; jo && j < n; ++j) jo = ((unsigned char)s[i + j] & 0xC0) == 0x80;
+        if (jo && n == 3) {
+            unsigned char d = (unsigned char)s[i + 1];
+            jo = !(c == 0xE0 && d < 0xA0) && !(c == 0xED && d >= 0xA0);
+        }
+        if (jo && n == 4) {
+            unsigned char d = (unsigned char)s[i + 1];
+            jo = !(c == 0xF0 && d < 0x90) && !(c == 0xF4 && d >= 0x90);
+        }
+        if (!jo) {
+            hol = i;
+            return false;
+        }
+        i += n;
+    }
+    return true;
+}
+
+// A name several capitals long, which may be one name or one a letter.
+bool ragasztott(const szo& w) {
+    if (w.idezett || w.szoveg.size() < 2) return false;
+    for (char c : w.szoveg)
+        if (c < 'A' || c > 'Z') return false;
+    return true;
+}
+
+long karakterek(const std::string& s) {
+    long n = 0;
+    for (char c : s) n += ((unsigned char)c & 0xC0) != 0x80;
+    return n;
+}
+
+}  // namespace
+
+bool tankonyv_olvas(const std::string& bemenet, const std::string& nev, std::string& sajat, hibajel& hiba) {
+    olvasas o{nev, hiba, {}, {}, {}, {}, 0};
+    std::string_view adat(bemenet);
+    // A byte order mark before the first line is not part of it.
+    std::size_t hely = adat.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    bool fuggosegek = false;
+    while (hely < adat.size()) {
+        std::size_t vege = adat.find('\n', hely);
+        if (vege == std::string_view::npos) vege = adat.size();
+        o.sor = adat.substr(hely, vege - hely);
+        if (!o.sor.empty() && o.sor.back() == '\r') o.sor.remove_suffix(1);
+        hely = vege + 1;
+        ++o.sorszam;
+        std::size_t rossz = 0;
+        if (!utf8(o.sor, rossz)) return o.hibas(rossz, "not UTF-8, which the textbook notation is read as");
+        std::size_t a = 0, b = o.sor.size();
+        nyes(o.sor, a, b);
+        if (a == b) continue;
+        std::size_t hossz = 0, hol = nyil(o.sor, hossz);
+        if (hol == std::string_view::npos) {
+            if (fuggosegek) return o.hibas(a, "a subschema after the dependencies: the subschemas come first");
+            if (!sema_olvas(o)) return false;
+        } else {
+            fuggosegek = true;
+            if (!fugg_olvas(o, hol, hossz)) return false;
+        }
+    }
+    // Several capitals are one letter a name when no name of the input is longer than a letter;
+    // otherwise one name. They are read two ways when written beside other names in a list with
+    // all names one letter, or when alone and each of their letters is a name elsewhere.
+    bool hosszu = false;
+    std::set<std::string> egybetus, felsorolt;
+    for (const szo& w : o.szavak) {
+        long n = karakterek(w.szoveg);
+        if (n == 1) egybetus.insert(w.szoveg);
+        if (n > 1 && !ragasztott(w)) hosszu = true;
+        if (ragasztott(w) && o.hossz[(std::size_t)w.lista] > 1) felsorolt.insert(w.szoveg);
+    }
+    std::vector<std::vector<std::string>> listak(o.hossz.size());
+    for (const szo& w : o.szavak) {
+        auto& l = listak[(std::size_t)w.lista];
+        if (!ragasztott(w)) {
+            l.push_back(w.szoveg);
+            continue;
+        }
+        bool egyedul = o.hossz[(std::size_t)w.lista] == 1, betukre = !hosszu && egyedul;
+        bool mindbetu = true;
+        for (char c : w.szoveg) mindbetu = mindbetu && egybetus.count(std::string(1, c));
+        bool ketfele = egyedul ? hosszu && !felsorolt.count(w.szoveg) && mindbetu : !hosszu;
+        if (ketfele) {
+            std::string betuk;
+            for (std::size_t i = 0; i < w.szoveg.size(); ++i) betuk += (i ? ", " : "") + std::string(1, w.szoveg[i]);
+            hiba = {"'" + w.szoveg + "' can be read as one name or as the names " + betuk + ": write " + betuk +
+                        " for several names, or \"" + w.szoveg + "\" for one",
+                    nev, w.sor, "", true, w.oszlop};
+            return false;
+        }
+        if (betukre)
+            for (char c : w.szoveg) l.emplace_back(1, c);
+        else
+            l.push_back(w.szoveg);
+    }
+    auto ir = [&](const std::vector<std::string>& l) {
+        for (std::size_t i = 0; i < l.size(); ++i) sajat += (i ? "," : "") + l[i];
+    };
+    sajat.clear();
+    bool elso_fugg = true;
+    for (const tsor& t : o.sorok) {
+        if (t.fugg && elso_fugg) {
+            sajat += '\n';
+            elso_fugg = false;
+        }
+        ir(listak[(std::size_t)t.bal]);
+        if (t.fugg) {
+            sajat += "->";
+            ir(listak[(std::size_t)t.jobb]);
+        }
+        sajat += '\n';
+    }
+    if (elso_fugg) sajat += '\n';
+    // The tool's notation takes the first "-" of a dependency line for its arrow, so no name on a
+    // left side may hold one, and no name at all a comma.
+    for (const szo& w : o.szavak)
+        if (w.szoveg.find(',') != std::string::npos) {
+            hiba = {"a name with a comma, which the tool's notation cannot hold", nev, w.sor, "", true, w.oszlop};
+            return false;
+        }
+    for (const tsor& t : o.sorok)
+        if (t.fugg)
+            for (const std::string& s : listak[(std::size_t)t.bal])
+                if (s.find('-') != std::string::npos) {
+                    for (const szo& w : o.szavak)
+                        if (w.lista == t.bal && w.szoveg.find('-') != std::string::npos) {
+                            hiba = {"'" + w.szoveg + "' on a left side holds '-', which the tool's notation takes for its arrow", nev, w.sor,
+                                    "", true, w.oszlop};
+                            return false;
+                        }
+                }
+    return true;
+}
