@@ -245,6 +245,10 @@ std::string dokumentum_szoveg(std::string_view s) {
     return ki + "\"";
 }
 
+std::string dokumentum_hiba(const std::string& nev, const std::string& uzenet) {
+    return "{\"format\":\"dpcheck\",\"version\":1,\"input\":{" + nev_mezoi(nev) + "},\"error\":" + dokumentum_szoveg(uzenet) + "}\n";
+}
+
 // The whole schema's keys, normal form and minimal cover, and what they leave out.
 void egesz_ir(iro& ki) {
     std::vector<int> kihagyott, csonka;

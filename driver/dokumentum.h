@@ -12,3 +12,7 @@ bool dokumentum_keszit(std::string& dokumentum, bool veszteseg, bool formak = fa
 
 // Returns s as a JSON string, quotes included: s made valid UTF-8 (see mutat_utf8) and escaped.
 std::string dokumentum_szoveg(std::string_view s);
+
+// Returns, on one line ended by a line feed, the document of the input named nev that could not be
+// checked, for the reason uzenet.
+std::string dokumentum_hiba(const std::string& nev, const std::string& uzenet);

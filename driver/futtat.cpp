@@ -7,7 +7,9 @@
 #include "driver/dokumentum.h"
 #include "driver/formak.h"
 #include "driver/jelentes.h"
+#include "driver/kotegsor.h"
 #include "driver/magyarazat.h"
+#include "driver/mutat.h"
 #include "driver/uzenet.h"
 #include "driver/veszteseg.h"
 #include "engine/fo_e.h"
@@ -15,6 +17,7 @@
 #include "model/allapot.h"
 #include "model/olvaso.h"
 #include "model/tabla.h"
+#include "model/tankonyv.h"
 
 namespace {
 
@@ -29,38 +32,60 @@ protected:
 // --json has made already. Returns false, having said so, when it does not fit in memory.
 bool utana(const futtatas& k, std::ostream& konzol, futas_eredmeny& e, bool adat) {
     try {
-        if (k.json) {
+        if (k.json || k.sor) {
             konzol << e.dokumentum << std::flush;
             if (!adat) std::string().swap(e.dokumentum);
             return true;
         }
         if (k.magyaraz) magyarazat_ir(konzol, k.veszteseg);
     } catch (const std::bad_alloc&) {
-        uzenet_jelez({uzenet_memoria_magyarazat, input, 0, ""});
+        e.hiba = {uzenet_memoria_magyarazat, input, 0, ""};
+        uzenet_jelez(e.hiba);
         return false;
     }
     try {
         if (k.veszteseg) veszteseg_ir(konzol, k.magyaraz);
         if (k.formak) formak_ir(konzol, k.magyaraz);
     } catch (const std::bad_alloc&) {
-        uzenet_jelez({hibajel_teszt_memoria, input, 0, ""});
+        e.hiba = {hibajel_teszt_memoria, input, 0, ""};
+        uzenet_jelez(e.hiba);
         return false;
     }
     // A document that only the caller wants fails nothing that the console would not.
     try {
-        if (adat) dokumentum_keszit(e.dokumentum, k.veszteseg, k.formak);
+        if (adat && !k.sor) dokumentum_keszit(e.dokumentum, k.veszteseg, k.formak);
     } catch (const std::bad_alloc&) {
         std::string().swap(e.dokumentum);
     }
     return true;
 }
 
+// Writes the input as it was read from a textbook's notation, in the tool's own, before the echo.
+void tankonyv_mutat(std::ostream& konzol, const std::string& sajat) {
+    konzol << "read in the textbook notation as, in the tool's own:\n";
+    std::size_t hely = 0;
+    std::string szovegsor;
+    while (hely < sajat.size()) {
+        olvaso_szovegsor(sajat, hely, szovegsor);
+        if (szovegsor.empty()) konzol << '\n';
+        else konzol << "  " << mutat_nev(szovegsor) << '\n';
+    }
+    konzol << '\n';
+}
+
 // Reads the dependencies and tests them: for a document, once, as the document is made. Returns
 // false, with the reason in hiba, when they cannot be read or tested.
 bool teszt(const futtatas& k, std::ostream& konzol, bool& orzo, futas_eredmeny& e, hibajel& hiba) {
-    if (!k.json) return fo_e(konzol, orzo, hiba);
-    if (!fuggoseg_beolvas(konzol, hiba)) return false;
+    if (!k.json && !k.sor) return fo_e(konzol, orzo, hiba);
     try {
+        if (k.sor) {
+            kotegsor s;
+            if (!kotegsor_szamol(s, k.veszteseg, k.formak, hiba)) return false;
+            orzo = s.orzo;
+            e.dokumentum = kotegsor_szoveg(s, input, k.veszteseg, k.formak);
+            return true;
+        }
+        if (!fuggoseg_beolvas(konzol, hiba)) return false;
         orzo = dokumentum_keszit(e.dokumentum, k.veszteseg, k.formak);
     } catch (const std::bad_alloc&) {
         hiba = {hibajel_teszt_memoria, input, 0, ""};
@@ -75,10 +100,25 @@ futas_eredmeny futtat(std::string bemenet, const futtatas& k, std::ostream& konz
     futas_eredmeny e;
     semmi_puffer semmi;
     std::ostream csendes(&semmi);
-    std::ostream& visszhang = k.json ? csendes : konzol;
+    std::ostream& visszhang = k.json || k.sor ? csendes : konzol;
     hibajel hiba;
     bool orzo = false;
+    // Read in a textbook's notation, the input is checked in the tool's own form; the report still
+    // copies the input's own bytes.
+    std::string eredeti;
     try {
+        if (k.tankonyv) {
+            std::string sajat;
+            if (!tankonyv_olvas(bemenet, input, sajat, hiba)) {
+                e.hiba = hiba;
+                uzenet_jelez(hiba);
+                e.allapot = 1;
+                return e;
+            }
+            eredeti.swap(bemenet);
+            bemenet.swap(sajat);
+            if (k.magyaraz && !k.json && !k.sor) tankonyv_mutat(konzol, bemenet);
+        }
         olvaso_memoriabol(f, std::move(bemenet));
         if (!feltolt(hiba) || !teszt(k, visszhang, orzo, e, hiba)) {
             e.hiba = hiba;
@@ -94,9 +134,10 @@ futas_eredmeny futtat(std::string bemenet, const futtatas& k, std::ostream& konz
     }
     try {
         // The report is copied from the bytes the verdict was computed on, read once.
-        e.jelentes = jelentes_szoveg(f.adat, orzo);
+        e.jelentes = jelentes_szoveg(k.tankonyv ? eredeti : f.adat, orzo);
     } catch (const std::bad_alloc&) {
-        uzenet_jelez({uzenet_memoria_jelentes, output, 0, ""});
+        e.hiba = {uzenet_memoria_jelentes, output, 0, ""};
+        uzenet_jelez(e.hiba);
         e.allapot = 1;
         return e;
     }

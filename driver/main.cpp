@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "driver/feladat.h"
+#include "driver/koteg.h"
 #include "driver/konzol.h"
 #include "driver/mutat.h"
 #include "driver/nevek.h"
@@ -27,8 +29,8 @@ namespace {
 #endif
 
 // Reads the file names and options from szavak into input, output and k. Returns the exit
-// status of a run that ends here (the help, the version, a wrong command line), or -1 when the
-// run goes on.
+// status of a run that ends here (the help, the version, a wrong command line, a batch run, an
+// exercise), or -1 when the run goes on.
 int indul(std::vector<std::string>& szavak, kapcsolok& k) {
     std::vector<char*> argv;
     for (auto& s : szavak) argv.push_back(s.data());
@@ -47,6 +49,14 @@ int indul(std::vector<std::string>& szavak, kapcsolok& k) {
             uzenet_jelez({uzenet_ismeretlen, k.ismeretlen, 0, ""});
             uzenet_szovegsor(uzenet_hasznalat);
             return 2;
+        case inditas::hibas:
+            uzenet_jelez({k.hiba, "", 0, "", false});
+            uzenet_szovegsor(uzenet_hasznalat);
+            return 2;
+        case inditas::koteg:
+            return koteg_fut(k);
+        case inditas::feladat:
+            return feladat_fut(k);
         case inditas::futas:
             break;
     }
@@ -87,7 +97,7 @@ int dolgozik(std::FILE* folyam, csere& c, const kapcsolok& k) {
         return 1;
     }
     bool irva = false;
-    futas_eredmeny e = futtat(std::move(f.adat), {k.magyaraz, k.veszteseg, k.json, k.formak}, std::cout, [&](std::string& szoveg) {
+    futas_eredmeny e = futtat(std::move(f.adat), {k.magyaraz, k.veszteseg, k.json, k.formak, k.tankonyv}, std::cout, [&](std::string& szoveg) {
         hibajel h;
         if (jelentes_kiir(c, szoveg, h)) return irva = true;
         uzenet_jelez(h);

@@ -2,41 +2,173 @@
 
 #include "driver/nevek.h"
 
+#include <getopt.h>
+
+#include <cerrno>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "driver/feladat.h"
 #include "driver/uzenet.h"
 #include "model/allapot.h"
 #include "model/olvaso.h"
 
+namespace {
+
+// The options' codes beyond the one-letter -h.
+enum : int { o_explain = 256, o_lossless, o_normal_forms, o_json, o_version, o_notation, o_batch, o_reports, o_exercise,
+             o_seed, o_attributes, o_subschemas, o_dependencies, o_want };
+
+const option hosszuak[] = {
+    {"explain", no_argument, nullptr, o_explain},
+    {"lossless", no_argument, nullptr, o_lossless},
+    {"normal-forms", no_argument, nullptr, o_normal_forms},
+    {"json", no_argument, nullptr, o_json},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, o_version},
+    {"notation", required_argument, nullptr, o_notation},
+    {"batch", no_argument, nullptr, o_batch},
+    {"reports", required_argument, nullptr, o_reports},
+    {"exercise", no_argument, nullptr, o_exercise},
+    {"seed", required_argument, nullptr, o_seed},
+    {"attributes", required_argument, nullptr, o_attributes},
+    {"subschemas", required_argument, nullptr, o_subschemas},
+    {"dependencies", required_argument, nullptr, o_dependencies},
+    {"want", required_argument, nullptr, o_want},
+    {nullptr, 0, nullptr, 0},
+};
+
+// Reads ertek, a decimal number, into x. Returns false when it is none or exceeds legfeljebb.
+bool szam(const char* ertek, std::uint64_t legfeljebb, std::uint64_t& x) {
+    if (*ertek < '0' || *ertek > '9') return false;
+    char* vege = nullptr;
+    errno = 0;
+    unsigned long long v = std::strtoull(ertek, &vege, 10);
+    if (errno || *vege || v > legfeljebb) return false;
+    x = v;
+    return true;
+}
+
+// Reads the value of option nev into x, from legalabb to legfeljebb; says what is wrong in k.hiba.
+void korlatos(kapcsolok& k, const char* nev, const char* ertek, int legalabb, int legfeljebb, int& x) {
+    std::uint64_t v = 0;
+    if (!szam(ertek, (std::uint64_t)legfeljebb, v) || v < (std::uint64_t)legalabb) {
+        if (k.hiba.empty())
+            k.hiba = std::string("option '--") + nev + "' needs a number from " + std::to_string(legalabb) + " to " +
+                     std::to_string(legfeljebb) + ", not '" + ertek + "'";
+        return;
+    }
+    x = (int)v;
+}
+
+// Reads --want's comma-separated properties into k.
+void kivanalmak(kapcsolok& k, const std::string& ertek) {
+    std::size_t eleje = 0;
+    while (true) {
+        std::size_t vege = ertek.find(',', eleje);
+        std::string szo = ertek.substr(eleje, vege == std::string::npos ? std::string::npos : vege - eleje);
+        if (!feladat_tulajdonsag(szo)) {
+            if (k.hiba.empty()) k.hiba = "option '--want' takes " + std::string(feladat_tulajdonsagok) + ", not '" + szo + "'";
+            return;
+        }
+        k.feladat.kell.push_back(szo);
+        if (vege == std::string::npos) return;
+        eleje = vege + 1;
+    }
+}
+
+// Holds the options against each other and the names, once all are read; says what is wrong in k.hiba.
+void egyeztet(kapcsolok& k, bool feladat_opcio) {
+    if (!k.hiba.empty()) return;
+    if (k.koteg && k.feladat_van) {
+        k.hiba = "options '--batch' and '--exercise' cannot be used together";
+    } else if (k.koteg && k.magyaraz) {
+        k.hiba = "options '--batch' and '--explain' cannot be used together";
+    } else if (k.van_jelentesek && !k.koteg) {
+        k.hiba = "option '--reports' needs '--batch'";
+    } else if (feladat_opcio && !k.feladat_van) {
+        k.hiba = "options '--seed', '--attributes', '--subschemas', '--dependencies' and '--want' need '--exercise'";
+    } else if (k.koteg && k.fajlok.empty()) {
+        k.hiba = "option '--batch' needs at least one file or folder";
+    } else if (k.feladat_van && k.fajlok.size() != 1) {
+        k.hiba = "option '--exercise' needs exactly one file to write the exercise to";
+    } else if (k.feladat_van && (k.json || k.tankonyv || k.magyaraz || k.veszteseg || k.formak)) {
+        k.hiba = "option '--exercise' takes only '--seed', '--attributes', '--subschemas', '--dependencies' and '--want'";
+    }
+}
+
+}  // namespace
+
 inditas nevek(int argc, char* argv[], std::istream& folyam, std::ostream& konzol, kapcsolok& k) {
-    std::vector<std::string> fajlok;
-    bool sugo = false, verzio = false, kapcsolo_vege = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string szo = argv[i];
-        if (kapcsolo_vege || szo.size() < 2 || szo[0] != '-') {
-            fajlok.push_back(szo);
-        } else if (szo == "--") {
-            kapcsolo_vege = true;
-        } else if (szo == "--explain") {
-            k.magyaraz = true;
-        } else if (szo == "--lossless") {
-            k.veszteseg = true;
-        } else if (szo == "--normal-forms") {
-            k.formak = true;
-        } else if (szo == "--json") {
-            k.json = true;
-        } else if (szo == "-h" || szo == "--help") {
-            sugo = true;
-        } else if (szo == "--version") {
-            verzio = true;
-        } else if (k.ismeretlen.empty()) {
-            k.ismeretlen = szo;
+    bool sugo = false, verzio = false, feladat_opcio = false;
+    // A colon first: a missing value is told apart from an unknown option; getopt itself says nothing.
+    opterr = 0;
+    optind = 0;
+    int c;
+    while ((c = getopt_long(argc, argv, ":h", hosszuak, nullptr)) != -1) {
+        switch (c) {
+            case o_explain: k.magyaraz = true; break;
+            case o_lossless: k.veszteseg = true; break;
+            case o_normal_forms: k.formak = true; break;
+            case o_json: k.json = true; break;
+            case 'h': sugo = true; break;
+            case o_version: verzio = true; break;
+            case o_notation:
+                if (std::string(optarg) == "textbook") k.tankonyv = true;
+                else if (std::string(optarg) == "dpcheck") k.tankonyv = false;
+                else if (k.hiba.empty()) k.hiba = "option '--notation' takes dpcheck or textbook, not '" + std::string(optarg) + "'";
+                break;
+            case o_batch: k.koteg = true; break;
+            case o_reports:
+                k.van_jelentesek = true;
+                k.jelentesek = optarg;
+                if (k.jelentesek.empty() && k.hiba.empty()) k.hiba = "option '--reports' needs a folder";
+                break;
+            case o_exercise: k.feladat_van = true; break;
+            case o_seed:
+                feladat_opcio = true;
+                k.feladat.van_mag = true;
+                if (!szam(optarg, UINT64_MAX, k.feladat.mag) && k.hiba.empty())
+                    k.hiba = "option '--seed' needs a number from 0 to " + std::to_string(UINT64_MAX) + ", not '" + optarg + "'";
+                break;
+            case o_attributes:
+                feladat_opcio = true;
+                korlatos(k, "attributes", optarg, 1, feladat_legtobb_attributum, k.feladat.attributumok);
+                break;
+            case o_subschemas:
+                feladat_opcio = true;
+                korlatos(k, "subschemas", optarg, 1, feladat_legtobb_sema, k.feladat.semak);
+                break;
+            case o_dependencies:
+                feladat_opcio = true;
+                korlatos(k, "dependencies", optarg, 0, feladat_legtobb_fuggoseg, k.feladat.fuggosegek);
+                break;
+            case o_want:
+                feladat_opcio = true;
+                kivanalmak(k, optarg);
+                break;
+            case ':':
+                if (k.hiba.empty()) k.hiba = "option '" + std::string(argv[optind - 1]) + "' needs a value";
+                break;
+            default:
+                // An unknown word is the whole argument; an unknown letter among others, itself.
+                if (k.ismeretlen.empty()) {
+                    std::string szo = argv[optind - 1];
+                    k.ismeretlen = optopt && szo.size() > 1 && szo[1] != '-' ? std::string("-") + (char)optopt : szo;
+                }
+                break;
         }
     }
+    std::vector<std::string> fajlok(argv + optind, argv + argc);
     if (!k.ismeretlen.empty()) return inditas::ismeretlen;
     if (sugo) return inditas::sugo;
     if (verzio) return inditas::verzio;
+    if (k.koteg || k.feladat_van) k.fajlok = fajlok;
+    egyeztet(k, feladat_opcio);
+    if (!k.hiba.empty()) return inditas::hibas;
+    if (k.koteg) return inditas::koteg;
+    if (k.feladat_van) return inditas::feladat;
     if (fajlok.size() == 1) {
         k.egyetlen = fajlok[0];
         return inditas::rossz;

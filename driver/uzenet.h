@@ -26,6 +26,8 @@ extern const char* const uzenet_konzol;           // standard output cannot be w
 extern const char* const uzenet_memoria_olvasas;  // out of memory, by phase
 extern const char* const uzenet_memoria_jelentes;
 extern const char* const uzenet_memoria_magyarazat;
+extern const char* const uzenet_feladat;          // the exercise cannot be written
+extern const char* const uzenet_nincs_feladat;    // no exercise drawn has what --want asks for
 
 // Returns the message for hiba, without the program's name: "FILE:LINE: WHAT" for a fault in a
 // line of a file, else "WHAT 'FILE': DETAIL", leaving out what hiba lacks.

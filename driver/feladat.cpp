@@ -1,0 +1,206 @@
+// Exercises and their answer keys.
+
+#include "driver/feladat.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <vector>
+
+#include "driver/formak.h"
+#include "driver/jelentes.h"
+#include "driver/kocka.h"
+#include "driver/kotegsor.h"
+#include "driver/mutat.h"
+#include "driver/uzenet.h"
+#include "driver/veszteseg.h"
+#include "engine/fo_e.h"
+#include "model/allapot.h"
+#include "model/fuggoseg.h"
+#include "model/olvaso.h"
+#include "model/tabla.h"
+
+const char* const feladat_tulajdonsagok = "preserving, lost, lossless, lossy, bcnf, 3nf, 2nf or 1nf";
+
+namespace {
+
+const char* const szavak[] = {"preserving", "lost", "lossless", "lossy", "bcnf", "3nf", "2nf", "1nf"};
+
+// Returns k distinct numbers from 0 to n - 1, drawn from d, in increasing order.
+std::vector<int> valaszt(kocka& d, int n, int k) {
+    std::vector<int> mind(n);
+    for (int i = 0; i < n; ++i) mind[i] = i;
+    for (int i = 0; i < k; ++i) std::swap(mind[i], mind[i + (int)kocka_alatt(d, (std::uint64_t)(n - i))]);
+    mind.resize(k);
+    std::sort(mind.begin(), mind.end());
+    return mind;
+}
+
+// Appends the names of x, comma-separated.
+void nevek_ir(std::string& ki, const std::vector<int>& x) {
+    for (std::size_t i = 0; i < x.size(); ++i) ki += (i ? "," : "") + feladat_nev(x[i]);
+}
+
+// Draws one exercise from d with the sizes of kert.
+std::string rajzol(kocka& d, const feladat_kert& kert) {
+    int n = kert.attributumok, m = kert.semak;
+    // Subschemas of two attributes up to about twice their share, and every attribute in one.
+    int legfeljebb = std::max(2, std::min(n, (2 * n + m - 1) / m));
+    std::vector<std::vector<int>> semak((std::size_t)m);
+    std::vector<char> benne((std::size_t)n, 0);
+    for (auto& s : semak) {
+        int meret = std::min(n, 2 + (int)kocka_alatt(d, (std::uint64_t)(legfeljebb - 1)));
+        s = valaszt(d, n, meret);
+        for (int a : s) benne[(std::size_t)a] = 1;
+    }
+    for (int a = 0; a < n; ++a)
+        if (!benne[(std::size_t)a]) {
+            auto& s = semak[(std::size_t)kocka_alatt(d, (std::uint64_t)m)];
+            s.insert(std::upper_bound(s.begin(), s.end(), a), a);
+        }
+    std::string ki;
+    for (const auto& s : semak) {
+        nevek_ir(ki, s);
+        ki += '\n';
+    }
+    ki += '\n';
+    // Left sides of one attribute half the time, two a third, three a sixth; right sides of one
+    // attribute three times in four; never an attribute on both sides.
+    for (int j = 0; j < kert.fuggosegek && n >= 2; ++j) {
+        std::uint64_t r = kocka_alatt(d, 6);
+        int bal = std::min(n - 1, r < 3 ? 1 : r < 5 ? 2 : 3);
+        int jobb = std::min(n - bal, kocka_alatt(d, 4) < 3 ? 1 : 2);
+        std::vector<int> mind = valaszt(d, n, bal + jobb);
+        // Which of the drawn attributes go left: bal of them, drawn again.
+        std::vector<int> balra = valaszt(d, bal + jobb, bal), x, y;
+        for (int i = 0, b = 0; i < bal + jobb; ++i) {
+            if (b < bal && balra[(std::size_t)b] == i) {
+                x.push_back(mind[(std::size_t)i]);
+                ++b;
+            } else {
+                y.push_back(mind[(std::size_t)i]);
+            }
+        }
+        nevek_ir(ki, x);
+        ki += "->";
+        nevek_ir(ki, y);
+        ki += '\n';
+    }
+    return ki;
+}
+
+// Returns whether the exercise loaded and summed up in s has the property szo.
+bool van(const kotegsor& s, const std::string& szo) {
+    int legkisebb = 4;
+    for (int nf : s.formak) legkisebb = std::min(legkisebb, nf);
+    if (szo == "preserving") return s.orzo;
+    if (szo == "lost") return !s.orzo;
+    if (szo == "lossless") return s.veszteseg == kotegsor_veszteseg::igen;
+    if (szo == "lossy") return s.veszteseg == kotegsor_veszteseg::nem;
+    if (szo == "bcnf") return legkisebb == 4;
+    if (szo == "3nf") return legkisebb == 3;
+    if (szo == "2nf") return legkisebb == 2;
+    return legkisebb == 1;
+}
+
+}  // namespace
+
+bool feladat_tulajdonsag(const std::string& szo) { return std::find(std::begin(szavak), std::end(szavak), szo) != std::end(szavak); }
+
+std::string feladat_nev(int i) {
+    std::string nev(1, (char)('A' + i % 26));
+    if (i >= 26) nev += std::to_string(i / 26);
+    return nev;
+}
+
+feladat feladat_keszit(const feladat_kert& kert, std::uint64_t mag) {
+    feladat e;
+    e.mag = mag;
+    kocka d = kocka_indit(mag);
+    bool formak = false, veszteseg = false;
+    for (const auto& szo : kert.kell) {
+        veszteseg = veszteseg || szo == "lossless" || szo == "lossy";
+        formak = formak || (szo.size() == 3 && szo[1] == 'n') || szo == "bcnf";
+    }
+    for (int proba = 1; proba <= feladat_probak; ++proba) {
+        e.szoveg = rajzol(d, kert);
+        torol();
+        olvaso_memoriabol(f, e.szoveg);
+        hibajel hiba;
+        kotegsor s;
+        // The exercise is in the tool's notation and within its sizes: it always reads.
+        if (!feltolt(hiba) || !kotegsor_szamol(s, veszteseg, formak, hiba)) continue;
+        if (std::all_of(kert.kell.begin(), kert.kell.end(), [&](const std::string& szo) { return van(s, szo); })) {
+            e.proba = proba;
+            return e;
+        }
+        if (kert.kell.empty()) break;
+    }
+    return e;
+}
+
+void feladat_kulcs(std::ostream& konzol, const feladat& e, const feladat_kert& kert) {
+    konzol << "exercise: seed " << e.mag << ", draw " << e.proba << ": " << kert.attributumok << " attributes, " << kert.semak
+           << " subschemas, " << kert.fuggosegek << " dependencies\n";
+    std::vector<std::string> elvesztek;
+    fo_e_magyaraz([&](int k, const nyom& m) {
+        if (m.megorzott) return;
+        lista z = m.z;
+        std::sort(z.begin(), z.end());
+        std::string sor = "  dependency " + std::to_string(k + 1) + ": ";
+        auto nevei = [&](oldal o) {
+            bool elso = true;
+            for (int a : o) {
+                sor += (elso ? "" : ", ") + mutat_szo(tabla_cella(0, a));
+                elso = false;
+            }
+        };
+        nevei(baltomb[k]);
+        sor += " -> ";
+        nevei(jobbtomb[k]);
+        sor += ", Z = {";
+        for (std::size_t i = 0; i < z.size(); ++i) sor += (i ? ", " : "") + mutat_szo(tabla_cella(0, z[i]));
+        elvesztek.push_back(sor + "}");
+    }, false, true);
+    konzol << "verdict: " << (elvesztek.empty() ? "függőségőrző (preserving)" : "nem függőségőrző (not preserving)") << '\n';
+    konzol << "lost dependencies with the Z the test ended with: " << (elvesztek.empty() ? "none" : std::to_string(elvesztek.size())) << '\n';
+    for (const auto& sor : elvesztek) konzol << sor << '\n';
+    veszteseg_ir(konzol, false);
+    formak_ir(konzol, false);
+}
+
+int feladat_fut(const kapcsolok& k) {
+    std::uint64_t mag = k.feladat.mag;
+    if (!k.feladat.van_mag) {
+        // A seed of its own each run; the key names it, so the exercise can be drawn again.
+        std::random_device r;
+        mag = ((std::uint64_t)r() << 32 ^ r()) ^ (std::uint64_t)std::chrono::steady_clock::now().time_since_epoch().count();
+    }
+    const std::string& nev = k.fajlok[0];
+    csere c;
+    hibajel hiba;
+    if (!jelentes_elokeszit(c, nev, hiba)) {
+        if (hiba.mi == uzenet_jelentes) hiba.mi = uzenet_feladat;
+        uzenet_jelez(hiba);
+        return 1;
+    }
+    feladat e = feladat_keszit(k.feladat, mag);
+    if (e.proba == 0) {
+        csere_elvet(c);
+        std::string kell;
+        for (const auto& szo : k.feladat.kell) kell += (kell.empty() ? "" : ", ") + szo;
+        uzenet_jelez({uzenet_nincs_feladat, "", 0,
+                      "none of " + std::to_string(feladat_probak) + " drawn from seed " + std::to_string(mag) + " is " + kell, false});
+        return 1;
+    }
+    std::string szoveg = e.szoveg;
+    if (!jelentes_kiir(c, szoveg, hiba)) {
+        if (hiba.mi == uzenet_jelentes) hiba.mi = uzenet_feladat;
+        uzenet_jelez(hiba);
+        return 1;
+    }
+    feladat_kulcs(std::cout, e, k.feladat);
+    std::cout.flush();
+    return 0;
+}

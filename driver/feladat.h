@@ -1,0 +1,48 @@
+// Exercises: a random decomposition and dependencies in the tool's own notation, with the answer
+// key a teacher needs, the same for the same seed and options on every platform.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "driver/nevek.h"
+
+// The exercise's sizes: at most this many attributes, subschemas and dependencies.
+constexpr int feladat_legtobb_attributum = 100;
+constexpr int feladat_legtobb_sema = 30;
+constexpr int feladat_legtobb_fuggoseg = 200;
+
+// How many exercises --want draws before it says none has what it asks for.
+constexpr int feladat_probak = 1000;
+
+// The properties --want can ask for, as the help and the messages list them.
+extern const char* const feladat_tulajdonsagok;
+
+// Returns whether szo is one of feladat_tulajdonsagok.
+bool feladat_tulajdonsag(const std::string& szo);
+
+// Returns the name of attribute i (from 0): A .. Z, then A1 .. Z1, A2 ...
+std::string feladat_nev(int i);
+
+// An exercise drawn.
+struct feladat {
+    std::uint64_t mag = 0;  // the seed it was drawn from
+    int proba = 0;          // the draw that had what was asked for, from 1; 0: none of feladat_probak
+    std::string szoveg;     // the exercise, in the tool's own notation
+};
+
+// Draws exercises from seed mag with the sizes of kert until one has every property kert asks
+// for, or feladat_probak have not. Leaves the last drawn loaded and tested, as a run leaves its
+// input.
+feladat feladat_keszit(const feladat_kert& kert, std::uint64_t mag);
+
+// Writes the answer key of the exercise loaded and tested, e, to konzol: the seed and sizes, the
+// verdict, each lost dependency with its Z, the lossless join, and each subschema's keys and
+// normal form as --lossless and --normal-forms show them.
+void feladat_kulcs(std::ostream& konzol, const feladat& e, const feladat_kert& kert);
+
+// Writes an exercise drawn as k asks to the file k.fajlok[0], atomically as a report, and its
+// answer key to standard output. Returns the exit status, having said what went wrong: 1 when the
+// file cannot be written or no draw has what --want asks for.
+int feladat_fut(const kapcsolok& k);

@@ -1,0 +1,186 @@
+// Many inputs in one run.
+
+#include "driver/koteg.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "driver/dokumentum.h"
+#include "driver/futtat.h"
+#include "driver/jelentes.h"
+#include "driver/kotegsor.h"
+#include "driver/mutat.h"
+#include "driver/uzenet.h"
+#include "model/allapot.h"
+#include "model/olvaso.h"
+#include "platform/csere.h"
+#include "platform/fajl.h"
+#include "platform/mappa.h"
+
+namespace {
+
+// An input of the run, and the report it gets.
+struct tetel {
+    std::string nev;
+    std::string jelentes;  // empty: none
+    hibajel hiba;          // a folder that could not be read: its reason
+};
+
+// Returns the last part of a file's name, after its folders.
+std::string alapnev(const std::string& nev) {
+#ifdef _WIN32
+    std::size_t p = nev.find_last_of("/\\:");
+#else
+    std::size_t p = nev.rfind('/');
+#endif
+    return p == std::string::npos ? nev : nev.substr(p + 1);
+}
+
+// The inputs: each name as it is, each folder's plain files in name order.
+std::vector<tetel> bemenetek(const kapcsolok& k) {
+    std::vector<tetel> ki;
+    for (const std::string& nev : k.fajlok) {
+        if (!mappa_e(nev)) {
+            ki.push_back({nev, "", {}});
+            continue;
+        }
+        std::vector<std::string> fajlok;
+        if (int hibakod = mappa_fajljai(nev, fajlok)) {
+            ki.push_back({nev, "", {hibajel_bemenet, nev, 0, fajl_ok(hibakod)}});
+            continue;
+        }
+        std::string eleje = nev.back() == '/' ? nev : nev + "/";
+#ifdef _WIN32
+        if (nev.back() == '\\' || nev.back() == ':') eleje = nev;
+#endif
+        for (const std::string& f : fajlok) ki.push_back({eleje + f, "", {}});
+    }
+    return ki;
+}
+
+// Names each input's report in folder mappa, after the input. Returns false, having said why,
+// when a name would not be a file of mappa, when two would be one, or when one is an input.
+bool jelentesnevek(std::vector<tetel>& tetelek, const std::string& mappa) {
+    if (!mappa_e(mappa)) {
+        uzenet_jelez({"cannot write reports to folder", mappa, 0, "not a folder"});
+        return false;
+    }
+    std::string eleje = mappa.back() == '/' ? mappa : mappa + "/";
+    std::map<std::string, std::string> kie;
+    for (tetel& t : tetelek) {
+        if (!t.hiba.mi.empty()) continue;
+        std::string alap = alapnev(t.nev);
+        if (alap.empty() || alap == "." || alap == "..") {
+            uzenet_jelez({"cannot name a report after input", t.nev, 0, "it names no file"});
+            return false;
+        }
+        t.jelentes = eleje + alap;
+        auto [hol, uj] = kie.emplace(alap, t.nev);
+        if (!uj) {
+            uzenet_jelez({"reports would collide", "", 0,
+                          "'" + mutat_nev(hol->second) + "' and '" + mutat_nev(t.nev) + "' both give '" + mutat_nev(t.jelentes) + "'", false});
+            return false;
+        }
+    }
+    for (const tetel& t : tetelek)
+        for (const tetel& u : tetelek)
+            if (!t.jelentes.empty() && fajl_ugyanaz(u.nev, t.jelentes)) {
+                uzenet_jelez({uzenet_felulirna, "", 0, "'" + mutat_nev(t.jelentes) + "' is '" + mutat_nev(u.nev) + "'", false});
+                return false;
+            }
+    return true;
+}
+
+// The progress line on standard error: files done, of how many, the one being checked.
+struct halado {
+    bool be = false;
+    std::size_t hossz = 0;
+    std::chrono::steady_clock::time_point utolso{};
+
+    void ir(std::size_t kesz, std::size_t mind, const std::string& nev) {
+        if (!be) return;
+        auto most = std::chrono::steady_clock::now();
+        if (kesz && most - utolso < std::chrono::milliseconds(100)) return;
+        utolso = most;
+        std::string sor = "dpcheck: " + std::to_string(kesz) + " of " + std::to_string(mind) + " done: " + mutat_nev(nev);
+        if (sor.size() > 78) sor = sor.substr(0, 75) + "...";
+        std::string ki = "\r" + sor + std::string(hossz > sor.size() ? hossz - sor.size() : 0, ' ');
+        hossz = sor.size();
+        std::fputs(ki.c_str(), stderr);
+        std::fflush(stderr);
+    }
+    void torol() {
+        if (!be || !hossz) return;
+        std::fputs(("\r" + std::string(hossz, ' ') + "\r").c_str(), stderr);
+        std::fflush(stderr);
+        hossz = 0;
+    }
+};
+
+// Checks one input t as k asks and writes its row. Returns whether it was checked.
+bool egy(const tetel& t, const kapcsolok& k, halado& h) {
+    auto hibasor = [&](const hibajel& hiba, bool mondva) {
+        if (!mondva) {
+            h.torol();
+            uzenet_jelez(hiba);
+        }
+        std::string uzenet = uzenet_szoveg(hiba);
+        std::cout << (k.json ? dokumentum_hiba(t.nev, uzenet) : kotegsor_hiba(t.nev, uzenet, k.veszteseg, k.formak));
+        return false;
+    };
+    if (!t.hiba.mi.empty()) return hibasor(t.hiba, false);
+    torol();
+    input = t.nev;
+    output = t.jelentes;
+    csere c;
+    hibajel hiba;
+    if (!t.jelentes.empty() && !jelentes_elokeszit(c, t.jelentes, hiba)) return hibasor(hiba, false);
+    std::string bemenet;
+    try {
+        std::FILE* folyam = olvaso_nyit(input, hiba);
+        if (!folyam || !olvaso_tolt(f, folyam, input, hiba)) {
+            csere_elvet(c);
+            return hibasor(hiba, false);
+        }
+        bemenet = std::move(f.adat);
+    } catch (const std::bad_alloc&) {
+        csere_elvet(c);
+        return hibasor({uzenet_memoria_olvasas, input, 0, ""}, false);
+    }
+    bool irva = false;
+    hibajel jelentes_hiba;
+    h.torol();
+    futtatas mit{false, k.veszteseg, k.json, k.formak, k.tankonyv, !k.json};
+    futas_eredmeny e = futtat(std::move(bemenet), mit, std::cout, [&](std::string& szoveg) {
+        if (t.jelentes.empty()) return true;
+        if (jelentes_kiir(c, szoveg, jelentes_hiba)) return irva = true;
+        uzenet_jelez(jelentes_hiba);
+        return false;
+    });
+    if (!irva) csere_elvet(c);
+    if (e.allapot == 0) return true;
+    return hibasor(e.hiba.mi.empty() ? jelentes_hiba : e.hiba, true);
+}
+
+}  // namespace
+
+int koteg_fut(const kapcsolok& k) {
+    std::vector<tetel> tetelek = bemenetek(k);
+    if (k.van_jelentesek && !jelentesnevek(tetelek, k.jelentesek)) return 2;
+    if (!k.json) std::cout << kotegsor_fejlec(k.veszteseg, k.formak);
+    halado h;
+    h.be = mappa_terminal();
+    bool mind_jo = true;
+    for (std::size_t i = 0; i < tetelek.size(); ++i) {
+        h.ir(i, tetelek.size(), tetelek[i].nev);
+        mind_jo = egy(tetelek[i], k, h) && mind_jo;
+    }
+    h.torol();
+    std::cout.flush();
+    return mind_jo ? 0 : 1;
+}

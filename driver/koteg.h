@@ -1,0 +1,13 @@
+// Many inputs in one run (--batch): a row for each, as a table or as JSON Lines, and a report for
+// each when asked.
+#pragma once
+
+#include "driver/nevek.h"
+
+// Checks every input of k.fajlok (a folder stands for the plain files in it, in name order) as k
+// asks, writing the table's header and a row for each input, or with k.json one document a line,
+// to standard output; with k.jelentesek also each input's report in that folder, named as the
+// input. A progress line on standard error while it is a terminal. Report names that collide,
+// that are no file's name, or that name an input are refused before any input is read. Returns the
+// exit status: 0 when every input was checked, 1 when one could not be, 2 for report names refused.
+int koteg_fut(const kapcsolok& k);
