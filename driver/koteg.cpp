@@ -63,12 +63,13 @@ std::vector<tetel> bemenetek(const kapcsolok& k) {
     return ki;
 }
 
-// Names each input's report in folder mappa, after the input. Returns false, having said why,
-// when a name would not be a file of mappa, when two would be one, or when one is an input.
-bool jelentesnevek(std::vector<tetel>& tetelek, const std::string& mappa) {
+// Names each input's report in folder mappa, after the input. Returns 0, or having said why the
+// exit status: 2 when a name would not be a file of mappa or two would be one, 1 when mappa is no
+// folder or a report would be an input.
+int jelentesnevek(std::vector<tetel>& tetelek, const std::string& mappa) {
     if (!mappa_e(mappa)) {
         uzenet_jelez({"cannot write reports to folder", mappa, 0, "not a folder"});
-        return false;
+        return 1;
     }
     std::string eleje = mappa.back() == '/' ? mappa : mappa + "/";
     std::map<std::string, std::string> kie;
@@ -77,23 +78,25 @@ bool jelentesnevek(std::vector<tetel>& tetelek, const std::string& mappa) {
         std::string alap = alapnev(t.nev);
         if (alap.empty() || alap == "." || alap == "..") {
             uzenet_jelez({"cannot name a report after input", t.nev, 0, "it names no file"});
-            return false;
+            uzenet_szovegsor(uzenet_hasznalat);
+            return 2;
         }
         t.jelentes = eleje + alap;
         auto [hol, uj] = kie.emplace(alap, t.nev);
         if (!uj) {
             uzenet_jelez({"reports would collide", "", 0,
                           "'" + mutat_nev(hol->second) + "' and '" + mutat_nev(t.nev) + "' both give '" + mutat_nev(t.jelentes) + "'", false});
-            return false;
+            uzenet_szovegsor(uzenet_hasznalat);
+            return 2;
         }
     }
     for (const tetel& t : tetelek)
         for (const tetel& u : tetelek)
             if (!t.jelentes.empty() && fajl_ugyanaz(u.nev, t.jelentes)) {
                 uzenet_jelez({uzenet_felulirna, "", 0, "'" + mutat_nev(t.jelentes) + "' is '" + mutat_nev(u.nev) + "'", false});
-                return false;
+                return 1;
             }
-    return true;
+    return 0;
 }
 
 // The progress line on standard error: files done, of how many, the one being checked.
@@ -171,7 +174,8 @@ bool egy(const tetel& t, const kapcsolok& k, halado& h) {
 
 int koteg_fut(const kapcsolok& k) {
     std::vector<tetel> tetelek = bemenetek(k);
-    if (k.van_jelentesek && !jelentesnevek(tetelek, k.jelentesek)) return 2;
+    if (k.van_jelentesek)
+        if (int allapot = jelentesnevek(tetelek, k.jelentesek)) return allapot;
     if (!k.json) std::cout << kotegsor_fejlec(k.veszteseg, k.formak);
     halado h;
     h.be = mappa_terminal();

@@ -9,5 +9,6 @@
 // to standard output; with k.jelentesek also each input's report in that folder, named as the
 // input. A progress line on standard error while it is a terminal. Report names that collide,
 // that are no file's name, or that name an input are refused before any input is read. Returns the
-// exit status: 0 when every input was checked, 1 when one could not be, 2 for report names refused.
+// exit status: 0 when every input was checked, 1 when one could not be or no report can be written,
+// 2 for report names that collide or name no file.
 int koteg_fut(const kapcsolok& k);

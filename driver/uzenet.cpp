@@ -7,7 +7,8 @@
 #include "driver/mutat.h"
 #include "platform/kodlap.h"
 
-#define DPCHECK_HASZNALAT "usage: dpcheck [--explain] [--lossless] [--normal-forms] [--json] [--] [INPUT REPORT]"
+#define DPCHECK_HASZNALAT \
+    "usage: dpcheck [OPTIONS] [--] [INPUT REPORT]; dpcheck --batch [OPTIONS] FILE...; dpcheck --exercise [OPTIONS] OUT"
 const char* const uzenet_hasznalat = DPCHECK_HASZNALAT;
 const char* const uzenet_sugo =
     DPCHECK_HASZNALAT "\n"
@@ -30,9 +31,36 @@ const char* const uzenet_sugo =
     "              decided\n"
     "  --json      write the result as one JSON document in place of the echo and\n"
     "              the rest (see dpcheck.schema.json); the report is the same\n"
+    "  --notation=NAME\n"
+    "              read INPUT in notation NAME: dpcheck, the tool's own (the default),\n"
+    "              or textbook, UTF-8 text with a subschema or a dependency a line:\n"
+    "              R1(A, B, C), R1 = {A, B, C}, {A, B, C} or A, B, C, and A, B -> C\n"
+    "              with ->, => or \xE2\x86\x92, sides as A, B or {A, B} or A B, or AB when every\n"
+    "              name is one capital; \"AB\" in quotes is one name. With --explain,\n"
+    "              the input is first shown as it was read; the report copies it\n"
     "  -h, --help  print this help and exit\n"
     "  --version   print the version and exit\n"
-    "  --          end the options: a file name that begins with \"-\" needs it, or \"./\"\n";
+    "  --          end the options: a file name that begins with \"-\" needs it, or \"./\"\n"
+    "\n"
+    "dpcheck --batch [--lossless] [--normal-forms] [--json] [--notation=NAME]\n"
+    "        [--reports DIR] FILE...\n"
+    "  checks each FILE (a folder: each plain file in it, in name order) and prints\n"
+    "  a table, a tab-separated row per file after a header line: file, attributes,\n"
+    "  subschemas, dependencies, preserving, lost (the lost dependencies' numbers),\n"
+    "  lossless and normal_forms when asked, and error; with --json, one document a\n"
+    "  line. No report is written unless --reports DIR is given: then each FILE's\n"
+    "  report is DIR/ and FILE's own name. A file that cannot be checked gets its\n"
+    "  row with the message, and the exit status is 1\n"
+    "\n"
+    "dpcheck --exercise [--seed N] [--attributes K] [--subschemas M]\n"
+    "        [--dependencies D] [--want PROPERTY,...] OUT\n"
+    "  writes a random exercise in the tool's notation to OUT and its answer key to\n"
+    "  standard output; the same seed and options give the same exercise everywhere.\n"
+    "  K from 1 to 100 attributes (6 by default), named A to Z, then A1, B1 and on;\n"
+    "  M from 1 to 30 subschemas (3); D from 0 to 200 dependencies (5). --want draws\n"
+    "  again, up to 1000 times, until the exercise is each of: preserving, lost,\n"
+    "  lossless, lossy, bcnf, 3nf, 2nf, 1nf (the lowest normal form of its\n"
+    "  subschemas)\n";
 
 const char* const uzenet_bemenet_kerdes = "Input neve:";
 const char* const uzenet_jelentes_kerdes = "Output neve:";

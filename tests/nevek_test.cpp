@@ -87,6 +87,74 @@ TEST(Nevek, Options) {
     EXPECT_EQ(input, "in.txt");
 }
 
+TEST(Nevek, BatchExerciseAndNotation) {
+    struct eset {
+        std::vector<std::string> szavak;
+        inditas mit;
+        std::vector<std::string> fajlok;
+        std::string hiba;
+    } esetek[] = {
+        {{"--batch", "a.txt", "b.txt", "c.txt"}, inditas::koteg, {"a.txt", "b.txt", "c.txt"}, ""},
+        {{"a.txt", "--batch", "--reports", "out", "-"}, inditas::koteg, {"a.txt", "-"}, ""},
+        {{"--batch", "--reports=out", "--", "-a"}, inditas::koteg, {"-a"}, ""},
+        {{"--batch"}, inditas::hibas, {}, "option '--batch' needs at least one file or folder"},
+        {{"--reports", "out", "a", "b"}, inditas::hibas, {}, "option '--reports' needs '--batch'"},
+        {{"--batch", "--explain", "a"}, inditas::hibas, {}, "options '--batch' and '--explain' cannot be used together"},
+        {{"--batch", "--reports"}, inditas::hibas, {}, "option '--reports' needs a value"},
+        {{"--batch", "--reports="}, inditas::hibas, {}, "option '--reports' needs a folder"},
+        {{"--exercise", "ex.txt"}, inditas::feladat, {"ex.txt"}, ""},
+        {{"--exercise"}, inditas::hibas, {}, "option '--exercise' needs exactly one file to write the exercise to"},
+        {{"--exercise", "a", "b"}, inditas::hibas, {}, "option '--exercise' needs exactly one file to write the exercise to"},
+        {{"--exercise", "--batch", "a"}, inditas::hibas, {}, "options '--batch' and '--exercise' cannot be used together"},
+        {{"--exercise", "--json", "a"}, inditas::hibas, {},
+         "option '--exercise' takes only '--seed', '--attributes', '--subschemas', '--dependencies' and '--want'"},
+        {{"--seed", "1", "a", "b"}, inditas::hibas, {},
+         "options '--seed', '--attributes', '--subschemas', '--dependencies' and '--want' need '--exercise'"},
+        {{"--exercise", "--seed", "x", "a"}, inditas::hibas, {}, "option '--seed' needs a number from 0 to 18446744073709551615, not 'x'"},
+        {{"--exercise", "--seed", "18446744073709551616", "a"}, inditas::hibas, {},
+         "option '--seed' needs a number from 0 to 18446744073709551615, not '18446744073709551616'"},
+        {{"--exercise", "--seed", "-1", "a"}, inditas::hibas, {}, "option '--seed' needs a number from 0 to 18446744073709551615, not '-1'"},
+        {{"--exercise", "--attributes", "0", "a"}, inditas::hibas, {}, "option '--attributes' needs a number from 1 to 100, not '0'"},
+        {{"--exercise", "--subschemas", "31", "a"}, inditas::hibas, {}, "option '--subschemas' needs a number from 1 to 30, not '31'"},
+        {{"--exercise", "--dependencies", "2x", "a"}, inditas::hibas, {}, "option '--dependencies' needs a number from 0 to 200, not '2x'"},
+        {{"--exercise", "--want", "lost,bnf", "a"}, inditas::hibas, {},
+         "option '--want' takes preserving, lost, lossless, lossy, bcnf, 3nf, 2nf or 1nf, not 'bnf'"},
+        {{"--exercise", "--want", "", "a"}, inditas::hibas, {},
+         "option '--want' takes preserving, lost, lossless, lossy, bcnf, 3nf, 2nf or 1nf, not ''"},
+        {{"--notation=latin", "a", "b"}, inditas::hibas, {}, "option '--notation' takes dpcheck or textbook, not 'latin'"},
+        {{"--notation"}, inditas::hibas, {}, "option '--notation' needs a value"},
+        {{"--explain=yes", "a", "b"}, inditas::ismeretlen, {}, ""},
+    };
+    for (const auto& e : esetek) {
+        std::vector<std::string> szavak = {"dpcheck"};
+        szavak.insert(szavak.end(), e.szavak.begin(), e.szavak.end());
+        auto h = hivd(szavak, "");
+        EXPECT_EQ(h.mit, e.mit) << szavak[1];
+        if (e.mit == inditas::koteg || e.mit == inditas::feladat) {
+            EXPECT_EQ(h.k.fajlok, e.fajlok) << szavak[1];
+        }
+        EXPECT_EQ(h.k.hiba, e.hiba) << szavak[1];
+        EXPECT_EQ(h.konzol, "") << szavak[1];
+    }
+    auto h = hivd({"dpcheck", "--exercise", "--seed", "7", "--attributes=9", "--subschemas", "2", "--dependencies", "0", "--want",
+                   "lossy,3nf", "ex.txt"},
+                  "");
+    EXPECT_EQ(h.mit, inditas::feladat);
+    EXPECT_TRUE(h.k.feladat.van_mag);
+    EXPECT_EQ(h.k.feladat.mag, 7u);
+    EXPECT_EQ(h.k.feladat.attributumok, 9);
+    EXPECT_EQ(h.k.feladat.semak, 2);
+    EXPECT_EQ(h.k.feladat.fuggosegek, 0);
+    EXPECT_EQ(h.k.feladat.kell, (std::vector<std::string>{"lossy", "3nf"}));
+    h = hivd({"dpcheck", "--notation=textbook", "in.txt", "out.txt"}, "");
+    EXPECT_EQ(h.mit, inditas::futas);
+    EXPECT_TRUE(h.k.tankonyv);
+    h = hivd({"dpcheck", "--explain=yes", "a", "b"}, "");
+    EXPECT_EQ(h.k.ismeretlen, "--explain=yes");
+    h = hivd({"dpcheck", "-hx", "a", "b"}, "");
+    EXPECT_EQ(h.k.ismeretlen, "-x");
+}
+
 TEST(Nevek, FromThePrompts) {
     struct eset {
         std::string begepelt, input, output;

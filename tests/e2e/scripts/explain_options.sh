@@ -28,7 +28,7 @@ rm -f report.txt
 run -x report.txt
 expect_status 2
 expect_out ''
-expect_err "dpcheck: unknown option '-x'\nusage: dpcheck [--explain] [--lossless] [--normal-forms] [--json] [--] [INPUT REPORT]\n"
+expect_err "dpcheck: unknown option '-x'\nusage: dpcheck [OPTIONS] [--] [INPUT REPORT]; dpcheck --batch [OPTIONS] FILE...; dpcheck --exercise [OPTIONS] OUT\n"
 expect_absent report.txt
 
 prep stdin.txt 'in.txt report.txt\n'

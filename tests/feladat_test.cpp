@@ -1,0 +1,123 @@
+// Exercises: the same text for a seed, the sizes asked for, every --want honoured as the JSON
+// document of the exercise tells it, and the answer key as the tool's own run shows it.
+
+#include "driver/feladat.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver/dokumentum.h"
+#include "driver/futtat.h"
+#include "model/allapot.h"
+#include "model/olvaso.h"
+
+namespace {
+
+// The JSON document of a run of the tool on szoveg with --lossless --normal-forms.
+nlohmann::json dokumentuma(const std::string& szoveg) {
+    torol();
+    input = "ex.txt";
+    output = "report.txt";
+    std::ostringstream konzol;
+    futas_eredmeny e = futtat(szoveg, {false, true, true, true}, konzol, [](std::string&) { return true; });
+    EXPECT_EQ(e.allapot, 0);
+    return nlohmann::json::parse(konzol.str());
+}
+
+TEST(Feladat, NamesAreLettersThenLettersWithNumbers) {
+    struct eset {
+        int i;
+        const char* nev;
+    } esetek[] = {{0, "A"}, {25, "Z"}, {26, "A1"}, {51, "Z1"}, {52, "A2"}, {99, "V3"}};
+    for (const auto& e : esetek) EXPECT_EQ(feladat_nev(e.i), e.nev);
+}
+
+TEST(Feladat, ASeedGivesOneExerciseOfTheSizesAsked) {
+    feladat_kert kert;
+    kert.attributumok = 30;
+    kert.semak = 4;
+    kert.fuggosegek = 12;
+    std::string elso = feladat_keszit(kert, 99).szoveg;
+    EXPECT_EQ(feladat_keszit(kert, 99).szoveg, elso);
+    EXPECT_NE(feladat_keszit(kert, 100).szoveg, elso);
+    nlohmann::json d = dokumentuma(elso);
+    EXPECT_EQ(d["attributes"].size(), 30u);
+    EXPECT_EQ(d["subschemas"].size(), 4u);
+    EXPECT_EQ(d["dependencies"].size(), 12u);
+    EXPECT_TRUE(d["names_in_no_subschema"].empty());
+    std::vector<std::string> nevek, vart;
+    for (const auto& a : d["attributes"]) nevek.push_back(a["name"]);
+    for (int i = 0; i < 30; ++i) vart.push_back(feladat_nev(i));
+    std::sort(nevek.begin(), nevek.end());
+    std::sort(vart.begin(), vart.end());
+    EXPECT_EQ(nevek, vart);
+    for (const auto& fd : d["dependencies"])
+        for (int x : fd["left"])
+            for (int y : fd["right"]) EXPECT_NE(x, y) << elso;
+}
+
+TEST(Feladat, EveryWantIsHonoured) {
+    const char* szavak[] = {"preserving", "lost", "lossless", "lossy", "bcnf", "3nf", "2nf", "1nf"};
+    static const char* const szintek[] = {"1NF", "2NF", "3NF", "BCNF"};
+    for (const char* szo : szavak)
+        for (std::uint64_t mag = 1; mag <= 5; ++mag) {
+            feladat_kert kert;
+            kert.kell = {szo};
+            feladat e = feladat_keszit(kert, mag);
+            ASSERT_GT(e.proba, 0) << szo << " " << mag;
+            nlohmann::json d = dokumentuma(e.szoveg);
+            std::string s = szo;
+            int legkisebb = 3;
+            for (const auto& r : d["subschemas"]) {
+                int i = (int)(std::find(std::begin(szintek), std::end(szintek), r["normal_form"].get<std::string>()) - std::begin(szintek));
+                legkisebb = std::min(legkisebb, i);
+            }
+            if (s == "preserving" || s == "lost") EXPECT_EQ(d["preserving"].get<bool>(), s == "preserving") << e.szoveg;
+            else if (s == "lossless" || s == "lossy") EXPECT_EQ(d["lossless"].get<bool>(), s == "lossless") << e.szoveg;
+            else EXPECT_EQ(szintek[legkisebb], s == "bcnf" ? std::string("BCNF") : std::string(1, s[0]) + "NF") << e.szoveg;
+        }
+    // Several at once, and one that no exercise of two attributes can have.
+    feladat_kert kert;
+    kert.kell = {"lost", "lossless", "3nf"};
+    feladat e = feladat_keszit(kert, 3);
+    ASSERT_GT(e.proba, 0);
+    nlohmann::json d = dokumentuma(e.szoveg);
+    EXPECT_FALSE(d["preserving"].get<bool>());
+    EXPECT_TRUE(d["lossless"].get<bool>());
+    kert.attributumok = 2;
+    kert.kell = {"2nf"};
+    EXPECT_EQ(feladat_keszit(kert, 3).proba, 0);
+}
+
+TEST(Feladat, TheKeyIsWhatTheToolShows) {
+    feladat_kert kert;
+    feladat e = feladat_keszit(kert, 42);
+    std::ostringstream kulcs;
+    feladat_kulcs(kulcs, e, kert);
+    torol();
+    input = "ex.txt";
+    output = "report.txt";
+    std::ostringstream konzol;
+    futas_eredmeny r = futtat(e.szoveg, {false, true, false, true}, konzol, [](std::string&) { return true; });
+    ASSERT_EQ(r.allapot, 0);
+    // The run's sections after its echo are the key's last lines.
+    std::string futas = konzol.str(), k = kulcs.str();
+    std::string szakaszok = futas.substr(futas.find("lossless join: "));
+    ASSERT_GE(k.size(), szakaszok.size());
+    EXPECT_EQ(k.substr(k.size() - szakaszok.size()), szakaszok);
+    EXPECT_EQ(k.rfind("exercise: seed 42, draw 1: 6 attributes, 3 subschemas, 5 dependencies\n", 0), 0u) << k;
+    nlohmann::json d = dokumentuma(e.szoveg);
+    std::string verdict = d["preserving"].get<bool>() ? "verdict: függőségőrző (preserving)\n" : "verdict: nem függőségőrző (not preserving)\n";
+    EXPECT_NE(k.find(verdict), std::string::npos);
+    for (const auto& fd : d["dependencies"]) {
+        if (fd["preserved"].get<bool>()) continue;
+        EXPECT_NE(k.find("  dependency " + std::to_string(fd["number"].get<int>()) + ": "), std::string::npos);
+    }
+}
+
+}  // namespace
