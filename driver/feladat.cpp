@@ -170,6 +170,13 @@ void feladat_kulcs(std::ostream& konzol, const feladat& e, const feladat_kert& k
     formak_ir(konzol, false);
 }
 
+hibajel feladat_hiany(const feladat_kert& kert, std::uint64_t mag) {
+    std::string kell;
+    for (const auto& szo : kert.kell) kell += (kell.empty() ? "" : ", ") + szo;
+    return {uzenet_nincs_feladat, "", 0, "none of " + std::to_string(feladat_probak) + " drawn from seed " + std::to_string(mag) + " is " + kell,
+            false};
+}
+
 int feladat_fut(const kapcsolok& k) {
     std::uint64_t mag = k.feladat.mag;
     if (!k.feladat.van_mag) {
@@ -188,10 +195,7 @@ int feladat_fut(const kapcsolok& k) {
     feladat e = feladat_keszit(k.feladat, mag);
     if (e.proba == 0) {
         csere_elvet(c);
-        std::string kell;
-        for (const auto& szo : k.feladat.kell) kell += (kell.empty() ? "" : ", ") + szo;
-        uzenet_jelez({uzenet_nincs_feladat, "", 0,
-                      "none of " + std::to_string(feladat_probak) + " drawn from seed " + std::to_string(mag) + " is " + kell, false});
+        uzenet_jelez(feladat_hiany(k.feladat, mag));
         return 1;
     }
     std::string szoveg = e.szoveg;

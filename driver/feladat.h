@@ -7,6 +7,7 @@
 #include <string>
 
 #include "driver/nevek.h"
+#include "model/hibajel.h"
 
 // The exercise's sizes: at most this many attributes, subschemas and dependencies.
 constexpr int feladat_legtobb_attributum = 100;
@@ -41,6 +42,9 @@ feladat feladat_keszit(const feladat_kert& kert, std::uint64_t mag);
 // verdict, each lost dependency with its Z, the lossless join, and each subschema's keys and
 // normal form as --lossless and --normal-forms show them.
 void feladat_kulcs(std::ostream& konzol, const feladat& e, const feladat_kert& kert);
+
+// Returns what is said when no exercise drawn from seed mag has what kert asks for.
+hibajel feladat_hiany(const feladat_kert& kert, std::uint64_t mag);
 
 // Writes an exercise drawn as k asks to the file k.fajlok[0], atomically as a report, and its
 // answer key to standard output. Returns the exit status, having said what went wrong: 1 when the

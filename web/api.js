@@ -69,8 +69,9 @@ function toBytes(bytes) {
   throw new TypeError('dpcheck.run: bytes must be a Uint8Array');
 }
 
-// Runs the check on bytes, as `dpcheck [--explain] [--lossless] [--normal-forms] [--json] NAME
-// report.txt` would (options explain, lossless, normalForms, json);
+// Runs the check on bytes, as `dpcheck [--explain] [--lossless] [--normal-forms] [--json]
+// [--notation=textbook] NAME report.txt` would (options explain, lossless, normalForms, json,
+// notation); with options.row, NAME's row of `dpcheck --batch` in place of the echo;
 // resolves to {exit, stdout, stderr, report, document} as bytes, report null when none is written,
 // document the result as JSON (see dpcheck.schema.json), null when the run did not complete.
 // options.onProgress, when given, is told {lines, bytes} of output every few thousand lines.
@@ -82,15 +83,40 @@ function run(bytes, options) {
     lossless: !!(options && options.lossless),
     json: !!(options && options.json),
     normalForms: !!(options && options.normalForms),
+    notation: options && options.notation === 'textbook' ? 'textbook' : 'dpcheck',
+    row: !!(options && options.row),
     name: options && options.name != null ? String(options.name) : 'input.txt',
   };
-  // Sent at once: the worker takes runs in order once its engine is ready, and a cancel
-  // before then rejects this one too.
+  return send({kind: 'run', bytes: input, options: opts}, [input.buffer], onProgress);
+}
+
+// Sent at once: the worker takes messages in order once its engine is ready, and a cancel
+// before then rejects this one too.
+function send(message, transfer, onProgress) {
   return new Promise((resolve, reject) => {
     const id = nextId++;
-    pending.set(id, {resolve, reject, onProgress});
-    worker.postMessage({id, bytes: input, options: opts}, [input.buffer]);
+    pending.set(id, {resolve, reject, onProgress: onProgress || null});
+    worker.postMessage({id, ...message}, transfer);
   });
+}
+
+// Resolves to the header line of `dpcheck --batch`'s table with options lossless and normalForms,
+// which runs with options.row give the rows of.
+function header(options) {
+  return send({kind: 'header', options: {lossless: !!(options && options.lossless), normalForms: !!(options && options.normalForms)}}, []);
+}
+
+// Draws an exercise as `dpcheck --exercise` does, options {seed, attributes, subschemas,
+// dependencies, want}; resolves to {draw, exercise, key, stderr} (see run.js).
+function exercise(options) {
+  const opts = {
+    seed: String(options.seed),
+    attributes: options.attributes == null ? 6 : options.attributes,
+    subschemas: options.subschemas == null ? 3 : options.subschemas,
+    dependencies: options.dependencies == null ? 5 : options.dependencies,
+    want: options.want ? String(options.want) : '',
+  };
+  return send({kind: 'exercise', options: opts}, []);
 }
 
 // Stops every run in progress or waiting; their promises reject with an AbortError.
@@ -101,4 +127,4 @@ function cancel() {
 }
 
 startWorker();
-window.dpcheck = {run, cancel, ready: () => ready};
+window.dpcheck = {run, header, exercise, cancel, ready: () => ready};

@@ -10,8 +10,12 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "driver/dokumentum.h"
+#include "driver/feladat.h"
 #include "driver/futtat.h"
+#include "driver/kotegsor.h"
 #include "driver/uzenet.h"
 #include "model/allapot.h"
 #include "model/olvaso.h"
@@ -99,9 +103,10 @@ EMSCRIPTEN_KEEPALIVE char* belepes_bemenet(double n) {
     return bemenet.data();
 }
 
-// Runs `dpcheck [--explain] [--lossless] [--normal-forms] [--json] NAME report.txt` on the input
-// written after belepes_bemenet, nev being NAME and kapcsolok the options (1 --explain,
-// 2 --lossless, 4 --json, 8 --normal-forms).
+// Runs `dpcheck [--explain] [--lossless] [--normal-forms] [--json] [--notation=textbook] NAME
+// report.txt` on the input written after belepes_bemenet, nev being NAME and kapcsolok the options
+// (1 --explain, 2 --lossless, 4 --json, 8 --normal-forms, 16 --notation=textbook); with 32, NAME's
+// row of `dpcheck --batch` in place of the echo and the rest, or, with 4, its line of JSON Lines.
 // Returns the exit status; the outputs, the document among them, are read with belepes_kimenet and
 // belepes_hossz until the next run.
 EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* nev, int kapcsolok) {
@@ -115,13 +120,21 @@ EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* nev, int kapcsolok) {
         input = nev;
         output = "report.txt";
         if (bemenet_hianyzik) throw std::bad_alloc();
-        futtatas k{(kapcsolok & 1) != 0, (kapcsolok & 2) != 0, (kapcsolok & 4) != 0, (kapcsolok & 8) != 0};
+        bool sor = (kapcsolok & 32) != 0;
+        futtatas k{(kapcsolok & 1) != 0 && !sor, (kapcsolok & 2) != 0, (kapcsolok & 4) != 0, (kapcsolok & 8) != 0,
+                   (kapcsolok & 16) != 0, sor && (kapcsolok & 4) == 0};
         futas_eredmeny e = futtat(std::move(bemenet), k, konzol, [](std::string& szoveg) {
             jelentes.swap(szoveg);
             return true;
         }, true);
         allapot = e.allapot;
         dokumentum = std::move(e.dokumentum);
+        // A batch's row of an input that could not be checked holds the message.
+        if (sor && allapot != 0) {
+            std::string uzenet = uzenet_szoveg(e.hiba);
+            ki.adat = (kapcsolok & 4) ? dokumentum_hiba(input, uzenet)
+                                      : kotegsor_hiba(input, uzenet, (kapcsolok & 2) != 0, (kapcsolok & 8) != 0);
+        }
     } catch (const std::bad_alloc&) {
         // The input did not fit: the console tool's message for an input it cannot hold.
         uzenet_jelez({uzenet_memoria_olvasas, input, 0, ""});
@@ -138,6 +151,57 @@ EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* nev, int kapcsolok) {
     torol();
     urit(bemenet);
     return allapot;
+}
+
+// The header line of the table of `dpcheck --batch` with the options kapcsolok (2 --lossless,
+// 8 --normal-forms), as belepes_fut's runs with 32 give its rows.
+EMSCRIPTEN_KEEPALIVE const char* belepes_fejlec(int kapcsolok) {
+    static std::string fejlec;
+    fejlec = kotegsor_fejlec((kapcsolok & 2) != 0, (kapcsolok & 8) != 0);
+    return fejlec.c_str();
+}
+
+// Draws the exercise of `dpcheck --exercise --seed MAG --attributes K --subschemas M
+// --dependencies D [--want KELL] OUT`: OUT's bytes become the last run's report, the answer key
+// its standard output. Returns the draw that had what kell asks for, 0 when none had, -1 when the
+// options are none that the console tool takes (standard error says why).
+EMSCRIPTEN_KEEPALIVE int belepes_feladat(const char* mag, int k, int m, int d, const char* kell) {
+    urit(ki.adat);
+    urit(hibak_adat);
+    urit(jelentes);
+    urit(dokumentum);
+    std::vector<std::string> szavak = {"dpcheck", "--exercise", std::string("--seed=") + mag, "--attributes=" + std::to_string(k),
+                                       "--subschemas=" + std::to_string(m), "--dependencies=" + std::to_string(d)};
+    if (*kell) szavak.push_back(std::string("--want=") + kell);
+    szavak.push_back("exercise.txt");
+    std::vector<char*> argv;
+    for (auto& s : szavak) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    kapcsolok kk;
+    std::istringstream semmi;
+    std::ostringstream konzol;
+    torol();
+    inditas mit = nevek((int)szavak.size(), argv.data(), semmi, konzol, kk);
+    if (mit != inditas::feladat) {
+        hibak_adat = "dpcheck: " + (kk.hiba.empty() ? std::string(uzenet_ismeretlen) + " '" + kk.ismeretlen + "'" : kk.hiba) + "\n";
+        return -1;
+    }
+    feladat e;
+    try {
+        e = feladat_keszit(kk.feladat, kk.feladat.mag);
+        if (e.proba) {
+            std::ostream kulcs(&ki);
+            feladat_kulcs(kulcs, e, kk.feladat);
+            jelentes = e.szoveg;
+        } else {
+            hibak_adat = "dpcheck: " + uzenet_szoveg(feladat_hiany(kk.feladat, kk.feladat.mag)) + "\n";
+        }
+    } catch (const std::bad_alloc&) {
+        hibak_adat = "dpcheck: out of memory drawing an exercise\n";
+        e.proba = 0;
+    }
+    torol();
+    return e.proba;
 }
 
 // The bytes of the last run's output: 0 standard output, 1 standard error, 2 the report.

@@ -56,7 +56,7 @@ function setBytes(kind, bytes, name) {
   text.readOnly = large;
   reveal('edit', large);
   if (name) $('name').value = name;
-  const what = {file: 'the file', example: 'the example', link: 'the link'}[kind];
+  const what = {file: 'the file', example: 'the example', link: 'the link', exercise: 'the exercise'}[kind];
   $('source').textContent = `Checking the exact bytes of ${what} ${name ? '“' + name + '” ' : ''}` +
     `(${bytes.length.toLocaleString('en')} bytes). ` +
     (large ? `The text box shows its first ${PREVIEW_BYTES.toLocaleString('en')} bytes.`
@@ -65,6 +65,7 @@ function setBytes(kind, bytes, name) {
 
 function useText() {
   source = {kind: 'text'};
+  showAnswers(null);
   $('source').textContent = 'Checking the text as UTF-8 with LF line ends.';
 }
 
@@ -87,11 +88,84 @@ $('edit').addEventListener('click', () => {
 
 async function openFile(file) {
   if (!file) return;
+  showAnswers(null);
   setBytes('file', new Uint8Array(await file.arrayBuffer()), file.name);
 }
 
+// Names in byte order of their UTF-8, as the console tool takes a folder's files.
+function byteOrder(a, b) {
+  const x = new TextEncoder().encode(a.name), y = new TextEncoder().encode(b.name);
+  for (let i = 0; i < x.length && i < y.length; ++i) if (x[i] !== y[i]) return x[i] - y[i];
+  return x.length - y.length;
+}
+
+let batchOutput = null;  // the last table of many files: {tsv, jsonl}
+
+// Checks many files, each {name, file}, as `dpcheck --batch` does: a row each in a table, and the
+// table as TSV and JSON Lines to download.
+async function openMany(items) {
+  if (running) return;
+  running = true;
+  $('run').disabled = true;
+  reveal('cancel', true);
+  reveal('progress', true);
+  const options = {lossless: $('lossless').checked, normalForms: $('normal-forms').checked, notation: $('notation').value};
+  // The table stands for the result: what a single check showed goes.
+  for (const id of ['verdict', 'messages', 'lost', 'join', 'forms', 'grid-part', 'examples', 'reading', 'explanation', 'echo',
+    'report', 'downloads', 'answers']) reveal(id, false);
+  try {
+    const header = await window.dpcheck.header(options);
+    const rows = [], lines = [];
+    let failed = 0;
+    for (const [i, item] of items.entries()) {
+      $('status').textContent = `Checking ${i + 1} of ${items.length}: ${shownName(item.name)}`;
+      const bytes = new Uint8Array(await item.file.arrayBuffer());
+      const row = await window.dpcheck.run(bytes, {...options, row: true, name: item.name});
+      const line = await window.dpcheck.run(bytes, {...options, row: true, json: true, name: item.name});
+      rows.push(utf8.decode(row.stdout));
+      lines.push(utf8.decode(line.stdout));
+      if (row.exit !== 0) ++failed;
+    }
+    batchOutput = {tsv: header + rows.join(''), jsonl: lines.join('')};
+    showBatch(header, rows, `${items.length.toLocaleString('en')} files, ${failed ? failed + ' of them not checked' : 'all checked'}, ` +
+      'as dpcheck --batch gives them.');
+    $('status').textContent = `Done: ${items.length.toLocaleString('en')} files checked, a row each.`;
+  } catch (error) {
+    $('status').textContent = error.name === 'AbortError' ? 'Cancelled.' : 'The check failed: ' + error.message;
+  } finally {
+    running = false;
+    $('run').disabled = false;
+    reveal('cancel', false);
+    reveal('progress', false);
+  }
+}
+
+// A name as the page shows it: what would move or hide the text is written as \uXXXX.
+function shownName(name) {
+  return name.replace(/[\u0000-\u001f\u007f-\u009f\u061c\u200b-\u200f\u202a-\u202e\u2060-\u2069\ufeff]/g,
+    c => '\\u' + c.charCodeAt(0).toString(16).padStart(4, '0'));
+}
+
+function openFiles(files) {
+  if (files.length === 1) return openFile(files[0]);
+  return openMany(files.map(file => ({name: file.name, file})).sort(byteOrder));
+}
+
+// The plain files of a dropped folder, not those of its folders, in name order, named as the
+// console tool names them: the folder, a slash, the file.
+async function folderFiles(entry) {
+  const reader = entry.createReader();
+  const entries = [];
+  for (let batch; (batch = await new Promise((resolve, reject) => reader.readEntries(resolve, reject))).length;) entries.push(...batch);
+  const files = [];
+  for (const e of entries.filter(e => e.isFile)) {
+    files.push({name: entry.name + '/' + e.name, file: await new Promise((resolve, reject) => e.file(resolve, reject))});
+  }
+  return files.sort(byteOrder);
+}
+
 $('open').addEventListener('click', () => $('file').click());
-$('file').addEventListener('change', () => openFile($('file').files[0]).then(() => { $('file').value = ''; }));
+$('file').addEventListener('change', () => openFiles([...$('file').files]).then(() => { $('file').value = ''; }));
 
 const drop = $('drop');
 for (const type of ['dragenter', 'dragover']) {
@@ -103,11 +177,22 @@ for (const type of ['dragenter', 'dragover']) {
 drop.addEventListener('dragleave', () => drop.classList.remove('over'));
 // A file dropped anywhere is the input: the browser would otherwise leave the page to show it.
 document.addEventListener('dragover', event => event.preventDefault());
-document.addEventListener('drop', event => {
+document.addEventListener('drop', async event => {
   event.preventDefault();
   drop.classList.remove('over');
-  const file = event.dataTransfer && event.dataTransfer.files[0];
-  if (file) openFile(file);
+  if (!event.dataTransfer) return;
+  const entries = [...event.dataTransfer.items || []].map(item => item.webkitGetAsEntry && item.webkitGetAsEntry()).filter(Boolean);
+  const files = [...event.dataTransfer.files];
+  if (entries.some(e => e.isDirectory)) {
+    const items = [];
+    for (const [i, e] of entries.entries()) {
+      if (e.isDirectory) items.push(...await folderFiles(e));
+      else if (files[i]) items.push({name: files[i].name, file: files[i]});
+    }
+    openMany(items);
+  } else if (files.length) {
+    openFiles(files);
+  }
 });
 
 const examples = JSON.parse($('dpcheck-examples').textContent);
@@ -123,15 +208,18 @@ $('example').addEventListener('change', () => {
 });
 
 // The input rides in the fragment, which no server is sent:
-// #explain=1&lossless=1&forms=1&name=N&z=DEFLATED.
+// #explain=1&lossless=1&forms=1&notation=textbook&name=N&z=DEFLATED, or for an exercise its seed,
+// seed=N, in place of the input.
 async function makeLink() {
   const bytes = inputBytes();
   const params = new URLSearchParams();
   if ($('explain').checked) params.set('explain', '1');
   if ($('lossless').checked) params.set('lossless', '1');
   if ($('normal-forms').checked) params.set('forms', '1');
+  if ($('notation').value === 'textbook') params.set('notation', 'textbook');
   params.set('name', $('name').value);
-  if (typeof CompressionStream === 'function') params.set('z', base64url(await squeeze(bytes, new CompressionStream('deflate-raw'))));
+  if (source.kind === 'exercise') params.set('seed', source.seed);
+  else if (typeof CompressionStream === 'function') params.set('z', base64url(await squeeze(bytes, new CompressionStream('deflate-raw'))));
   else params.set('b', base64url(bytes));
   const link = location.href.replace(/#.*$/, '') + '#' + params.toString();
   return link.length > LINK_LIMIT ? null : link;
@@ -155,6 +243,13 @@ $('share').addEventListener('click', async () => {
 
 async function openLink() {
   const params = new URLSearchParams(location.hash.slice(1));
+  if (params.has('seed')) {
+    $('explain').checked = params.get('explain') === '1';
+    $('lossless').checked = params.get('lossless') === '1';
+    $('normal-forms').checked = params.get('forms') === '1';
+    setNotation(params.get('notation') === 'textbook' ? 'textbook' : 'dpcheck');
+    return newExercise(params.get('seed'));
+  }
   let bytes = null;
   try {
     if (params.has('z')) bytes = await squeeze(fromBase64(params.get('z')), new DecompressionStream('deflate-raw'));
@@ -167,9 +262,45 @@ async function openLink() {
   $('explain').checked = params.get('explain') === '1';
   $('lossless').checked = params.get('lossless') === '1';
   $('normal-forms').checked = params.get('forms') === '1';
+  setNotation(params.get('notation') === 'textbook' ? 'textbook' : 'dpcheck');
+  showAnswers(null);
   setBytes('link', bytes, params.get('name') || 'input.txt');
   return true;
 }
+
+function setNotation(value) {
+  $('notation').value = value;
+  reveal('format-help', value !== 'textbook');
+  reveal('format-help-textbook', value === 'textbook');
+}
+$('notation').addEventListener('change', () => setNotation($('notation').value));
+
+// A seed of 64 random bits, as a decimal text.
+function randomSeed() {
+  const words = crypto.getRandomValues(new Uint32Array(2));
+  return ((BigInt(words[0]) << 32n) | BigInt(words[1])).toString();
+}
+
+// Draws the exercise of seed (a fresh one when none is given) as the input, in the tool's own
+// notation, with its answer key behind "Show the answers". Returns whether one was drawn.
+async function newExercise(seed) {
+  const note = $('exercise-note');
+  seed = seed == null || String(seed).trim() === '' ? randomSeed() : String(seed).trim();
+  const drawn = await window.dpcheck.exercise({seed});
+  if (drawn.draw <= 0) {
+    note.textContent = 'No exercise drawn: ' + utf8.decode(drawn.stderr).replace(/^dpcheck: /, '').trim();
+    return false;
+  }
+  setNotation('dpcheck');
+  setBytes('exercise', drawn.exercise, 'exercise.txt');
+  source.seed = seed;
+  showAnswers(drawn.key);
+  $('seed').value = '';
+  note.textContent = `An exercise of seed ${seed}, as dpcheck --exercise --seed ${seed} draws it; its link keeps the seed.`;
+  return true;
+}
+
+$('new-exercise').addEventListener('click', () => newExercise($('seed').value).then(drawn => { if (drawn) check(); }));
 
 let last = null;  // the last result, for the downloads
 let running = false;
@@ -178,6 +309,7 @@ async function check() {
   if (running) return;
   running = true;
   const explain = $('explain').checked;
+  reveal('batch', false);
   $('run').disabled = true;
   reveal('cancel', true);
   reveal('progress', true);
@@ -188,6 +320,7 @@ async function check() {
       explain,
       lossless: $('lossless').checked,
       normalForms: $('normal-forms').checked,
+      notation: $('notation').value,
       name: $('name').value,
       onProgress: progress => {
         $('status').textContent = `Checking… ${progress.lines.toLocaleString('en')} lines of output so far`;
@@ -219,6 +352,8 @@ document.addEventListener('keydown', event => {
 });
 $('download-report').addEventListener('click', () => last && last.report && download(last.report, 'report.txt'));
 $('download-output').addEventListener('click', () => last && download(last.stdout, 'dpcheck-output.txt'));
+$('download-tsv').addEventListener('click', () => batchOutput && download(new TextEncoder().encode(batchOutput.tsv), 'dpcheck-batch.tsv'));
+$('download-jsonl').addEventListener('click', () => batchOutput && download(new TextEncoder().encode(batchOutput.jsonl), 'dpcheck-batch.jsonl'));
 
 window.dpcheck.ready().then(() => {
   window.dpcheck.readyAt = performance.now();

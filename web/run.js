@@ -2,14 +2,22 @@
 // Shared by the page's worker and the Node tests.
 'use strict';
 
-// Runs `dpcheck [--explain] [--lossless] [--normal-forms] [--json] NAME report.txt` on bytes (a Uint8Array) in
-// engine, an instantiated dpcheckEngine module. Returns {exit, stdout, stderr, report, document}:
-// the outputs are Uint8Arrays of their own, report is null when no report is written; document is
-// the result as the JSON document that --json writes (with --lossless and --normal-forms, theirs too),
-// null when the run did not complete or the page could not hold it.
+// The engine's flags for options.
+function dpcheckFlags(options) {
+  return (options && options.explain ? 1 : 0) | (options && options.lossless ? 2 : 0) |
+    (options && options.json ? 4 : 0) | (options && options.normalForms ? 8 : 0) |
+    (options && options.notation === 'textbook' ? 16 : 0) | (options && options.row ? 32 : 0);
+}
+
+// Runs `dpcheck [--explain] [--lossless] [--normal-forms] [--json] [--notation=textbook] NAME report.txt`
+// on bytes (a Uint8Array) in engine, an instantiated dpcheckEngine module; with options.row, NAME's
+// row of `dpcheck --batch` in place of the echo (with options.json, its line of JSON Lines).
+// Returns {exit, stdout, stderr, report, document}: the outputs are Uint8Arrays of their own, report
+// is null when no report is written; document is the result as the JSON document that --json writes
+// (with --lossless and --normal-forms, theirs too), null when the run did not complete or the page
+// could not hold it.
 function dpcheckRun(engine, bytes, options) {
-  const flags = (options && options.explain ? 1 : 0) | (options && options.lossless ? 2 : 0) |
-    (options && options.json ? 4 : 0) | (options && options.normalForms ? 8 : 0);
+  const flags = dpcheckFlags(options);
   const name = options && typeof options.name === 'string' ? options.name : 'input.txt';
   // Where the input goes, once the last run's outputs are let go; none when it does not fit,
   // which the run then says as the tool would. Addresses past 2 GiB come back negative.
@@ -34,4 +42,40 @@ function dpcheckRun(engine, bytes, options) {
   return {exit, stdout: output(0), stderr: output(1), report: output(2), document: output(3)};
 }
 
-if (typeof module !== 'undefined' && module.exports) module.exports = {dpcheckRun};
+// The header line of the table that rows of `dpcheck --batch` with options (lossless,
+// normalForms) go under.
+function dpcheckHeader(engine, options) {
+  return engine.UTF8ToString(engine._belepes_fejlec(dpcheckFlags(options)));
+}
+
+// Draws the exercise that `dpcheck --exercise --seed SEED --attributes K --subschemas M
+// --dependencies D [--want WANT] OUT` writes, options {seed (a decimal text), attributes,
+// subschemas, dependencies, want (a text, as --want takes it)}. Returns {draw, exercise, key,
+// stderr}: exercise OUT's bytes and key the answer key, both null unless draw > 0; draw 0 when no
+// draw had what want asks for, -1 when the options are wrong (stderr says why).
+function dpcheckExercise(engine, options) {
+  const texts = [String(options.seed), String(options.want || '')];
+  const pointers = texts.map(text => {
+    const size = engine.lengthBytesUTF8(text) + 1;
+    const p = engine._malloc(size) >>> 0;
+    if (!p) throw new Error('out of memory: the page cannot draw an exercise');
+    engine.stringToUTF8(text, p, size);
+    return p;
+  });
+  let draw;
+  try {
+    draw = engine._belepes_feladat(pointers[0], options.attributes | 0, options.subschemas | 0, options.dependencies | 0, pointers[1]);
+  } finally {
+    for (const p of pointers) engine._free(p);
+  }
+  const output = which => {
+    const size = engine._belepes_hossz(which);
+    if (size < 0) return null;
+    const start = engine._belepes_kimenet(which) >>> 0;
+    return engine.HEAPU8.slice(start, start + size);
+  };
+  const made = draw > 0;
+  return {draw, exercise: made ? output(2) : null, key: made ? output(0) : null, stderr: output(1)};
+}
+
+if (typeof module !== 'undefined' && module.exports) module.exports = {dpcheckRun, dpcheckHeader, dpcheckExercise};

@@ -279,9 +279,21 @@ function showExamples(doc) {
 }
 
 function showResult(result, explain) {
-  const out = utf8.decode(result.stdout);
+  let out = utf8.decode(result.stdout);
   const err = utf8.decode(result.stderr);
   const doc = resultDocument(result);
+  // Read in a textbook's notation and explained, the output begins with the input as it was read:
+  // a heading, a line for each subschema, an empty line, a line for each dependency, an empty line.
+  const READ = 'read in the textbook notation as, in the tool\'s own:\n';
+  let reading = '';
+  if (explain && doc && out.startsWith(READ)) {
+    let end = READ.length;
+    for (let n = doc.subschemas.length + doc.dependencies.length + 2; n > 0 && end > 0; --n) end = out.indexOf('\n', end) + 1;
+    reading = out.slice(READ.length, end - 1);
+    out = out.slice(end);
+  }
+  showText($('reading-text'), reading.replace(/^  /gm, ''));
+  reveal('reading', reading.length > 0);
   const verdict = $('verdict');
   verdict.className = 'verdict';
   if (result.exit === 0 && result.report) {
@@ -328,4 +340,31 @@ function showResult(result, explain) {
   $('download-report').disabled = !result.report;
   reveal('downloads', true);
   return cut;
+}
+
+// The table of many files: header, the header line of dpcheck --batch, and rows, its row lines,
+// tab-separated both.
+function showBatch(header, rows, note) {
+  const table = $('batch-table');
+  table.tHead.textContent = '';
+  table.tBodies[0].textContent = '';
+  const top = table.tHead.insertRow();
+  for (const text of header.replace(/\n$/, '').split('\t')) {
+    const th = document.createElement('th');
+    th.textContent = text;
+    top.append(th);
+  }
+  for (const row of rows) {
+    const tr = table.tBodies[0].insertRow();
+    for (const cell of row.replace(/\n$/, '').split('\t')) tr.insertCell().textContent = cell;
+  }
+  $('batch-note').textContent = note;
+  reveal('batch', true);
+}
+
+// The answer key of an exercise, behind its control; none when key is null.
+function showAnswers(key) {
+  $('answers-text').textContent = key ? utf8.decode(key) : '';
+  $('answers').open = false;
+  reveal('answers', !!key);
 }

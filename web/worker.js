@@ -19,15 +19,18 @@ engineReady.then(
   error => self.postMessage({type: 'failed', message: String(error && error.message || error)}));
 
 self.onmessage = async event => {
-  const {id, bytes, options} = event.data;
+  const {id, kind, bytes, options} = event.data;
   const engine = await engineReady;
   progressId = id;
   let reply;
   try {
-    const result = dpcheckRun(engine, bytes, options);
-    const transfer = [result.stdout.buffer, result.stderr.buffer];
-    if (result.report) transfer.push(result.report.buffer);
-    if (result.document) transfer.push(result.document.buffer);
+    let result;
+    if (kind === 'exercise') result = dpcheckExercise(engine, options);
+    else if (kind === 'header') result = dpcheckHeader(engine, options);
+    else result = dpcheckRun(engine, bytes, options);
+    const transfer = [];
+    for (const key of ['stdout', 'stderr', 'report', 'document', 'exercise', 'key'])
+      if (result && result[key] instanceof Uint8Array) transfer.push(result[key].buffer);
     reply = [{type: 'done', id, result}, transfer];
   } catch (error) {
     reply = [{type: 'error', id, message: String(error && error.message || error)}, []];

@@ -5,8 +5,8 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const path = require('path');
-const {webDir, runNative, e2eInputs, generatedInput, chainInput, difference} = require('./native.js');
-const {dpcheckRun} = require('../run.js');
+const {webDir, runNative, runNativeArgs, e2eInputs, generatedInput, chainInput, difference} = require('./native.js');
+const {dpcheckRun, dpcheckHeader, dpcheckExercise} = require('../run.js');
 
 const engineReady = require(path.join(webDir, 'dpcheck_engine.js'))();
 
@@ -96,4 +96,73 @@ test('short of memory, a run fails with a message and never passes off a cut out
   }
   t.diagnostic(outcomes.join('; '));
   assert.strictEqual(difference(dpcheckRun(engine, bytes, {explain: true}), want), '', 'after memory is back');
+});
+
+// Inputs in a textbook's notation: the end-to-end cases' own, and each form of one input.
+const textbookInputs = () => [
+  ...e2eInputs().filter(c => c.name.startsWith('textbook_')).map(c => ({label: c.name, bytes: c.bytes})),
+  ...['R1(A, B, C)\nR2 = {C, D}\n{A, B} -> C\nC \u2192 D\nD => A B\n', 'AB->C\n', 'R(Name, A, B)\nAB -> Name\n', 'R(A\n', 'A, B\n']
+    .map((text, i) => ({label: `form ${i}`, bytes: Buffer.from(text)})),
+];
+
+test('the textbook notation gives the console tool\'s bytes', async t => {
+  const engine = await engineReady;
+  const failures = [];
+  for (const {label, bytes} of textbookInputs()) {
+    for (const combination of combinations) {
+      const options = {...combination, notation: 'textbook', name: 'in.txt'};
+      const why = difference(dpcheckRun(engine, bytes, options), runNative(bytes, options));
+      if (why) failures.push(`${label}${optionWords(options)}: ${why}`);
+    }
+  }
+  assert.deepStrictEqual(failures, []);
+});
+
+test('a batch run\'s header and rows are the console tool\'s', async t => {
+  const engine = await engineReady;
+  const failures = [];
+  const inputs = [...e2eInputs(), ...Array.from({length: 40}, (_, i) => ({name: `seed${i + 1}`, bytes: generatedInput(i + 1)}))];
+  for (const options of [{}, {lossless: true, normalForms: true}, {json: true, lossless: true, normalForms: true}]) {
+    const words = [...(options.lossless ? ['--lossless'] : []), ...(options.normalForms ? ['--normal-forms'] : []), ...(options.json ? ['--json'] : [])];
+    const files = Object.fromEntries(inputs.map(c => [c.name + '.txt', c.bytes]));
+    const names = Object.keys(files).sort();
+    const native = runNativeArgs(['--batch', ...words, '--', ...names], files);
+    const lines = native.stdout.toString('utf8').split(/(?<=\n)/);
+    if (!options.json && lines.shift() !== dpcheckHeader(engine, options)) failures.push(`header${words.join(' ')}`);
+    names.forEach((name, i) => {
+      const got = dpcheckRun(engine, files[name], {...options, row: true, name});
+      if (Buffer.from(got.stdout).toString('utf8') !== lines[i]) failures.push(`${name} ${words.join(' ')}: ${Buffer.from(got.stdout)} / ${lines[i]}`);
+    });
+  }
+  t.diagnostic(`${failures.length} rows differ`);
+  assert.deepStrictEqual(failures, []);
+});
+
+test('an exercise and its key are the console tool\'s for the same seed and options', async t => {
+  const engine = await engineReady;
+  const cases = [
+    {seed: '1'}, {seed: '42'}, {seed: '2026', attributes: 7, subschemas: 3, dependencies: 6, want: 'lost,lossless'},
+    {seed: '18446744073709551615', attributes: 30, subschemas: 5, dependencies: 20},
+    {seed: '9', attributes: 4, subschemas: 2, dependencies: 4, want: '2nf'}, {seed: '5', want: 'preserving,bcnf'},
+    {seed: '1', attributes: 2, want: '2nf'}, {seed: 'x'}, {seed: '3', attributes: 101},
+  ];
+  const failures = [];
+  for (const c of cases) {
+    const o = {attributes: 6, subschemas: 3, dependencies: 5, want: '', ...c};
+    const got = dpcheckExercise(engine, o);
+    const args = ['--exercise', `--seed=${o.seed}`, `--attributes=${o.attributes}`, `--subschemas=${o.subschemas}`,
+      `--dependencies=${o.dependencies}`, ...(o.want ? [`--want=${o.want}`] : []), 'ex.txt'];
+    const native = runNativeArgs(args);
+    const label = args.join(' ');
+    if (native.exit === 0) {
+      if (got.draw <= 0) failures.push(`${label}: no draw`);
+      else if (Buffer.compare(Buffer.from(got.exercise), native.files['ex.txt']) !== 0) failures.push(`${label}: the exercise`);
+      else if (Buffer.compare(Buffer.from(got.key), native.stdout) !== 0) failures.push(`${label}: the key`);
+    } else {
+      // The same fault, said the same way, but for the usage line the page has no use for.
+      const said = native.stderr.toString('utf8').split('\n')[0] + '\n';
+      if (got.draw > 0 || Buffer.from(got.stderr).toString('utf8') !== said) failures.push(`${label}: ${Buffer.from(got.stderr)} / ${said}`);
+    }
+  }
+  assert.deepStrictEqual(failures, []);
 });

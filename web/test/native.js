@@ -13,19 +13,35 @@ const webDir = process.env.DPCHECK_WEB_DIR || path.join(root, 'build-web', 'web'
 // Runs `dpcheck [--explain] [--lossless] [--normal-forms] [--json] -- NAME report.txt` on bytes in a scratch folder;
 // NAME must be a plain file name. Returns {exit, stdout, stderr, report} as Buffers, report null
 // when none is left.
-function runNative(bytes, {explain = false, lossless = false, json = false, normalForms = false, name = 'input.txt'} = {}) {
+function runNative(bytes, {explain = false, lossless = false, json = false, normalForms = false, notation = 'dpcheck', name = 'input.txt'} = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'dpcheck-web-'));
   try {
     fs.writeFileSync(path.join(dir, name), bytes);
     // After --, so that a name that begins with - is a file name, as the page takes it.
     const args = [...(explain ? ['--explain'] : []), ...(lossless ? ['--lossless'] : []), ...(json ? ['--json'] : []),
-      ...(normalForms ? ['--normal-forms'] : []), '--', name,
+      ...(normalForms ? ['--normal-forms'] : []), ...(notation === 'textbook' ? ['--notation=textbook'] : []), '--', name,
       'report.txt'];
     const run = spawnSync(nativeBin, args, {cwd: dir, maxBuffer: 1 << 30});
     if (run.error) throw run.error;
     const reportPath = path.join(dir, 'report.txt');
     const report = fs.existsSync(reportPath) ? fs.readFileSync(reportPath) : null;
     return {exit: run.status, stdout: run.stdout, stderr: run.stderr, report};
+  } finally {
+    fs.rmSync(dir, {recursive: true, force: true});
+  }
+}
+
+// Runs dpcheck with args in a scratch folder that holds files ({name: bytes}). Returns {exit,
+// stdout, stderr, files}: files the bytes of every file the folder holds afterwards, by name.
+function runNativeArgs(args, files = {}) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'dpcheck-web-'));
+  try {
+    for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), bytes);
+    const run = spawnSync(nativeBin, args, {cwd: dir, maxBuffer: 1 << 30});
+    if (run.error) throw run.error;
+    const after = {};
+    for (const name of fs.readdirSync(dir)) after[name] = fs.readFileSync(path.join(dir, name));
+    return {exit: run.status, stdout: run.stdout, stderr: run.stderr, files: after};
   } finally {
     fs.rmSync(dir, {recursive: true, force: true});
   }
@@ -96,4 +112,4 @@ function difference(got, want) {
   return out.join('; ');
 }
 
-module.exports = {root, nativeBin, webDir, runNative, e2eInputs, generatedInput, chainInput, difference};
+module.exports = {root, nativeBin, webDir, runNative, runNativeArgs, e2eInputs, generatedInput, chainInput, difference};

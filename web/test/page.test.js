@@ -8,7 +8,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {chromium} = require('playwright-core');
-const {root, webDir, runNative, e2eInputs, generatedInput, chainInput, difference} = require('./native.js');
+const {root, webDir, runNative, runNativeArgs, e2eInputs, generatedInput, chainInput, difference} = require('./native.js');
 
 const pageUrl = 'file://' + path.join(webDir, 'index.html');
 const shotDir = process.env.DPCHECK_SHOT_DIR || path.join(root, 'build-web', 'shots');
@@ -288,7 +288,80 @@ test('the page works from the keyboard and labels every control', async () => {
     await page.keyboard.press('Tab');
     order.push(await page.evaluate(() => document.activeElement.id));
   }
-  assert.deepStrictEqual(order, ['open', 'text', 'name', 'explain', 'lossless', 'normal-forms', 'run', 'share']);
+  assert.deepStrictEqual(order, ['open', 'new-exercise', 'seed', 'text', 'name', 'explain', 'lossless', 'normal-forms']);
+});
+
+test('a textbook\'s notation is read as the console tool reads it, and shown as it was read', async () => {
+  await page.selectOption('#notation', 'textbook');
+  assert.ok(await page.isVisible('#format-help-textbook'));
+  const text = 'R1(A, B, C)\nR2 = {C, D}\nAB -> C\nC \u2192 D\nD => A\n';
+  await page.fill('#text', text);
+  await page.fill('#name', 'book.txt');
+  await page.check('#explain');
+  await check(page);
+  const want = runNative(Buffer.from(text), {explain: true, notation: 'textbook', name: 'book.txt'});
+  await expectDownloads(page, want);
+  assert.strictEqual(await page.textContent('#reading-text'), 'A,B,C\nC,D\n\nA,B->C\nC->D\nD->A\n');
+  assert.strictEqual(await page.textContent('#echo-text'), '1  2   => 3  \n3   => 4  \n4   => 1  \n');
+  await page.fill('#text', 'R(Name, A, B)\nAB -> Name\n');
+  await check(page);
+  assert.strictEqual(await page.textContent('#stderr'),
+    'dpcheck: book.txt:2:1: \'AB\' can be read as one name or as the names A, B: write A, B for several names, or "AB" for one\n');
+  await page.selectOption('#notation', 'dpcheck');
+  await page.uncheck('#explain');
+});
+
+test('a new exercise is the console tool\'s for its seed, its answers hidden until asked, its seed in the link', async t => {
+  await page.fill('#seed', '2026');
+  await page.click('#new-exercise');
+  await page.waitForFunction(() => /^Done/.test(document.getElementById('status').textContent), null, poll);
+  const native = runNativeArgs(['--exercise', '--seed', '2026', 'ex.txt']);
+  assert.strictEqual(await page.inputValue('#text'), native.files['ex.txt'].toString('utf8'));
+  assert.ok(await page.isVisible('#answers'));
+  assert.ok(await page.isHidden('#answers-text'), 'the answers are hidden until asked for');
+  await page.click('#answers summary');
+  assert.strictEqual(await page.textContent('#answers-text'), native.stdout.toString('utf8'));
+  fs.mkdirSync(shotDir, {recursive: true});
+  const shot = path.join(shotDir, 'page-exercise.png');
+  await page.setViewportSize({width: 1280, height: 900});
+  await (await page.$('#answers')).screenshot({path: shot});
+  t.diagnostic(`${path.relative(root, shot)}: an exercise and its answers`);
+  assert.match(await page.textContent('#exercise-note'), /seed 2026/);
+  await page.click('#share');
+  await page.waitForFunction(() => location.hash.includes('seed=2026'), null, poll);
+  const link = await page.evaluate(() => location.href);
+  assert.doesNotMatch(link, /[#&]z=/, 'the seed stands for the input');
+  const other = await open(link);
+  await other.waitForFunction(() => /^Done/.test(document.getElementById('status').textContent), null, poll);
+  assert.strictEqual(await other.inputValue('#text'), native.files['ex.txt'].toString('utf8'));
+  await other.close();
+  await page.bringToFront();
+  // A fresh seed each time none is typed.
+  await page.click('#new-exercise');
+  await page.waitForFunction(() => !/seed 2026/.test(document.getElementById('exercise-note').textContent), null, poll);
+  assert.match(await page.textContent('#exercise-note'), /seed \d+/);
+});
+
+test('several files opened at once give the batch table, downloadable as TSV and JSON Lines', async t => {
+  const inputs = e2eInputs().slice(0, 12);
+  const files = Object.fromEntries(inputs.map(c => [c.name + '.txt', c.bytes]));
+  await page.check('#lossless');
+  await page.setInputFiles('#file', Object.entries(files).map(([name, buffer]) => ({name, mimeType: 'text/plain', buffer})));
+  await page.waitForFunction(() => /^Done: \d+ files/.test(document.getElementById('status').textContent), null, poll);
+  const names = Object.keys(files).sort();
+  const table = runNativeArgs(['--batch', '--lossless', '--', ...names], files);
+  const lines = runNativeArgs(['--batch', '--lossless', '--json', '--', ...names], files);
+  assert.ok(Buffer.compare(await downloaded(page, '#download-tsv'), table.stdout) === 0, 'the TSV download');
+  assert.ok(Buffer.compare(await downloaded(page, '#download-jsonl'), lines.stdout) === 0, 'the JSON Lines download');
+  const rows = await page.$$eval('#batch-table tbody tr', trs => trs.map(tr => [...tr.cells].map(td => td.textContent).join('\t')));
+  assert.deepStrictEqual(rows, table.stdout.toString('utf8').replace(/\n$/, '').split('\n').slice(1));
+  assert.ok(await page.isHidden('#verdict'), 'the table stands for the result');
+  fs.mkdirSync(shotDir, {recursive: true});
+  const file = path.join(shotDir, 'page-batch.png');
+  await page.setViewportSize({width: 1280, height: 900});
+  await (await page.$('#batch')).screenshot({path: file});
+  t.diagnostic(`${path.relative(root, file)}: the batch table`);
+  await page.uncheck('#lossless');
 });
 
 test('the page loads nothing from anywhere, and its policy forbids it', async () => {
