@@ -24,11 +24,11 @@
 
 namespace {
 
-// An input of the run, and the report it gets.
+// An input of the run. Only the names are kept for all the inputs, so the memory of a run grows
+// with its inputs by their names alone.
 struct tetel {
     std::string nev;
-    std::string jelentes;  // empty: none
-    hibajel hiba;          // a folder that could not be read: its reason
+    int hibakod = 0;  // a folder that could not be read: the errno value saying why
 };
 
 // Returns the last part of a file's name, after its folders.
@@ -46,56 +46,68 @@ std::vector<tetel> bemenetek(const kapcsolok& k) {
     std::vector<tetel> ki;
     for (const std::string& nev : k.fajlok) {
         if (!mappa_e(nev)) {
-            ki.push_back({nev, "", {}});
+            ki.push_back({nev, 0});
             continue;
         }
         std::vector<std::string> fajlok;
         if (int hibakod = mappa_fajljai(nev, fajlok)) {
-            ki.push_back({nev, "", {hibajel_bemenet, nev, 0, fajl_ok(hibakod)}});
+            ki.push_back({nev, hibakod});
             continue;
         }
         std::string eleje = nev.back() == '/' ? nev : nev + "/";
 #ifdef _WIN32
         if (nev.back() == '\\' || nev.back() == ':') eleje = nev;
 #endif
-        for (const std::string& f : fajlok) ki.push_back({eleje + f, "", {}});
+        for (const std::string& f : fajlok) ki.push_back({eleje + f, 0});
     }
     return ki;
 }
 
-// Names each input's report in folder mappa, after the input. Returns 0, or having said why the
-// exit status: 2 when a name would not be a file of mappa or two would be one, 1 when mappa is no
-// folder or a report would be an input.
-int jelentesnevek(std::vector<tetel>& tetelek, const std::string& mappa) {
+// Returns the report of input nev in folder mappa: the folder, then the input's own name.
+std::string jelentesnev(const std::string& mappa, const std::string& nev) {
+    return (mappa.back() == '/' ? mappa : mappa + "/") + alapnev(nev);
+}
+
+// Checks the names of the inputs' reports in folder mappa. Returns 0, or having said why the exit
+// status: 2 when a name would not be a file of mappa or two would be one, 1 when mappa is no folder
+// or a report would be an input.
+int jelentesnevek(const std::vector<tetel>& tetelek, const std::string& mappa) {
     if (!mappa_e(mappa)) {
         uzenet_jelez({"cannot write reports to folder", mappa, 0, "not a folder"});
         return 1;
     }
-    std::string eleje = mappa.back() == '/' ? mappa : mappa + "/";
-    std::map<std::string, std::string> kie;
-    for (tetel& t : tetelek) {
-        if (!t.hiba.mi.empty()) continue;
+    std::map<std::string, const std::string*> kie;
+    for (const tetel& t : tetelek) {
+        if (t.hibakod) continue;
         std::string alap = alapnev(t.nev);
         if (alap.empty() || alap == "." || alap == "..") {
             uzenet_jelez({"cannot name a report after input", t.nev, 0, "it names no file"});
             uzenet_szovegsor(uzenet_hasznalat);
             return 2;
         }
-        t.jelentes = eleje + alap;
-        auto [hol, uj] = kie.emplace(alap, t.nev);
+        auto [hol, uj] = kie.emplace(alap, &t.nev);
         if (!uj) {
             uzenet_jelez({"reports would collide", "", 0,
-                          "'" + mutat_nev(hol->second) + "' and '" + mutat_nev(t.nev) + "' both give '" + mutat_nev(t.jelentes) + "'", false});
+                          "'" + mutat_nev(*hol->second) + "' and '" + mutat_nev(t.nev) + "' both give '" +
+                              mutat_nev(jelentesnev(mappa, t.nev)) + "'",
+                          false});
             uzenet_szovegsor(uzenet_hasznalat);
             return 2;
         }
     }
+    // A report is an input when it is the same file: the inputs are told by their identities.
+    std::map<fajl_azonosito, const std::string*> bemenet;
+    fajl_azonosito a;
     for (const tetel& t : tetelek)
-        for (const tetel& u : tetelek)
-            if (!t.jelentes.empty() && fajl_ugyanaz(u.nev, t.jelentes)) {
-                uzenet_jelez({uzenet_felulirna, "", 0, "'" + mutat_nev(t.jelentes) + "' is '" + mutat_nev(u.nev) + "'", false});
-                return 1;
-            }
+        if (!t.hibakod && fajl_kulcs(t.nev, a)) bemenet.emplace(a, &t.nev);
+    for (const tetel& t : tetelek) {
+        std::string j = jelentesnev(mappa, t.nev);
+        auto hol = t.hibakod || !fajl_kulcs(j, a) ? bemenet.end() : bemenet.find(a);
+        if (hol != bemenet.end()) {
+            uzenet_jelez({uzenet_felulirna, "", 0, "'" + mutat_nev(j) + "' is '" + mutat_nev(*hol->second) + "'", false});
+            return 1;
+        }
+    }
     return 0;
 }
 
@@ -127,6 +139,7 @@ struct halado {
 
 // Checks one input t as k asks and writes its row. Returns whether it was checked.
 bool egy(const tetel& t, const kapcsolok& k, halado& h) {
+    std::string jelentes = k.van_jelentesek ? jelentesnev(k.jelentesek, t.nev) : "";
     auto hibasor = [&](const hibajel& hiba, bool mondva) {
         if (!mondva) {
             h.torol();
@@ -136,13 +149,13 @@ bool egy(const tetel& t, const kapcsolok& k, halado& h) {
         std::cout << (k.json ? dokumentum_hiba(t.nev, uzenet) : kotegsor_hiba(t.nev, uzenet, k.veszteseg, k.formak));
         return false;
     };
-    if (!t.hiba.mi.empty()) return hibasor(t.hiba, false);
+    if (t.hibakod) return hibasor({hibajel_bemenet, t.nev, 0, fajl_ok(t.hibakod)}, false);
     torol();
     input = t.nev;
-    output = t.jelentes;
+    output = jelentes;
     csere c;
     hibajel hiba;
-    if (!t.jelentes.empty() && !jelentes_elokeszit(c, t.jelentes, hiba)) return hibasor(hiba, false);
+    if (!jelentes.empty() && !jelentes_elokeszit(c, jelentes, hiba)) return hibasor(hiba, false);
     std::string bemenet;
     try {
         std::FILE* folyam = olvaso_nyit(input, hiba);
@@ -160,7 +173,7 @@ bool egy(const tetel& t, const kapcsolok& k, halado& h) {
     h.torol();
     futtatas mit{false, k.veszteseg, k.json, k.formak, k.tankonyv, !k.json};
     futas_eredmeny e = futtat(std::move(bemenet), mit, std::cout, [&](std::string& szoveg) {
-        if (t.jelentes.empty()) return true;
+        if (jelentes.empty()) return true;
         if (jelentes_kiir(c, szoveg, jelentes_hiba)) return irva = true;
         uzenet_jelez(jelentes_hiba);
         return false;

@@ -133,6 +133,13 @@ bool fajl_ugyanaz(const std::string& a, const std::string& b) {
            x.nFileIndexLow == y.nFileIndexLow;
 }
 
+bool fajl_kulcs(const std::string& nev, fajl_azonosito& kulcs) {
+    BY_HANDLE_FILE_INFORMATION x;
+    if (!fajl_sima(nev) || !azonosito(nev, x)) return false;
+    kulcs = {x.dwVolumeSerialNumber, ((std::uint64_t)x.nFileIndexHigh << 32) | x.nFileIndexLow};
+    return true;
+}
+
 void fajl_eltavolit(const std::string& nev) {
     bool eszkoz;
     std::wstring p = fajl_teljes(nev, eszkoz);
@@ -159,6 +166,13 @@ bool fajl_ugyanaz(const std::string& a, const std::string& b) {
     struct stat x, y;
     return stat(a.c_str(), &x) == 0 && stat(b.c_str(), &y) == 0 && S_ISREG(x.st_mode) && S_ISREG(y.st_mode) &&
            x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+}
+
+bool fajl_kulcs(const std::string& nev, fajl_azonosito& kulcs) {
+    struct stat x;
+    if (stat(nev.c_str(), &x) != 0 || !S_ISREG(x.st_mode)) return false;
+    kulcs = {(std::uint64_t)x.st_dev, (std::uint64_t)x.st_ino};
+    return true;
 }
 
 void fajl_eltavolit(const std::string& nev) { std::remove(nev.c_str()); }

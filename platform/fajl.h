@@ -3,6 +3,7 @@
 // in the ANSI code page where they are not.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -24,6 +25,15 @@ bool fajl_sima(const std::string& nev);
 
 // Returns whether the files named a and b are plain files and one and the same file.
 bool fajl_ugyanaz(const std::string& a, const std::string& b);
+
+// A plain file's identity: its device (volume) and its number there.
+struct fajl_azonosito {
+    std::uint64_t eszkoz = 0, szam = 0;
+    bool operator<(const fajl_azonosito& m) const { return eszkoz != m.eszkoz ? eszkoz < m.eszkoz : szam < m.szam; }
+};
+
+// Sets kulcs to the identity of the file named nev. Returns false when nev names no plain file.
+bool fajl_kulcs(const std::string& nev, fajl_azonosito& kulcs);
 
 // Removes the file named nev.
 void fajl_eltavolit(const std::string& nev);
