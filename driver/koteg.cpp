@@ -7,6 +7,7 @@
 #include <iostream>
 #include <map>
 #include <new>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/csere.h"
 #include "platform/fajl.h"
 #include "platform/mappa.h"
+#include "platform/munkas.h"
 
 namespace {
 
@@ -113,15 +115,15 @@ int jelentesnevek(const std::vector<tetel>& tetelek, const std::string& mappa) {
 
 // The progress line on standard error: files done, of how many, the one being checked.
 struct halado {
-    bool be = false;
+    bool lathato = false;
     std::size_t hossz = 0;
     std::chrono::steady_clock::time_point utolso{};
 
     void ir(std::size_t kesz, std::size_t mind, const std::string& nev) {
-        if (!be) return;
-        auto most = std::chrono::steady_clock::now();
-        if (kesz && most - utolso < std::chrono::milliseconds(100)) return;
-        utolso = most;
+        if (!lathato) return;
+        auto pillanat = std::chrono::steady_clock::now();
+        if (kesz && pillanat - utolso < std::chrono::milliseconds(100)) return;
+        utolso = pillanat;
         std::string sor = "dpcheck: " + std::to_string(kesz) + " of " + std::to_string(mind) + " done: " + mutat_nev(nev);
         if (sor.size() > 78) sor = sor.substr(0, 75) + "...";
         std::string ki = "\r" + sor + std::string(hossz > sor.size() ? hossz - sor.size() : 0, ' ');
@@ -130,7 +132,7 @@ struct halado {
         std::fflush(stderr);
     }
     void torol() {
-        if (!be || !hossz) return;
+        if (!lathato || !hossz) return;
         std::fputs(("\r" + std::string(hossz, ' ') + "\r").c_str(), stderr);
         std::fflush(stderr);
         hossz = 0;
@@ -183,6 +185,24 @@ bool egy(const tetel& t, const kapcsolok& k, halado& h) {
     return hibasor(e.hiba.mi.empty() ? jelentes_hiba : e.hiba, true);
 }
 
+// The copy's share of the inputs, every second one from the second: each one's row and messages
+// sent to the first process, which writes them in order. Ends the copy.
+[[noreturn]] void masolat(const std::vector<tetel>& tetelek, const kapcsolok& k, munkas& m) {
+    halado csendes;
+    std::ostringstream ki, hibak;
+    std::cout.rdbuf(ki.rdbuf());
+    std::cerr.rdbuf(hibak.rdbuf());
+    for (std::size_t i = 1; i < tetelek.size(); i += 2) {
+        bool jo = egy(tetelek[i], k, csendes);
+        std::cout.flush();
+        if (!munkas_kuld(m, ki.str(), hibak.str(), jo)) break;
+        ki.str(std::string());
+        hibak.str(std::string());
+    }
+    munkas_vege(m);
+    std::abort();
+}
+
 }  // namespace
 
 int koteg_fut(const kapcsolok& k) {
@@ -190,13 +210,33 @@ int koteg_fut(const kapcsolok& k) {
     if (k.van_jelentesek)
         if (int allapot = jelentesnevek(tetelek, k.jelentesek)) return allapot;
     if (!k.json) std::cout << kotegsor_fejlec(k.veszteseg, k.formak);
+    std::cout.flush();
+    // Where a second process can take every second input, both cores work.
+    munkas m;
+    bool ketten = tetelek.size() >= 2 && munkas_indit(m);
+    if (ketten && m.gyerek) masolat(tetelek, k, m);
     halado h;
-    h.be = mappa_terminal();
+    h.lathato = mappa_terminal();
     bool mind_jo = true;
     for (std::size_t i = 0; i < tetelek.size(); ++i) {
         h.ir(i, tetelek.size(), tetelek[i].nev);
+        if (ketten && i % 2 == 1) {
+            std::string ki, hibak;
+            bool jo = false;
+            if (munkas_fogad(m, ki, hibak, jo)) {
+                h.torol();
+                std::cerr << hibak << std::flush;
+                std::cout << ki;
+                mind_jo = jo && mind_jo;
+                continue;
+            }
+            // A copy that ended early leaves the rest of its share to this process.
+            munkas_vege(m);
+            ketten = false;
+        }
         mind_jo = egy(tetelek[i], k, h) && mind_jo;
     }
+    if (ketten) munkas_vege(m);
     h.torol();
     std::cout.flush();
     return mind_jo ? 0 : 1;

@@ -50,9 +50,9 @@ bool kotegsor_szamol(kotegsor& s, bool veszteseg, bool formak, hibajel& hiba) {
     s.formak.clear();
     if (formak)
         for (int i = 1; i < xmax; ++i) {
-            sema sm;
-            sema_vizsgal(i, sm);
-            s.formak.push_back(sm.nf.szint);
+            sema vizsgalt;
+            sema_vizsgal(i, vizsgalt);
+            s.formak.push_back(vizsgalt.nf.szint);
         }
     return true;
 }

@@ -19,6 +19,7 @@
 #include "model/fuggoseg.h"
 #include "model/olvaso.h"
 #include "model/tabla.h"
+#include "model/tankonyv.h"
 #include "tests/egyszeru.h"
 
 namespace {
@@ -53,7 +54,7 @@ futas fut(const std::string& bemenet, const futtatas& k) {
     std::string ki = konzol.str();
     std::size_t hol = 0;
     for (int i = 0; i < fuggszam && hol != std::string::npos; ++i) hol = ki.find('\n', hol) + 1;
-    if (k.json) hol = 0;
+    if (k.json || k.sor) hol = 0;
     r.echo = ki.substr(0, hol);
     r.magyarazat = ki.substr(hol);
     return r;
@@ -178,6 +179,29 @@ std::string formak_jo(const std::string& bemenet, const futas& r) {
 
 }  // namespace
 
+// The same bytes read in the textbook notation: refused with the line and character at fault, or
+// read as a form of the tool's own that reads and checks as the run in the textbook notation does,
+// with the textbook's bytes in the report. And the batch row of the plain run: its verdict.
+std::string tankonyv_jo(const std::string& bemenet, const futas& r) {
+    std::string sajat;
+    hibajel hiba;
+    bool olvasott = tankonyv_olvas(bemenet, "fuzz.txt", sajat, hiba);
+    futas t = fut(bemenet, futtatas{false, false, false, false, true});
+    if (!olvasott) {
+        if (hiba.fajl != "fuzz.txt" || hiba.szovegsor < 1 || hiba.oszlop < 1 || hiba.mi.empty()) return "a textbook line refused without where";
+        if (t.ok || t.hiba.mi != hiba.mi) return "a textbook run of a refused input went on";
+    } else {
+        futas s = fut(sajat, false);
+        if (!s.ok) return "the tool's own form of a textbook input does not read: " + s.hiba.mi;
+        if (!t.ok || t.echo != s.echo || t.orzo != s.orzo) return "the textbook run differs from the run of its own form";
+        if (t.jelentes != vart_masolat(bemenet) + verdikt_szovegsor(t.orzo)) return "the textbook run's report is not the input's copy";
+    }
+    futas sor = fut(bemenet, futtatas{false, false, false, false, false, true});
+    if (sor.ok != r.ok) return "the batch row's run ended otherwise";
+    if (r.ok && sor.magyarazat.find(r.orzo ? "\tyes\t" : "\tno\t") == std::string::npos) return "the batch row's verdict differs";
+    return "";
+}
+
 std::string ellenoriz(const std::string& bemenet) {
     futas r = fut(bemenet, false);
     // The bound of the test's work (see engine/bejaras.h), with the tests' factor.
@@ -242,5 +266,6 @@ std::string ellenoriz(const std::string& bemenet) {
         if (!hiba.empty()) return hiba;
     }
     std::string hiba = dokumentum_jo(bemenet, r);
-    return hiba.empty() ? formak_jo(bemenet, r) : hiba;
+    if (hiba.empty()) hiba = formak_jo(bemenet, r);
+    return hiba.empty() ? tankonyv_jo(bemenet, r) : hiba;
 }

@@ -44,12 +44,13 @@ struct olvasas {
     }
 };
 
-bool ures(char c) { return c == ' ' || c == '\t'; }
+// A blank: a lone carriage return too, which the tool's own notation would take for a line's end.
+bool szokoz(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 // Returns [a, b) without the blanks at either end.
 void nyes(std::string_view s, std::size_t& a, std::size_t& b) {
-    while (a < b && ures(s[a])) ++a;
-    while (b > a && ures(s[b - 1])) --b;
+    while (a < b && szokoz(s[a])) ++a;
+    while (b > a && szokoz(s[b - 1])) --b;
 }
 
 // Returns where the line's first arrow begins and, in hossz, its bytes; npos when it has none.
@@ -85,7 +86,7 @@ bool lista_olvas(olvasas& o, std::size_t a, std::size_t b, const char* mi) {
     std::size_t i = a;
     while (i < b) {
         char c = o.sor[i];
-        if (ures(c) || c == ',') {
+        if (szokoz(c) || c == ',') {
             ++i;
             continue;
         }
@@ -103,7 +104,7 @@ bool lista_olvas(olvasas& o, std::size_t a, std::size_t b, const char* mi) {
         } else if (c == '{' || c == '}' || c == '(' || c == ')') {
             return o.hibas(i, std::string("unexpected '") + c + "'");
         } else {
-            while (i < b && !ures(o.sor[i]) && o.sor[i] != ',' && o.sor[i] != '"' && std::string_view("{}()").find(o.sor[i]) == std::string_view::npos)
+            while (i < b && !szokoz(o.sor[i]) && o.sor[i] != ',' && o.sor[i] != '"' && std::string_view("{}()").find(o.sor[i]) == std::string_view::npos)
                 ++i;
             w.szoveg = std::string(o.sor.substr(kezd, i - kezd));
         }
@@ -123,15 +124,15 @@ bool sema_olvas(olvasas& o) {
     std::size_t egyenlo = o.sor.find('=');
     if (zarojel != std::string_view::npos && zarojel < b && o.sor[b - 1] == ')' &&
         (egyenlo == std::string_view::npos || egyenlo > zarojel)) {
-        std::size_t na = a, nb = zarojel;
-        nyes(o.sor, na, nb);
-        if (na == nb) return o.hibas(zarojel, "a subschema's name is missing before '('");
+        std::size_t eleje = a, vege = zarojel;
+        nyes(o.sor, eleje, vege);
+        if (eleje == vege) return o.hibas(zarojel, "a subschema's name is missing before '('");
         a = zarojel + 1;
         --b;
     } else if (egyenlo != std::string_view::npos && egyenlo < b) {
-        std::size_t na = a, nb = egyenlo;
-        nyes(o.sor, na, nb);
-        if (na == nb) return o.hibas(egyenlo, "a subschema's name is missing before '='");
+        std::size_t eleje = a, vege = egyenlo;
+        nyes(o.sor, eleje, vege);
+        if (eleje == vege) return o.hibas(egyenlo, "a subschema's name is missing before '='");
         a = egyenlo + 1;
     }
     tsor t;

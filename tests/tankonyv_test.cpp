@@ -44,6 +44,9 @@ TEST(Tankonyv, EachFormReadsAsTheToolsOwn) {
         {"R(x1, x2)\nx1 -> x2\n", "x1,x2\n\nx1->x2\n"},
         // The input's own line ends and byte order mark; names beyond ASCII.
         {"\xEF\xBB\xBFR(A, B)\r\nA -> B\r\n", "A,B\n\nA->B\n"},
+        // A lone carriage return is a blank: the tool's notation would end a line there.
+        {"\r\r\nA\n", "A\n\n"},
+        {"A\rB\r\r\nA->B\r\r\n", "A,B\n\nA->B\n"},
         {"R(\xC3\x89, B)\n\xC3\x89 -> B", "\xC3\x89,B\n\n\xC3\x89->B\n"},
         // A right side may hold a dash; the tool's arrow is the first one on the line.
         {"R(a, b-c)\na -> b-c\n", "a,b-c\n\na->b-c\n"},

@@ -177,24 +177,24 @@ EMSCRIPTEN_KEEPALIVE int belepes_feladat(const char* mag, int k, int m, int d, c
     std::vector<char*> argv;
     for (auto& s : szavak) argv.push_back(s.data());
     argv.push_back(nullptr);
-    kapcsolok kk;
+    kapcsolok parancs;
     std::istringstream semmi;
     std::ostringstream konzol;
     torol();
-    inditas mit = nevek((int)szavak.size(), argv.data(), semmi, konzol, kk);
+    inditas mit = nevek((int)szavak.size(), argv.data(), semmi, konzol, parancs);
     if (mit != inditas::feladat) {
-        hibak_adat = "dpcheck: " + (kk.hiba.empty() ? std::string(uzenet_ismeretlen) + " '" + kk.ismeretlen + "'" : kk.hiba) + "\n";
+        hibak_adat = "dpcheck: " + (parancs.hiba.empty() ? std::string(uzenet_ismeretlen) + " '" + parancs.ismeretlen + "'" : parancs.hiba) + "\n";
         return -1;
     }
     feladat e;
     try {
-        e = feladat_keszit(kk.feladat, kk.feladat.mag);
+        e = feladat_keszit(parancs.feladat, parancs.feladat.mag);
         if (e.proba) {
             std::ostream kulcs(&ki);
-            feladat_kulcs(kulcs, e, kk.feladat);
+            feladat_kulcs(kulcs, e, parancs.feladat);
             jelentes = e.szoveg;
         } else {
-            hibak_adat = "dpcheck: " + uzenet_szoveg(feladat_hiany(kk.feladat, kk.feladat.mag)) + "\n";
+            hibak_adat = "dpcheck: " + uzenet_szoveg(feladat_hiany(parancs.feladat, parancs.feladat.mag)) + "\n";
         }
     } catch (const std::bad_alloc&) {
         hibak_adat = "dpcheck: out of memory drawing an exercise\n";

@@ -61,12 +61,25 @@ for row, d in zip(rows[1:], docs):
     assert cells == want, (cells, want)
 PY
 fi
+# Every line valid against the schema: a document, or for an input not checked its error.
+if [ -z "${DPCHECK_WINE:-}" ] && /usr/bin/python3 -c 'import jsonschema' 2>/dev/null; then
+  /usr/bin/python3 - "$here/dpcheck.schema.json" batch.jsonl <<'PY' || fail "a JSON Lines line is not valid against the schema"
+import json, sys, jsonschema
+schema = json.load(open(sys.argv[1]))
+whole = jsonschema.Draft202012Validator(schema)
+error = jsonschema.Draft202012Validator({**schema["$defs"]["batch_error"], "$defs": schema["$defs"]})
+for line in open(sys.argv[2], encoding="utf-8"):
+    doc = json.loads(line)
+    (error if "error" in doc else whole).validate(doc)
+PY
+fi
 # The plain table: the first six columns and the error.
 run --batch inputs
 head -1 out.bin | cmp -s - <(printf 'file\tattributes\tsubschemas\tdependencies\tpreserving\tlost\terror\n') || fail "plain header"
 cut -f1-6,9 table.tsv | tail -n +2 >want.bin
 tail -n +2 out.bin >got.bin
 same got.bin want.bin "the plain table"
+cp out.bin table-plain.tsv
 
 # One bad file among good ones, named on the command line: its row, the others go on, status 1;
 # with no progress line, as standard error is no terminal, only the message.
@@ -91,6 +104,20 @@ if [ -z "${DPCHECK_WINE:-}" ]; then
   status=$?
   expect_status 0
   expect_out 'file\tattributes\tsubschemas\tdependencies\tpreserving\tlost\terror\nmixed/b.txt\t2\t1\t1\tyes\t\t\nmixed/c.txt\t2\t1\t1\tyes\t\t\n'
+fi
+
+# On a terminal, standard error shows how far the run has got, clears that line before a message
+# and at the end, and the table is the same.
+if [ -z "${DPCHECK_WINE:-}" ] && command -v script >/dev/null; then
+  timeout 20 script -qec "'$prog' --batch inputs >terminal.tsv" /dev/null >typescript.bin 2>&1
+  grep -aq "dpcheck: 0 of $(echo "$names" | wc -l) done: inputs/" typescript.bin || fail "no progress line on a terminal"
+  perl -0777 -ne 'exit(/(?:^|[\r\n])dpcheck: inputs\/no_arrow\.txt:/ ? 0 : 1)' typescript.bin ||
+    fail "a message is not at the start of its line"
+  same terminal.tsv table-plain.tsv "the table written beside a progress line"
+  mkdir -p good
+  cp inputs/typical.txt inputs/lossless_yes.txt good/
+  timeout 20 script -qec "'$prog' --batch good >/dev/null" /dev/null >typescript.bin 2>&1
+  [ "$(tail -c 1 typescript.bin)" = $'\r' ] || fail "the progress line is not cleared at the end"
 fi
 
 # Report names: two inputs of one name collide; an input's own folder would overwrite it; a name
