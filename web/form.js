@@ -105,10 +105,7 @@ let batchOutput = null;  // the last table of many files: {tsv, jsonl}
 // table as TSV and JSON Lines to download.
 async function openMany(items) {
   if (running) return;
-  running = true;
-  $('run').disabled = true;
-  reveal('cancel', true);
-  reveal('progress', true);
+  busy(true);
   const options = {lossless: $('lossless').checked, normalForms: $('normal-forms').checked, notation: $('notation').value};
   // The table stands for the result: what a single check showed goes.
   for (const id of ['verdict', 'messages', 'lost', 'join', 'forms', 'grid-part', 'examples', 'reading', 'explanation', 'echo',
@@ -131,12 +128,9 @@ async function openMany(items) {
       'as dpcheck --batch gives them.');
     $('status').textContent = `Done: ${items.length.toLocaleString('en')} files checked, a row each.`;
   } catch (error) {
-    $('status').textContent = error.name === 'AbortError' ? 'Cancelled.' : 'The check failed: ' + error.message;
+    sayFailure(error);
   } finally {
-    running = false;
-    $('run').disabled = false;
-    reveal('cancel', false);
-    reveal('progress', false);
+    busy(false);
   }
 }
 
@@ -307,12 +301,9 @@ let running = false;
 
 async function check() {
   if (running) return;
-  running = true;
+  busy(true);
   const explain = $('explain').checked;
   reveal('batch', false);
-  $('run').disabled = true;
-  reveal('cancel', true);
-  reveal('progress', true);
   $('status').textContent = 'Checking…';
   const started = performance.now();
   try {
@@ -333,13 +324,22 @@ async function check() {
     $('status').textContent = `Done in ${ms.toLocaleString('en')} ms: ${$('verdict').textContent}.` +
       (cut ? ' Long outputs are shown in part.' : '');
   } catch (error) {
-    $('status').textContent = error.name === 'AbortError' ? 'Cancelled.' : 'The check failed: ' + error.message;
+    sayFailure(error);
   } finally {
-    running = false;
-    $('run').disabled = false;
-    reveal('cancel', false);
-    reveal('progress', false);
+    busy(false);
   }
+}
+
+// While a check runs, Check waits and Cancel and the progress bar show.
+function busy(on) {
+  running = on;
+  $('run').disabled = on;
+  reveal('cancel', on);
+  reveal('progress', on);
+}
+
+function sayFailure(error) {
+  $('status').textContent = error.name === 'AbortError' ? 'Cancelled.' : 'The check failed: ' + error.message;
 }
 
 $('run').addEventListener('click', check);

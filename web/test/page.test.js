@@ -84,6 +84,15 @@ async function waitForSource(p, name) {
   await p.waitForFunction(n => document.getElementById('source').textContent.includes(n), name, poll);
 }
 
+// Saves a picture of the part selector of p at 1280 pixels as shotDir/name, and says what it shows.
+async function shot(t, p, selector, name, what) {
+  fs.mkdirSync(shotDir, {recursive: true});
+  const file = path.join(shotDir, name);
+  await p.setViewportSize({width: 1280, height: 900});
+  await (await p.$(selector)).screenshot({path: file});
+  t.diagnostic(`${path.relative(root, file)}: ${what}`);
+}
+
 // Clicks Check in p and waits for the run to end.
 async function check(p) {
   await p.click('#run');
@@ -177,11 +186,7 @@ test('the lossless join draws its tableau, its steps, the decomposition and the 
     const got = await runInPage(page, bytes, {...options, name: 'join.txt'});
     assert.strictEqual(difference(got, runNative(bytes, {...options, name: 'join.txt'})), '', JSON.stringify(options));
   }
-  fs.mkdirSync(shotDir, {recursive: true});
-  const file = path.join(shotDir, 'page-tableau.png');
-  await page.setViewportSize({width: 1280, height: 900});
-  await (await page.$('#join')).screenshot({path: file});
-  t.diagnostic(`${path.relative(root, file)}: the tableau`);
+  await shot(t, page, '#join', 'page-tableau.png', 'the tableau');
   await page.uncheck('#lossless');
 });
 
@@ -207,11 +212,7 @@ test('the normal forms draw a row for each subschema, the whole schema and a min
     const got = await runInPage(page, bytes, {...options, name: 'forms.txt'});
     assert.strictEqual(difference(got, runNative(bytes, {...options, name: 'forms.txt'})), '', JSON.stringify(options));
   }
-  fs.mkdirSync(shotDir, {recursive: true});
-  const file = path.join(shotDir, 'page-forms.png');
-  await page.setViewportSize({width: 1280, height: 900});
-  await (await page.$('#forms')).screenshot({path: file});
-  t.diagnostic(`${path.relative(root, file)}: the normal forms`);
+  await shot(t, page, '#forms', 'page-forms.png', 'the normal forms');
   await page.uncheck('#normal-forms');
 });
 
@@ -321,11 +322,7 @@ test('a new exercise is the console tool\'s for its seed, its answers hidden unt
   assert.ok(await page.isHidden('#answers-text'), 'the answers are hidden until asked for');
   await page.click('#answers summary');
   assert.strictEqual(await page.textContent('#answers-text'), native.stdout.toString('utf8'));
-  fs.mkdirSync(shotDir, {recursive: true});
-  const shot = path.join(shotDir, 'page-exercise.png');
-  await page.setViewportSize({width: 1280, height: 900});
-  await (await page.$('#answers')).screenshot({path: shot});
-  t.diagnostic(`${path.relative(root, shot)}: an exercise and its answers`);
+  await shot(t, page, '#answers', 'page-exercise.png', 'an exercise and its answers');
   assert.match(await page.textContent('#exercise-note'), /seed 2026/);
   await page.click('#share');
   await page.waitForFunction(() => location.hash.includes('seed=2026'), null, poll);
@@ -356,11 +353,7 @@ test('several files opened at once give the batch table, downloadable as TSV and
   const rows = await page.$$eval('#batch-table tbody tr', trs => trs.map(tr => [...tr.cells].map(td => td.textContent).join('\t')));
   assert.deepStrictEqual(rows, table.stdout.toString('utf8').replace(/\n$/, '').split('\n').slice(1));
   assert.ok(await page.isHidden('#verdict'), 'the table stands for the result');
-  fs.mkdirSync(shotDir, {recursive: true});
-  const file = path.join(shotDir, 'page-batch.png');
-  await page.setViewportSize({width: 1280, height: 900});
-  await (await page.$('#batch')).screenshot({path: file});
-  t.diagnostic(`${path.relative(root, file)}: the batch table`);
+  await shot(t, page, '#batch', 'page-batch.png', 'the batch table');
   await page.uncheck('#lossless');
 });
 
