@@ -313,18 +313,24 @@ bool nem_cserelheto(const csere& c, const struct stat& a, const struct stat& m) 
 }
 
 // Reserves n bytes of room for the file open as fd without changing its size where the system can,
-// else by posix_fallocate. Returns 0, or the errno value saying why there is no room.
+// else by posix_fallocate. Returns 0, or the errno value saying why there is no room. Where the
+// file system reserves no room itself, the C library's posix_fallocate writes into each block and
+// needs to read it too: on a descriptor open for writing alone it says EBADF, whose true reason is
+// that the file system cannot reserve the room.
 int foglal(int fd, off_t n) {
 #ifdef FALLOC_FL_KEEP_SIZE
     if (fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, n) == 0) return 0;
     if (errno != EOPNOTSUPP && errno != ENOSYS) return errno;
 #endif
-    return posix_fallocate(fd, 0, n);
+    int hibakod = posix_fallocate(fd, 0, n);
+    if (hibakod == EBADF && (fcntl(fd, F_GETFL) & O_ACCMODE) == O_WRONLY) return EOPNOTSUPP;
+    return hibakod;
 }
 
 // Writes szoveg over the report open as fd, in place: the room is reserved first, so that a full
-// disk fails before an old byte changes, and no signal can end the run between the first byte
-// written and the file cut to its new length.
+// disk fails before an old byte changes, and no signal that can be caught ends the run between the
+// first byte written and the file cut to its new length. It is not atomic: SIGKILL, the
+// out-of-memory killer or an I/O error midway leave the first bytes new and the rest old.
 int helyben_ir(int fd, const std::string& szoveg) {
     sigset_t regi;
     tilt(regi);
@@ -411,7 +417,9 @@ int csere_kezd(csere& c, const std::string& nev) {
         // rewritten in place, opened now so that a report that cannot be written is said now.
         // Room for a byte is asked for at once, so that a file that takes no rewrite (one of /proc)
         // is said now too.
-        c.helyben = openat(c.mappa, c.alap.c_str(), O_WRONLY | O_CLOEXEC);
+        // For reading too where it may, so that posix_fallocate's writing into each block works.
+        c.helyben = openat(c.mappa, c.alap.c_str(), O_RDWR | O_CLOEXEC);
+        if (c.helyben < 0 && errno == EACCES) c.helyben = openat(c.mappa, c.alap.c_str(), O_WRONLY | O_CLOEXEC);
         hibakod = c.helyben < 0 ? errno : foglal(c.helyben, 1);
         if (hibakod) {
             csere_elvet(c);

@@ -9,8 +9,9 @@
 // A report being written. A plain file, or a name that does not exist yet, gets the temporary
 // file, renamed over the report once complete. A report that a rename cannot replace (its folder
 // takes no new file, the folder is sticky and not the user's, it is a mount point or has more
-// links) is rewritten in place, room reserved first and signals held off. Anything else (a FIFO,
-// a terminal, /dev/null, /dev/stdout) is written directly.
+// links) is rewritten in place, room reserved first and the signals that can be caught held off;
+// that is not atomic, as SIGKILL or an I/O error midway leaves it part new, part old. Anything
+// else (a FIFO, a terminal, /dev/null, /dev/stdout) is written directly.
 struct csere {
     std::string nev;           // the report's name as given
     std::string cel;           // the file the rename replaces: nev with symbolic links followed

@@ -45,3 +45,18 @@ TEST(Uzenet, HelpManualAndReadmeStateTheBudget) {
         EXPECT_NE(szoveg.find(mindig), std::string::npos) << fajl;
     }
 }
+
+TEST(Uzenet, ReadmeAndManualSayWhatARewriteInPlaceAndACpuLimitCanLeave) {
+    for (const char* fajl : {"dpcheck.1.in", "README.md"}) {
+        std::ifstream be(std::string(DPCHECK_SOURCE_DIR) + "/" + fajl);
+        std::string szoveg((std::istreambuf_iterator<char>(be)), std::istreambuf_iterator<char>());
+        std::replace(szoveg.begin(), szoveg.end(), '\n', ' ');
+        szoveg.erase(std::remove(szoveg.begin(), szoveg.end(), '\\'), szoveg.end());
+        // No promise that no signal can end a rewrite in place: what SIGKILL or an I/O error leaves.
+        EXPECT_EQ(szoveg.find("no signal can end"), std::string::npos) << fajl;
+        EXPECT_NE(szoveg.find("or an I/O error in the middle of"), std::string::npos) << fajl;
+        EXPECT_NE(szoveg.find("a prefix of the new report"), std::string::npos) << fajl;
+        // Which CPU limit is caught, and which ends the run by SIGKILL.
+        EXPECT_NE(szoveg.find("soft and hard values are equal"), std::string::npos) << fajl;
+    }
+}

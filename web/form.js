@@ -5,6 +5,9 @@
 const PREVIEW_BYTES = 100000;
 // Past this a link is longer than browsers take.
 const LINK_LIMIT = 1500000;
+// The largest input a link may carry, once inflated: a link that inflates past it is refused
+// before any check, as a small link can inflate without end.
+const LINK_INPUT_LIMIT = 32 * 1024 * 1024;
 
 // A file's bytes as text for the text box: UTF-8 when they are that, else ISO 8859-2.
 function showable(bytes) {
@@ -28,9 +31,41 @@ function fromBase64(text) {
   return bytes;
 }
 
+// A link's bytes, in its own alphabet, base64url without padding: anything else (a standard
+// base64 "+", which a link's fragment turns into a blank) is a damaged link, not fewer bytes.
+function linkBytes(text) {
+  if (/[^A-Za-z0-9_-]/.test(text)) throw new Error('not the link\'s alphabet');
+  return fromBase64(text);
+}
+
 async function squeeze(bytes, way) {
   const stream = new Blob([bytes]).stream().pipeThrough(way);
   return new Uint8Array(await new Response(stream).arrayBuffer());
+}
+
+// Inflates a link's deflated bytes, giving up past LINK_INPUT_LIMIT: resolves to the bytes, or
+// to null when there would be more.
+async function inflate(bytes) {
+  const reader = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw')).getReader();
+  const parts = [];
+  let size = 0;
+  for (;;) {
+    const {done, value} = await reader.read();
+    if (done) break;
+    size += value.length;
+    if (size > LINK_INPUT_LIMIT) {
+      reader.cancel().catch(() => {});
+      return null;
+    }
+    parts.push(value);
+  }
+  const out = new Uint8Array(size);
+  let at = 0;
+  for (const part of parts) {
+    out.set(part, at);
+    at += part.length;
+  }
+  return out;
 }
 
 function download(bytes, name) {
@@ -48,16 +83,23 @@ function download(bytes, name) {
 // until the text is edited.
 let source = {kind: 'text'};
 
+// The bytes of the preview: up to PREVIEW_BYTES, cut between two UTF-8 characters.
+function previewPart(bytes) {
+  let cut = PREVIEW_BYTES;
+  for (let back = 0; back < 3 && cut > 0 && (bytes[cut] & 0xc0) === 0x80; ++back) --cut;
+  return bytes.subarray(0, cut);
+}
+
 function setBytes(kind, bytes, name) {
   source = {kind, bytes, name};
   const text = $('text');
   const large = bytes.length > PREVIEW_BYTES;
-  text.value = large ? showable(bytes.subarray(0, PREVIEW_BYTES)) + '\n…' : showable(bytes);
+  text.value = large ? showable(previewPart(bytes)) + '\n…' : showable(bytes);
   text.readOnly = large;
   reveal('edit', large);
   if (name) $('name').value = name;
   const what = {file: 'the file', example: 'the example', link: 'the link', exercise: 'the exercise'}[kind];
-  $('source').textContent = `Checking the exact bytes of ${what} ${name ? '“' + name + '” ' : ''}` +
+  $('source').textContent = `Checking the exact bytes of ${what} ${name ? '“' + shownName(name) + '” ' : ''}` +
     `(${bytes.length.toLocaleString('en')} bytes). ` +
     (large ? `The text box shows its first ${PREVIEW_BYTES.toLocaleString('en')} bytes.`
       : 'Edit the text to check it as UTF-8 instead.');
@@ -134,12 +176,6 @@ async function openMany(items) {
   }
 }
 
-// A name as the page shows it: what would move or hide the text is written as \uXXXX.
-function shownName(name) {
-  return name.replace(/[\u0000-\u001f\u007f-\u009f\u061c\u200b-\u200f\u202a-\u202e\u2060-\u2069\ufeff]/g,
-    c => '\\u' + c.charCodeAt(0).toString(16).padStart(4, '0'));
-}
-
 function openFiles(files) {
   if (files.length === 1) return openFile(files[0]);
   return openMany(files.map(file => ({name: file.name, file})).sort(byteOrder));
@@ -206,6 +242,7 @@ $('example').addEventListener('change', () => {
 // seed=N, in place of the input.
 async function makeLink() {
   const bytes = inputBytes();
+  if (bytes.length > LINK_INPUT_LIMIT) return null;
   const params = new URLSearchParams();
   if ($('explain').checked) params.set('explain', '1');
   if ($('lossless').checked) params.set('lossless', '1');
@@ -246,10 +283,15 @@ async function openLink() {
   }
   let bytes = null;
   try {
-    if (params.has('z')) bytes = await squeeze(fromBase64(params.get('z')), new DecompressionStream('deflate-raw'));
-    else if (params.has('b')) bytes = fromBase64(params.get('b'));
+    if (params.has('z')) bytes = await inflate(linkBytes(params.get('z')));
+    else if (params.has('b')) bytes = linkBytes(params.get('b'));
   } catch (e) {
     $('share-note').textContent = 'The link\'s input is damaged: it cannot be read.';
+    return false;
+  }
+  if (bytes === null) {
+    $('share-note').textContent = `The link's input is larger than a link may carry ` +
+      `(${(LINK_INPUT_LIMIT / 1048576).toLocaleString('en')} MiB): it is not checked. Open the file instead.`;
     return false;
   }
   if (!bytes) return false;

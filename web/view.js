@@ -16,9 +16,36 @@ const lostHeadings = () => /^dependency (\d+): not preserved: (.*)$/gm;
 const utf8 = new TextDecoder('utf-8');
 const latin2 = new TextDecoder('iso-8859-2');
 
-// The part of text put on the page: whole lines, up to SHOWN_BYTES.
+// The part of text put on the page: whole lines, up to SHOWN_BYTES; a line longer than that is
+// cut inside, between two characters.
 function shownPart(text) {
-  return text.length > SHOWN_BYTES ? text.slice(0, text.lastIndexOf('\n', SHOWN_BYTES) + 1) : text;
+  if (text.length <= SHOWN_BYTES) return text;
+  const end = text.lastIndexOf('\n', SHOWN_BYTES - 1) + 1;
+  if (end > 0) return text.slice(0, end);
+  const cut = /[\ud800-\udbff]/.test(text[SHOWN_BYTES - 1]) ? SHOWN_BYTES - 1 : SHOWN_BYTES;
+  return text.slice(0, cut);
+}
+
+// A name as the tool's messages show it: each byte of a character that cannot be seen or that
+// moves the text (a control, DEL, a bidirectional control, another invisible format character) and
+// of a lone surrogate as \xHH.
+function shownName(name) {
+  const hidden = c => c < 0x20 || (c >= 0x7f && c <= 0x9f) || c === 0xad || c === 0x61c || c === 0x180e ||
+    (c >= 0x200b && c <= 0x200f) || (c >= 0x2028 && c <= 0x202e) || (c >= 0x2060 && c <= 0x206f) || c === 0xfeff ||
+    (c >= 0xfff9 && c <= 0xfffb) || (c >= 0xe0000 && c <= 0xe007f) || (c >= 0xd800 && c <= 0xdfff);
+  let out = '';
+  for (const ch of String(name)) {
+    const c = ch.codePointAt(0);
+    if (!hidden(c)) {
+      out += ch;
+    } else if (c >= 0xd800 && c <= 0xdfff) {
+      // A lone surrogate: what UTF-8 would make of it, U+FFFD, is not the name.
+      out += '\\x' + c.toString(16).toUpperCase();
+    } else {
+      for (const b of new TextEncoder().encode(ch)) out += '\\x' + b.toString(16).toUpperCase().padStart(2, '0');
+    }
+  }
+  return out;
 }
 
 // Shows text in pre, cut at SHOWN_BYTES; returns whether it was cut.
