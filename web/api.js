@@ -40,6 +40,9 @@ function startWorker() {
       pending.delete(message.id);
       if (message.type === 'done') {
         run.resolve(message.result);
+      } else if (message.type === 'refused') {
+        // Options that the engine refused before it ran: it is as it was.
+        run.reject(new TypeError(message.message));
       } else {
         run.reject(new Error(message.message));
         // An engine that failed may be left broken: the next run gets a fresh one.

@@ -120,6 +120,8 @@ EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* nev, int kapcsolok) {
         input = nev;
         output = "report.txt";
         if (bemenet_hianyzik) throw std::bad_alloc();
+        // No file has an empty name: the console tool cannot open one, and says so.
+        if (input.empty()) throw hibajel{hibajel_bemenet, input, 0, hibajel_nincs_nev};
         bool sor = (kapcsolok & 32) != 0;
         futtatas k{(kapcsolok & 1) != 0 && !sor, (kapcsolok & 2) != 0, (kapcsolok & 4) != 0, (kapcsolok & 8) != 0,
                    (kapcsolok & 16) != 0, sor && (kapcsolok & 4) == 0};
@@ -138,6 +140,9 @@ EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* nev, int kapcsolok) {
     } catch (const std::bad_alloc&) {
         // The input did not fit: the console tool's message for an input it cannot hold.
         uzenet_jelez({uzenet_memoria_olvasas, input, 0, ""});
+        allapot = 1;
+    } catch (const hibajel& hiba) {
+        uzenet_jelez(hiba);
         allapot = 1;
     }
     // An output that was cut is a failed run, as a console that took no more would make it.

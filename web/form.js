@@ -401,5 +401,16 @@ window.dpcheck.ready().then(() => {
   window.dpcheck.readyAt = performance.now();
   if ($('status').textContent === 'Loading the engine…') $('status').textContent = 'Ready.';
 }, error => { $('status').textContent = error.message; });
+// Waits until no check runs.
+async function idle() {
+  while (running) await new Promise(resolve => setTimeout(resolve, 20));
+}
+
 openLink().then(opened => { if (opened) check(); });
-window.addEventListener('hashchange', () => openLink().then(opened => { if (opened) check(); }));
+// A new link while a check runs: that check is cancelled, and the link's input is checked.
+window.addEventListener('hashchange', async () => {
+  if (running) window.dpcheck.cancel();
+  const opened = await openLink();
+  await idle();
+  if (opened) check();
+});

@@ -2,6 +2,15 @@
 // Shared by the page's worker and the Node tests.
 'use strict';
 
+// Returns why name cannot be a file name as the console tool takes it, or '' when it can: a NUL
+// ends a name on the command line, and a lone surrogate is no text that UTF-8 can carry.
+function dpcheckNameFault(name) {
+  if (name.includes('\0')) return 'a name cannot hold a NUL character, as no file name can';
+  if (/[\ud800-\udbff](?![\udc00-\udfff])|(?:^|[^\ud800-\udbff])[\udc00-\udfff]/.test(name))
+    return 'a name cannot hold a lone surrogate, which is no text';
+  return '';
+}
+
 // The engine's flags for options.
 function dpcheckFlags(options) {
   return (options && options.explain ? 1 : 0) | (options && options.lossless ? 2 : 0) |
@@ -19,6 +28,8 @@ function dpcheckFlags(options) {
 function dpcheckRun(engine, bytes, options) {
   const flags = dpcheckFlags(options);
   const name = options && typeof options.name === 'string' ? options.name : 'input.txt';
+  const fault = dpcheckNameFault(name);
+  if (fault) throw Object.assign(new TypeError('dpcheck.run: ' + fault), {refused: true});
   // Where the input goes, once the last run's outputs are let go; none when it does not fit,
   // which the run then says as the tool would. Addresses past 2 GiB come back negative.
   const input = engine._belepes_bemenet(bytes.length) >>> 0;
@@ -78,4 +89,4 @@ function dpcheckExercise(engine, options) {
   return {draw, exercise: made ? output(2) : null, key: made ? output(0) : null, stderr: output(1)};
 }
 
-if (typeof module !== 'undefined' && module.exports) module.exports = {dpcheckRun, dpcheckHeader, dpcheckExercise};
+if (typeof module !== 'undefined' && module.exports) module.exports = {dpcheckRun, dpcheckHeader, dpcheckExercise, dpcheckNameFault};

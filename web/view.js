@@ -298,10 +298,14 @@ function showExamples(doc) {
       `${d.right.map(x => name(x, d.number)).join(', ')}, with Z = ${set(d.z, name, d.number)}`;
     list.append(heading);
     const agree = a => z.has(a.number);
-    list.append(cellTable(doc.attributes.map(a => a.name), [
+    // Wide tables scroll in their own box, so that the page keeps the window's width.
+    const box = document.createElement('div');
+    box.className = 'scroll';
+    box.append(cellTable(doc.attributes.map(a => a.name), [
       ['t1', ...doc.attributes.map(a => ({text: 'x1', className: agree(a) ? 'agree' : ''}))],
       ['t2', ...doc.attributes.map(a => ({text: agree(a) ? 'x1' : 'x2', className: agree(a) ? 'agree' : ''}))],
     ]));
+    list.append(box);
   }
 }
 

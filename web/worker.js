@@ -33,7 +33,8 @@ self.onmessage = async event => {
       if (result && result[key] instanceof Uint8Array) transfer.push(result[key].buffer);
     reply = [{type: 'done', id, result}, transfer];
   } catch (error) {
-    reply = [{type: 'error', id, message: String(error && error.message || error)}, []];
+    const type = error && error.refused ? 'refused' : 'error';
+    reply = [{type, id, message: String(error && error.message || error)}, []];
   }
   progressId = 0;
   self.postMessage(reply[0], reply[1]);

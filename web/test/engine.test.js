@@ -166,3 +166,16 @@ test('an exercise and its key are the console tool\'s for the same seed and opti
   }
   assert.deepStrictEqual(failures, []);
 });
+
+test('a name no file can have is refused, and an empty one said as the console tool says it', async () => {
+  const engine = await engineReady;
+  const bytes = Buffer.from('A,B\n\nA->B\n');
+  const empty = dpcheckRun(engine, bytes, {name: ''});
+  assert.strictEqual(empty.exit, 1);
+  assert.strictEqual(Buffer.from(empty.stderr).toString(), "dpcheck: cannot read input file '': no file name given\n");
+  assert.strictEqual(empty.report, null);
+  for (const name of ['a\0b', 'a\ud800b', '\udfffa']) {
+    assert.throws(() => dpcheckRun(engine, bytes, {name}), e => e instanceof TypeError && e.refused, JSON.stringify(name));
+  }
+  assert.strictEqual(difference(dpcheckRun(engine, bytes, {name: 'é\ud83d\ude00.txt'}), runNative(bytes, {name: 'é\ud83d\ude00.txt'})), '');
+});

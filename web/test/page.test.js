@@ -8,6 +8,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {chromium} = require('playwright-core');
+const zlib = require('zlib');
 const {root, webDir, runNative, runNativeArgs, e2eInputs, generatedInput, chainInput, difference} = require('./native.js');
 
 const pageUrl = 'file://' + path.join(webDir, 'index.html');
@@ -355,6 +356,109 @@ test('several files opened at once give the batch table, downloadable as TSV and
   assert.ok(await page.isHidden('#verdict'), 'the table stands for the result');
   await shot(t, page, '#batch', 'page-batch.png', 'the batch table');
   await page.uncheck('#lossless');
+});
+
+// A link's fragment for bytes: base64url, no padding.
+const linkText = bytes => Buffer.from(bytes).toString('base64').replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+
+test('the download buttons stay hidden and out of the Tab order until there is a result', async () => {
+  const p = await open(pageUrl);
+  assert.ok(await p.isHidden('#downloads'));
+  assert.strictEqual(await p.$eval('#download-report', el => getComputedStyle(el.parentElement).display), 'none');
+  await p.focus('#share');
+  await p.keyboard.press('Tab');
+  assert.ok(!/^download-/.test(await p.evaluate(() => document.activeElement.id)), 'Tab reaches a hidden download');
+  await p.close();
+});
+
+test('a link that inflates past its cap, or is not in the link\'s alphabet, is refused before any check', async () => {
+  // 40 MiB of zeros deflate to a link of some 50 KB.
+  const huge = await open(pageUrl + '#name=zeros.txt&z=' + linkText(zlib.deflateRawSync(Buffer.alloc(40 << 20))));
+  await huge.waitForFunction(() => /larger than a link may carry \(32 MiB\)/.test(document.getElementById('share-note').textContent), null, poll);
+  assert.strictEqual(await huge.textContent('#status'), 'Ready.');
+  assert.ok(await huge.isHidden('#verdict'));
+  await huge.close();
+  // Standard base64's "+" is no character of a link: a fragment makes it a blank, a byte fewer.
+  const plus = await open(pageUrl + '#name=plus.txt&b=' + Buffer.from('A,B\n\nA->B\n\xfb\xef').toString('base64'));
+  await plus.waitForFunction(() => /damaged/.test(document.getElementById('share-note').textContent), null, poll);
+  assert.strictEqual(await plus.textContent('#status'), 'Ready.');
+  await plus.close();
+  await page.bringToFront();
+});
+
+test('names are shown as the messages show them, and long ones wrap at 360 pixels', async () => {
+  const bytes = Buffer.from('A,B\n\nA->B\n');
+  const named = await open(pageUrl + '#name=report%E2%80%AEtxt.exe&b=' + linkText(bytes));
+  await named.waitForFunction(() => /^Done/.test(document.getElementById('status').textContent), null, poll);
+  const note = await named.textContent('#source');
+  assert.ok(note.includes('report\\xE2\\x80\\xAEtxt.exe'), note);
+  assert.ok(!note.includes('\u202e'));
+  assert.strictEqual(await named.textContent('#stderr'), '');
+  await named.setViewportSize({width: 360, height: 800});
+  const long = 'n'.repeat(300);
+  await openAsFile(named, 'f'.repeat(200) + '.txt', Buffer.from(`${long},A\nA,B\n\n${long}->B\n`));
+  await check(named);
+  assert.ok(await named.isVisible('#lost'));
+  assert.ok(await named.evaluate(() => document.documentElement.scrollWidth) <= 360, 'the page is wider than 360 pixels');
+  await named.close();
+  await page.bringToFront();
+});
+
+test('a first line longer than what is shown is cut inside, and a preview between two characters', async () => {
+  const names = Array.from({length: 40000}, (_, i) => 'a' + i).join(',');
+  await page.fill('#text', `${names}\n\na0->a1\n`);
+  await page.fill('#name', 'wide.txt');
+  await page.uncheck('#explain');
+  await check(page);
+  const report = await page.textContent('#report-text');
+  assert.strictEqual(report.length, 200000);
+  assert.ok(report.startsWith('a0,a1,a2,'));
+  assert.strictEqual(await page.textContent('#echo-text'), '1   => 2  \n');
+  // Byte 100,000 falls inside an é: the preview ends before it and is still read as UTF-8.
+  const utf8Bytes = Buffer.from('x' + 'é'.repeat(60000) + '\n\nA->B\n');
+  await openAsFile(page, 'accents.txt', utf8Bytes);
+  const preview = await page.inputValue('#text');
+  assert.ok(preview.startsWith('xééé'), preview.slice(0, 10));
+  assert.ok(!preview.includes('Ã'));
+  assert.strictEqual(preview, 'x' + 'é'.repeat(49999) + '\n…');
+});
+
+test('a new link while a check runs cancels it and checks the link\'s input', async () => {
+  await openAsFile(page, 'long.txt', chainInput(100000));
+  await page.check('#explain');
+  await page.click('#run');
+  await page.waitForFunction(() => /lines of output so far/.test(document.getElementById('status').textContent), null, poll);
+  const bytes = Buffer.from('A,B\nB,C\n\nA->B\nB->C\n');
+  await page.evaluate(hash => { location.hash = hash; }, 'name=next.txt&b=' + linkText(bytes));
+  await page.waitForFunction(() => /^Done/.test(document.getElementById('status').textContent), null, poll);
+  assert.strictEqual(await page.inputValue('#name'), 'next.txt');
+  assert.strictEqual(await page.textContent('#echo-text'), '1   => 2  \n2   => 3  \n');
+  await expectDownloads(page, runNative(bytes, {name: 'next.txt'}));
+  await page.evaluate(() => history.replaceState(null, '', location.href.replace(/#.*$/, '')));
+  await page.uncheck('#explain');
+});
+
+test('dpcheck.run takes the names the console tool takes, and refuses the others', async () => {
+  const bytes = Buffer.from('A,B\n\nA->B\n');
+  const empty = await runInPage(page, bytes, {name: ''});
+  assert.strictEqual(empty.exit, 1);
+  assert.strictEqual(empty.stderr.toString(), "dpcheck: cannot read input file '': no file name given\n");
+  assert.strictEqual(empty.stdout.length, 0);
+  assert.strictEqual(empty.report, null);
+  for (const name of ['a\0b', 'a\ud800b', 'a\udc00']) {
+    const said = await page.evaluate(async n => {
+      try {
+        await window.dpcheck.run(new TextEncoder().encode('A,B\n\nA->B\n'), {name: n});
+        return 'ran';
+      } catch (error) {
+        return error.name + ': ' + error.message;
+      }
+    }, name);
+    assert.match(said, /^TypeError: dpcheck\.run: a name cannot hold (a NUL character|a lone surrogate)/, JSON.stringify(name));
+  }
+  // A pair of surrogates is one character, and a name like any other.
+  const pair = 'a\ud83d\ude00b.txt';
+  assert.strictEqual(difference(await runInPage(page, bytes, {name: pair}), runNative(bytes, {name: pair})), '');
 });
 
 test('the page loads nothing from anywhere, and its policy forbids it', async () => {
