@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstddef>
-#include <cstring>
 #include <iostream>
 #include <new>
 #include <sstream>
@@ -146,8 +145,9 @@ EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* nev, int kapcsolok) {
         allapot = 1;
     }
     // An output that was cut is a failed run, as a console that took no more would make it.
+    // The page's memory is its own limit, not the console's: an output it cannot hold is said so.
     if (ki.hibakod) {
-        uzenet_jelez({uzenet_konzol, "", 0, std::strerror(ki.hibakod), false});
+        uzenet_jelez({"output larger than the page can hold", "", 0, "the console tool has no such limit", false});
         if (allapot == 0) allapot = 1;
     }
     std::cerr.rdbuf(regi);

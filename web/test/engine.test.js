@@ -86,7 +86,7 @@ test('short of memory, a run fails with a message and never passes off a cut out
       } else {
         assert.strictEqual(got.exit, 1);
         // What could not be held, and then, if the echo was cut, that too, as the console tool says it.
-        assert.match(stderr, /^(dpcheck: (out of memory [a-z ]+( '[^']*')?|cannot write to standard output: .*)\n)+$/,
+        assert.match(stderr, /^(dpcheck: (out of memory [a-z ]+( '[^']*')?|output larger than the page can hold: the console tool has no such limit)\n)+$/,
           `with about ${room} MB`);
       }
       outcomes.push(`${room} MB: ${got.exit === 0 ? 'whole' : stderr.trim()}`);
@@ -95,6 +95,8 @@ test('short of memory, a run fails with a message and never passes off a cut out
     for (const [p] of held) engine._free(p);
   }
   t.diagnostic(outcomes.join('; '));
+  // A cut output is said as the page's own limit, never as a console's write error.
+  assert.ok(outcomes.some(o => o.includes('larger than the page can hold')), 'no run was cut short of memory for its output');
   assert.strictEqual(difference(dpcheckRun(engine, bytes, {explain: true}), want), '', 'after memory is back');
 });
 
