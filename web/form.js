@@ -92,6 +92,7 @@ function previewPart(bytes) {
 
 function setBytes(kind, bytes, name) {
   source = {kind, bytes, name};
+  $('share-note').textContent = '';
   const text = $('text');
   const large = bytes.length > PREVIEW_BYTES;
   text.value = large ? showable(previewPart(bytes)) + '\n…' : showable(bytes);
@@ -107,6 +108,7 @@ function setBytes(kind, bytes, name) {
 
 function useText() {
   source = {kind: 'text'};
+  $('share-note').textContent = '';
   showAnswers(null);
   $('source').textContent = 'Checking the text as UTF-8 with LF line ends.';
 }

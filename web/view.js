@@ -16,6 +16,18 @@ const lostHeadings = () => /^dependency (\d+): not preserved: (.*)$/gm;
 const utf8 = new TextDecoder('utf-8');
 const latin2 = new TextDecoder('iso-8859-2');
 
+// The most of an output decoded for the page: a browser's string holds at most about 2^29
+// characters, and no more than SHOWN_BYTES of a text is ever put on the page.
+const DECODED_BYTES = 64 * 1024 * 1024;
+
+// The first DECODED_BYTES of bytes as UTF-8 text, cut between two characters.
+function decodedPart(bytes) {
+  if (bytes.length <= DECODED_BYTES) return utf8.decode(bytes);
+  let cut = DECODED_BYTES;
+  for (let back = 0; back < 3 && (bytes[cut] & 0xc0) === 0x80; ++back) --cut;
+  return utf8.decode(bytes.subarray(0, cut));
+}
+
 // The part of text put on the page: whole lines, up to SHOWN_BYTES; a line longer than that is
 // cut inside, between two characters.
 function shownPart(text) {
@@ -310,7 +322,7 @@ function showExamples(doc) {
 }
 
 function showResult(result, explain) {
-  let out = utf8.decode(result.stdout);
+  let out = decodedPart(result.stdout);
   const err = utf8.decode(result.stderr);
   const doc = resultDocument(result);
   // Read in a textbook's notation and explained, the output begins with the input as it was read:
@@ -344,13 +356,16 @@ function showResult(result, explain) {
   const split = explain ? out.indexOf('\n\n') : -1;
   const echo = split < 0 ? out : out.slice(0, split + 1);
   const explanation = split < 0 ? '' : out.slice(split + 2);
-  let cut = showText($('echo-text'), echo);
+  let cut = showText($('echo-text'), echo) || result.stdout.length > DECODED_BYTES;
   reveal('echo', echo.length > 0);
   if (explanation) {
     const shownUpTo = showExplanation(explanation);
     const explanationCut = shownUpTo < explanation.length;
     cut = cut || explanationCut;
-    $('explanation-note').textContent = explanationCut
+    $('explanation-note').textContent = result.stdout.length > DECODED_BYTES
+      ? `The console output is ${result.stdout.length.toLocaleString('en')} bytes long; the first ` +
+        `${shownUpTo.toLocaleString('en')} characters of the explanation are shown. Download the console output for all of it.`
+      : explanationCut
       ? `The explanation is ${explanation.length.toLocaleString('en')} characters long; the first ` +
         `${shownUpTo.toLocaleString('en')} are shown. Download the console output for all of it.`
       : '';
@@ -366,7 +381,7 @@ function showResult(result, explain) {
   }
   showJoin(doc);
   showForms(doc);
-  if (result.report) showText($('report-text'), latin2.decode(result.report));
+  if (result.report) showText($('report-text'), latin2.decode(result.report.subarray(0, DECODED_BYTES)));
   reveal('report', !!result.report);
   $('download-report').disabled = !result.report;
   reveal('downloads', true);

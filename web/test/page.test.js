@@ -423,6 +423,22 @@ test('a first line longer than what is shown is cut inside, and a preview betwee
   assert.strictEqual(preview, 'x' + 'é'.repeat(49999) + '\n…');
 });
 
+test('an output longer than the page decodes is shown in part, and says so', async () => {
+  // 6,200,000 dependencies echo some 68 MB, past the 64 MiB the page decodes of an output: a
+  // browser's string holds at most about 2^29 characters, which an output of hundreds of megabytes
+  // passes, and the page shows no more than the first part anyway.
+  const bytes = Buffer.concat([Buffer.from('A,B\n\n'), Buffer.from('A->B\n'.repeat(6200000))]);
+  await openAsFile(page, 'many.txt', bytes);
+  await page.uncheck('#explain');
+  await check(page);
+  assert.match(await page.textContent('#status'), /^Done .*Long outputs are shown in part\.$/);
+  assert.ok(await page.isVisible('#echo'));
+  const echo = await page.textContent('#echo-text');
+  assert.ok(echo.startsWith('1   => 2  \n1   => 2  \n'));
+  assert.ok(echo.length > 190000 && echo.length <= 200000, String(echo.length));
+  assert.match(await page.textContent('#verdict'), /^Preserving/);
+});
+
 test('a new link while a check runs cancels it and checks the link\'s input', async () => {
   await openAsFile(page, 'long.txt', chainInput(100000));
   await page.check('#explain');
