@@ -121,7 +121,8 @@ feladat feladat_keszit(const feladat_kert& kert, std::uint64_t mag) {
     bool formak = false, veszteseg = false;
     for (const auto& szo : kert.kell) {
         veszteseg = veszteseg || szo == "lossless" || szo == "lossy";
-        formak = formak || (szo.size() == 3 && szo[1] == 'n') || szo == "bcnf";
+        // bcnf, 3nf, 2nf, 1nf
+        formak = formak || szo.find("nf") != std::string::npos;
     }
     for (int proba = 1; proba <= feladat_probak; ++proba) {
         e.szoveg = rajzol(d, kert);
@@ -135,7 +136,6 @@ feladat feladat_keszit(const feladat_kert& kert, std::uint64_t mag) {
             e.proba = proba;
             return e;
         }
-        if (kert.kell.empty()) break;
     }
     return e;
 }

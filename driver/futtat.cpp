@@ -6,6 +6,7 @@
 
 #include "driver/dokumentum.h"
 #include "driver/formak.h"
+#include "driver/konzol.h"
 #include "driver/jelentes.h"
 #include "driver/kotegsor.h"
 #include "driver/magyarazat.h"
@@ -20,13 +21,6 @@
 #include "model/tankonyv.h"
 
 namespace {
-
-// A stream that takes everything and keeps nothing: the echo of a run that writes a document.
-struct semmi_puffer : std::streambuf {
-protected:
-    int overflow(int c) override { return traits_type::not_eof(c); }
-    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
 
 // Writes what comes after the echo, as k asks, and with adat makes the document that a run with
 // --json has made already. Returns false, having said so, when it does not fit in memory.
@@ -98,7 +92,7 @@ bool teszt(const futtatas& k, std::ostream& konzol, bool& orzo, futas_eredmeny& 
 
 futas_eredmeny futtat(std::string bemenet, const futtatas& k, std::ostream& konzol, const futtat_jelentes& kiir, bool adat) {
     futas_eredmeny e;
-    semmi_puffer semmi;
+    konzol_semmi semmi;
     std::ostream csendes(&semmi);
     std::ostream& visszhang = k.json || k.sor ? csendes : konzol;
     hibajel hiba;

@@ -14,6 +14,14 @@ protected:
     int sync() override;
 };
 
+// A stream buffer that takes everything and keeps nothing: the echo of a run that writes a
+// document or a row in its place.
+struct konzol_semmi : std::streambuf {
+protected:
+    int overflow(int c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
 // Puts a konzol_puffer under std::cout.
 void konzol_beallit();
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "driver/formak.h"
+#include "driver/konzol.h"
 #include "driver/mutat.h"
 #include "engine/fo_e.h"
 #include "engine/sema.h"
@@ -14,20 +15,13 @@
 
 namespace {
 
-// A stream that takes everything and keeps nothing: the echo, which a row leaves out.
-struct semmi_puffer : std::streambuf {
-protected:
-    int overflow(int c) override { return traits_type::not_eof(c); }
-    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
-
 // A cell of the table: nothing in it moves the text, and no tab or line end splits the row.
 std::string cella(const std::string& s) { return mutat_nev(s); }
 
 }  // namespace
 
 bool kotegsor_szamol(kotegsor& s, bool veszteseg, bool formak, hibajel& hiba) {
-    semmi_puffer semmi;
+    konzol_semmi semmi;
     std::ostream csendes(&semmi);
     if (!fuggoseg_beolvas(csendes, hiba)) return false;
     s.attributumok = ymax - 1;
