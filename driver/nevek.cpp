@@ -39,6 +39,11 @@ const option hosszuak[] = {
     {nullptr, 0, nullptr, 0},
 };
 
+// Keeps mi as what is wrong with the command line, unless something before it was.
+void hibas(kapcsolok& k, const std::string& mi) {
+    if (k.hiba.empty()) k.hiba = mi;
+}
+
 // Reads ertek, a decimal number, into x. Returns false when it is none or exceeds legfeljebb.
 bool szam(const char* ertek, std::uint64_t legfeljebb, std::uint64_t& x) {
     if (*ertek < '0' || *ertek > '9') return false;
@@ -54,9 +59,8 @@ bool szam(const char* ertek, std::uint64_t legfeljebb, std::uint64_t& x) {
 void korlatos(kapcsolok& k, const char* nev, const char* ertek, int legalabb, int legfeljebb, int& x) {
     std::uint64_t v = 0;
     if (!szam(ertek, (std::uint64_t)legfeljebb, v) || v < (std::uint64_t)legalabb) {
-        if (k.hiba.empty())
-            k.hiba = std::string("option '--") + nev + "' needs a number from " + std::to_string(legalabb) + " to " +
-                     std::to_string(legfeljebb) + ", not '" + ertek + "'";
+        hibas(k, std::string("option '--") + nev + "' needs a number from " + std::to_string(legalabb) + " to " +
+                     std::to_string(legfeljebb) + ", not '" + ertek + "'");
         return;
     }
     x = (int)v;
@@ -69,7 +73,7 @@ void kivanalmak(kapcsolok& k, const std::string& ertek) {
         std::size_t vege = ertek.find(',', eleje);
         std::string szo = ertek.substr(eleje, vege == std::string::npos ? std::string::npos : vege - eleje);
         if (!feladat_tulajdonsag(szo)) {
-            if (k.hiba.empty()) k.hiba = "option '--want' takes " + std::string(feladat_tulajdonsagok) + ", not '" + szo + "'";
+            hibas(k, "option '--want' takes " + std::string(feladat_tulajdonsagok) + ", not '" + szo + "'");
             return;
         }
         k.feladat.kell.push_back(szo);
@@ -117,20 +121,20 @@ inditas nevek(int argc, char* argv[], std::istream& folyam, std::ostream& konzol
             case o_notation:
                 if (std::string(optarg) == "textbook") k.tankonyv = true;
                 else if (std::string(optarg) == "dpcheck") k.tankonyv = false;
-                else if (k.hiba.empty()) k.hiba = "option '--notation' takes dpcheck or textbook, not '" + std::string(optarg) + "'";
+                else hibas(k, "option '--notation' takes dpcheck or textbook, not '" + std::string(optarg) + "'");
                 break;
             case o_batch: k.koteg = true; break;
             case o_reports:
                 k.van_jelentesek = true;
                 k.jelentesek = optarg;
-                if (k.jelentesek.empty() && k.hiba.empty()) k.hiba = "option '--reports' needs a folder";
+                if (k.jelentesek.empty()) hibas(k, "option '--reports' needs a folder");
                 break;
             case o_exercise: k.feladat_van = true; break;
             case o_seed:
                 feladat_opcio = true;
                 k.feladat.van_mag = true;
-                if (!szam(optarg, UINT64_MAX, k.feladat.mag) && k.hiba.empty())
-                    k.hiba = "option '--seed' needs a number from 0 to " + std::to_string(UINT64_MAX) + ", not '" + optarg + "'";
+                if (!szam(optarg, UINT64_MAX, k.feladat.mag))
+                    hibas(k, "option '--seed' needs a number from 0 to " + std::to_string(UINT64_MAX) + ", not '" + optarg + "'");
                 break;
             case o_attributes:
                 feladat_opcio = true;
@@ -149,7 +153,7 @@ inditas nevek(int argc, char* argv[], std::istream& folyam, std::ostream& konzol
                 kivanalmak(k, optarg);
                 break;
             case ':':
-                if (k.hiba.empty()) k.hiba = "option '" + std::string(argv[optind - 1]) + "' needs a value";
+                hibas(k, "option '" + std::string(argv[optind - 1]) + "' needs a value");
                 break;
             default:
                 // An unknown word is the whole argument; an unknown letter among others, itself.

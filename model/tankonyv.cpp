@@ -286,21 +286,19 @@ bool tankonyv_olvas(const std::string& bemenet, const std::string& nev, std::str
     if (elso_fugg) sajat += '\n';
     // The tool's notation takes the first "-" of a dependency line for its arrow, so no name on a
     // left side may hold one, and no name at all a comma.
-    for (const szo& w : o.szavak)
+    std::vector<char> bal((std::size_t)o.hossz.size(), 0);
+    for (const tsor& t : o.sorok)
+        if (t.fugg) bal[(std::size_t)t.bal] = 1;
+    for (const szo& w : o.szavak) {
         if (w.szoveg.find(',') != std::string::npos) {
             hiba = {"a name with a comma, which the tool's notation cannot hold", nev, w.sor, "", true, w.oszlop};
             return false;
         }
-    for (const tsor& t : o.sorok)
-        if (t.fugg)
-            for (const std::string& s : listak[(std::size_t)t.bal])
-                if (s.find('-') != std::string::npos) {
-                    for (const szo& w : o.szavak)
-                        if (w.lista == t.bal && w.szoveg.find('-') != std::string::npos) {
-                            hiba = {"'" + w.szoveg + "' on a left side holds '-', which the tool's notation takes for its arrow", nev, w.sor,
-                                    "", true, w.oszlop};
-                            return false;
-                        }
-                }
+        if (bal[(std::size_t)w.lista] && w.szoveg.find('-') != std::string::npos) {
+            hiba = {"'" + w.szoveg + "' on a left side holds '-', which the tool's notation takes for its arrow", nev, w.sor, "", true,
+                    w.oszlop};
+            return false;
+        }
+    }
     return true;
 }
