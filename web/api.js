@@ -1,5 +1,6 @@
 // window.dpcheck: the check run in a worker that holds the engine, for the page and for scripts.
-// The first of the page's scripts, which share one scope: this one, view.js, then form.js.
+// The first of the page's own scripts, which share one scope with shown.js: this one, view.js, then
+// form.js.
 
 let worker = null;
 let ready = null;
@@ -65,22 +66,30 @@ function restart(error) {
   startWorker();
 }
 
-function toBytes(bytes) {
-  if (bytes instanceof Uint8Array) return bytes;
-  if (bytes instanceof ArrayBuffer) return new Uint8Array(bytes);
-  if (ArrayBuffer.isView(bytes)) return new Uint8Array(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-  throw new TypeError('dpcheck.run: bytes must be a Uint8Array');
+// The input as the worker takes it: a Blob (a file) as it is, which the worker reads, or a copy of
+// the bytes, whose buffer goes to the worker.
+function toInput(bytes) {
+  if (typeof Blob !== 'undefined' && bytes instanceof Blob) return {input: bytes, transfer: []};
+  let view;
+  if (bytes instanceof Uint8Array) view = bytes;
+  else if (bytes instanceof ArrayBuffer) view = new Uint8Array(bytes);
+  else if (ArrayBuffer.isView(bytes)) view = new Uint8Array(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+  else throw new TypeError('dpcheck.run: bytes must be a Uint8Array or a Blob');
+  const copy = view.slice();
+  return {input: copy, transfer: [copy.buffer]};
 }
 
-// Runs the check on bytes, as `dpcheck [--explain] [--lossless] [--normal-forms] [--json]
-// [--notation=textbook] NAME report.txt` would (options explain, lossless, normalForms, json,
-// notation); with options.row, NAME's row of `dpcheck --batch` in place of the echo;
-// resolves to {exit, stdout, stderr, report, document} as bytes, report null when none is written,
-// document the result as JSON (see dpcheck.schema.json), null when the run did not complete.
+// Runs the check on bytes (a Uint8Array, or a Blob such as a File, which the worker reads), as
+// `dpcheck [--explain] [--lossless] [--normal-forms] [--json] [--notation=textbook] NAME report.txt`
+// would (options explain, lossless, normalForms, json, notation); with options.row, NAME's row of
+// `dpcheck --batch` in place of the echo; resolves to {exit, stdout, stderr, report, document} as
+// bytes, report null when none is written, document the result as JSON (see dpcheck.schema.json),
+// null when the run did not complete. With options.shown, the result also has shown: what the page
+// shows of it, decoded and cut in the worker (see shown.js).
 // options.onProgress, when given, is told {lines, bytes} of output every few thousand lines.
 function run(bytes, options) {
   const onProgress = options && typeof options.onProgress === 'function' ? options.onProgress : null;
-  const input = toBytes(bytes).slice();
+  const {input, transfer} = toInput(bytes);
   const opts = {
     explain: !!(options && options.explain),
     lossless: !!(options && options.lossless),
@@ -88,9 +97,10 @@ function run(bytes, options) {
     normalForms: !!(options && options.normalForms),
     notation: options && options.notation === 'textbook' ? 'textbook' : 'dpcheck',
     row: !!(options && options.row),
+    shown: !!(options && options.shown),
     name: options && options.name != null ? String(options.name) : 'input.txt',
   };
-  return send({kind: 'run', bytes: input, options: opts}, [input.buffer], onProgress);
+  return send({kind: 'run', input, options: opts}, transfer, onProgress);
 }
 
 // Sent at once: the worker takes messages in order once its engine is ready, and a cancel

@@ -1,17 +1,19 @@
 // Puts the page together: the template with its style, its scripts and the examples inlined,
 // and a Content Security Policy that lets it load nothing from anywhere.
-// node build-page.js OUT TEMPLATE STYLE VERSION ENGINE RUN WORKER SCRIPT... -- EXAMPLE...
-// The worker is the engine, run.js and worker.js in one script; the page's scripts (api.js,
-// view.js, form.js) share one scope, in the order given.
+// node build-page.js OUT TEMPLATE STYLE VERSION ENGINE WORKER_SCRIPT... -- SCRIPT... -- EXAMPLE...
+// The worker is the engine and its scripts (run.js, shown.js, worker.js) in one script; the page's
+// scripts (shown.js, api.js, view.js, form.js) share one scope, in the order given.
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const crypto = require('crypto');
 
 const args = process.argv.slice(2);
-const [out, template, style, version, engine, run, worker, ...rest] = args;
-const scripts = rest.slice(0, rest.indexOf('--'));
-const examples = rest.slice(rest.indexOf('--') + 1);
+const [out, template, style, version, engine, ...rest] = args;
+const firstEnd = rest.indexOf('--');
+const workerScripts = rest.slice(0, firstEnd);
+const scripts = rest.slice(firstEnd + 1, rest.indexOf('--', firstEnd + 1));
+const examples = rest.slice(rest.indexOf('--', firstEnd + 1) + 1);
 const read = file => fs.readFileSync(file, 'utf8');
 
 // A script's text ends at the first "</script" in it, and "<!--" changes how it is read.
@@ -21,7 +23,7 @@ function inline(text, file) {
 }
 
 const pageText = inline("'use strict';\n(() => {\n" + scripts.map(read).join('\n') + '})();', scripts.join(', '));
-const workerText = inline(read(engine) + '\n' + read(run) + '\n' + read(worker), worker);
+const workerText = inline([engine, ...workerScripts].map(read).join('\n'), workerScripts.join(', '));
 const styleText = read(style);
 const examplesText = JSON.stringify(examples.map(file => ({
   name: path.basename(file),

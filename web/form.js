@@ -1,5 +1,6 @@
 // The form: the input from the text box, a file, a drop, an example or a link, the run with its
-// progress and cancel, the downloads and the link. Uses window.dpcheck (api.js) and view.js.
+// progress and cancel, the downloads and the link. Uses window.dpcheck (api.js) and view.js. A file
+// stays a Blob here: the worker reads it, and the page reads no more of it than the preview.
 
 // A larger file is shown in part, read-only: a text box with megabytes in it stalls the page.
 const PREVIEW_BYTES = 100000;
@@ -79,29 +80,38 @@ function download(bytes, name) {
   setTimeout(() => URL.revokeObjectURL(url), 10000);
 }
 
-// What is checked: the text box as UTF-8, or the exact bytes of a file, example or link
+// What is checked: the text box as UTF-8, or the exact bytes of a file, example or link (a Blob)
 // until the text is edited.
 let source = {kind: 'text'};
 
-// The bytes of the preview: up to PREVIEW_BYTES, cut between two UTF-8 characters.
+// The bytes of the preview, read from the start of a Blob of more than PREVIEW_BYTES: up to
+// PREVIEW_BYTES, cut between two UTF-8 characters.
 function previewPart(bytes) {
   let cut = PREVIEW_BYTES;
   for (let back = 0; back < 3 && cut > 0 && (bytes[cut] & 0xc0) === 0x80; ++back) --cut;
   return bytes.subarray(0, cut);
 }
 
-function setBytes(kind, bytes, name) {
-  source = {kind, bytes, name};
+// Takes bytes (a Uint8Array or a Blob) as the input; resolves once the text box shows them, or
+// its first part.
+async function setBytes(kind, bytes, name) {
+  const blob = bytes instanceof Blob ? bytes : new Blob([bytes]);
+  const own = {kind, blob, name};
+  source = own;
   $('share-note').textContent = '';
   const text = $('text');
-  const large = bytes.length > PREVIEW_BYTES;
-  text.value = large ? showable(previewPart(bytes)) + '\n…' : showable(bytes);
+  const large = blob.size > PREVIEW_BYTES;
+  text.readOnly = true;
+  const start = new Uint8Array(await blob.slice(0, large ? PREVIEW_BYTES + 1 : blob.size).arrayBuffer());
+  // Another input came in while this one's start was read.
+  if (source !== own) return;
+  text.value = large ? showable(previewPart(start)) + '\n…' : showable(start);
   text.readOnly = large;
   reveal('edit', large);
   if (name) $('name').value = name;
   const what = {file: 'the file', example: 'the example', link: 'the link', exercise: 'the exercise'}[kind];
   $('source').textContent = `Checking the exact bytes of ${what} ${name ? '“' + shownName(name) + '” ' : ''}` +
-    `(${bytes.length.toLocaleString('en')} bytes). ` +
+    `(${blob.size.toLocaleString('en')} bytes). ` +
     (large ? `The text box shows its first ${PREVIEW_BYTES.toLocaleString('en')} bytes.`
       : 'Edit the text to check it as UTF-8 instead.');
 }
@@ -113,8 +123,9 @@ function useText() {
   $('source').textContent = 'Checking the text as UTF-8 with LF line ends.';
 }
 
+// The input: a Blob, or the text box's text as UTF-8 bytes.
 function inputBytes() {
-  if (source.kind !== 'text') return source.bytes;
+  if (source.kind !== 'text') return source.blob;
   return new TextEncoder().encode($('text').value);
 }
 
@@ -133,7 +144,7 @@ $('edit').addEventListener('click', () => {
 async function openFile(file) {
   if (!file) return;
   showAnswers(null);
-  setBytes('file', new Uint8Array(await file.arrayBuffer()), file.name);
+  await setBytes('file', file, file.name);
 }
 
 // Names in byte order of their UTF-8, as the console tool takes a folder's files.
@@ -160,9 +171,8 @@ async function openMany(items) {
     let failed = 0;
     for (const [i, item] of items.entries()) {
       $('status').textContent = `Checking ${i + 1} of ${items.length}: ${shownName(item.name)}`;
-      const bytes = new Uint8Array(await item.file.arrayBuffer());
-      const row = await window.dpcheck.run(bytes, {...options, row: true, name: item.name});
-      const line = await window.dpcheck.run(bytes, {...options, row: true, json: true, name: item.name});
+      const row = await window.dpcheck.run(item.file, {...options, row: true, name: item.name});
+      const line = await window.dpcheck.run(item.file, {...options, row: true, json: true, name: item.name});
       rows.push(utf8.decode(row.stdout));
       lines.push(utf8.decode(line.stdout));
       if (row.exit !== 0) ++failed;
@@ -244,7 +254,7 @@ $('example').addEventListener('change', () => {
 // seed=N, in place of the input.
 async function makeLink() {
   const bytes = inputBytes();
-  if (bytes.length > LINK_INPUT_LIMIT) return null;
+  if ((bytes instanceof Blob ? bytes.size : bytes.length) > LINK_INPUT_LIMIT) return null;
   const params = new URLSearchParams();
   if ($('explain').checked) params.set('explain', '1');
   if ($('lossless').checked) params.set('lossless', '1');
@@ -253,7 +263,7 @@ async function makeLink() {
   params.set('name', $('name').value);
   if (source.kind === 'exercise') params.set('seed', source.seed);
   else if (typeof CompressionStream === 'function') params.set('z', base64url(await squeeze(bytes, new CompressionStream('deflate-raw'))));
-  else params.set('b', base64url(bytes));
+  else params.set('b', base64url(bytes instanceof Blob ? new Uint8Array(await bytes.arrayBuffer()) : bytes));
   const link = location.href.replace(/#.*$/, '') + '#' + params.toString();
   return link.length > LINK_LIMIT ? null : link;
 }
@@ -302,7 +312,7 @@ async function openLink() {
   $('normal-forms').checked = params.get('forms') === '1';
   setNotation(params.get('notation') === 'textbook' ? 'textbook' : 'dpcheck');
   showAnswers(null);
-  setBytes('link', bytes, params.get('name') || 'input.txt');
+  await setBytes('link', bytes, params.get('name') || 'input.txt');
   return true;
 }
 
@@ -330,8 +340,9 @@ async function newExercise(seed) {
     return false;
   }
   setNotation('dpcheck');
-  setBytes('exercise', drawn.exercise, 'exercise.txt');
+  const taking = setBytes('exercise', drawn.exercise, 'exercise.txt');
   source.seed = seed;
+  await taking;
   showAnswers(drawn.key);
   $('seed').value = '';
   note.textContent = `An exercise of seed ${seed}, as dpcheck --exercise --seed ${seed} draws it; its link keeps the seed.`;
@@ -357,12 +368,13 @@ async function check() {
       normalForms: $('normal-forms').checked,
       notation: $('notation').value,
       name: $('name').value,
+      shown: true,
       onProgress: progress => {
         $('status').textContent = `Checking… ${progress.lines.toLocaleString('en')} lines of output so far`;
       },
     });
     last = result;
-    const cut = showResult(result, explain);
+    const cut = showResult(result.shown);
     const ms = Math.round(performance.now() - started);
     // The status is what a screen reader announces: the verdict goes with it.
     $('status').textContent = `Done in ${ms.toLocaleString('en')} ms: ${$('verdict').textContent}.` +

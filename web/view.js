@@ -1,11 +1,8 @@
 // The result on the page: the verdict, the messages, the lost dependencies, the decomposition, the
-// lossless join's tableau, the keys and normal forms, the examples of lost dependencies (all drawn from the result's
-// document), the explanation with the lost dependencies marked, the echo and the report, long texts
-// shown in part. Uses nothing of api.js.
-
-// How much of a long output is put on the page; the downloads hold all of it.
-const SHOWN_BYTES = 200000;
-const SHOWN_LOST = 500;
+// lossless join's tableau, the keys and normal forms, the examples of lost dependencies (all drawn
+// from the result's document as the worker trimmed it), the explanation with the lost dependencies
+// marked, the echo and the report, each as the worker cut it. Uses SHOWN_LOST, SHOWN_KEYS and
+// DRAWN_CELLS of shown.js and nothing of api.js.
 
 const $ = id => document.getElementById(id);
 const reveal = (id, on) => { $(id).hidden = !on; };
@@ -13,30 +10,9 @@ const reveal = (id, on) => { $(id).hidden = !on; };
 // A lost dependency's heading in the explanation: its number, then its sides.
 const lostHeadings = () => /^dependency (\d+): not preserved: (.*)$/gm;
 
+// For the short texts the page decodes itself: an exercise, its key, a row of the batch table.
 const utf8 = new TextDecoder('utf-8');
 const latin2 = new TextDecoder('iso-8859-2');
-
-// The most of an output decoded for the page: a browser's string holds at most about 2^29
-// characters, and no more than SHOWN_BYTES of a text is ever put on the page.
-const DECODED_BYTES = 64 * 1024 * 1024;
-
-// The first DECODED_BYTES of bytes as UTF-8 text, cut between two characters.
-function decodedPart(bytes) {
-  if (bytes.length <= DECODED_BYTES) return utf8.decode(bytes);
-  let cut = DECODED_BYTES;
-  for (let back = 0; back < 3 && (bytes[cut] & 0xc0) === 0x80; ++back) --cut;
-  return utf8.decode(bytes.subarray(0, cut));
-}
-
-// The part of text put on the page: whole lines, up to SHOWN_BYTES; a line longer than that is
-// cut inside, between two characters.
-function shownPart(text) {
-  if (text.length <= SHOWN_BYTES) return text;
-  const end = text.lastIndexOf('\n', SHOWN_BYTES - 1) + 1;
-  if (end > 0) return text.slice(0, end);
-  const cut = /[\ud800-\udbff]/.test(text[SHOWN_BYTES - 1]) ? SHOWN_BYTES - 1 : SHOWN_BYTES;
-  return text.slice(0, cut);
-}
 
 // A name as the tool's messages show it: each byte of a character that cannot be seen or that
 // moves the text (a control, DEL, a bidirectional control, another invisible format character) and
@@ -60,18 +36,11 @@ function shownName(name) {
   return out;
 }
 
-// Shows text in pre, cut at SHOWN_BYTES; returns whether it was cut.
-function showText(pre, text) {
-  pre.textContent = shownPart(text);
-  return text.length > SHOWN_BYTES;
-}
-
-// Shows the explanation in part with each lost dependency's heading marked, an anchor to it;
-// returns how much of it is shown.
-function showExplanation(text) {
+// Shows the part of the explanation the worker cut with each lost dependency's heading marked, an
+// anchor to it.
+function showExplanation(shown) {
   const pre = $('explanation-text');
   pre.textContent = '';
-  const shown = shownPart(text);
   const lost = lostHeadings();
   let from = 0;
   for (let m; (m = lost.exec(shown));) {
@@ -83,17 +52,6 @@ function showExplanation(text) {
     from = m.index + m[0].length;
   }
   pre.append(shown.slice(from));
-  return shown.length;
-}
-
-// The result as data: the document the engine made, or null when it made none.
-function resultDocument(result) {
-  if (!result.document) return null;
-  try {
-    return JSON.parse(utf8.decode(result.document));
-  } catch (e) {
-    return null;
-  }
 }
 
 // The names of attributes by number, from the document; -1, a name in no subschema, as the names
@@ -111,8 +69,7 @@ function listLost(doc) {
   const list = $('lost-list');
   list.textContent = '';
   const name = namer(doc);
-  const lost = doc.dependencies.filter(d => !d.preserved);
-  for (const d of lost.slice(0, SHOWN_LOST)) {
+  for (const d of doc.dependencies) {
     const item = document.createElement('li');
     const label = `dependency ${d.number}: ${d.left.map(x => name(x, d.number)).join(', ')} -> ` +
       d.right.map(x => name(x, d.number)).join(', ');
@@ -127,16 +84,13 @@ function listLost(doc) {
     item.append(` — never reached: ${set(d.never_reached, name, d.number)}`);
     list.append(item);
   }
-  if (lost.length > SHOWN_LOST) {
+  if (doc.lost_count > doc.dependencies.length) {
     const item = document.createElement('li');
-    item.textContent = `and ${(lost.length - SHOWN_LOST).toLocaleString('en')} more: download the console output for all of them`;
+    item.textContent = `and ${(doc.lost_count - doc.dependencies.length).toLocaleString('en')} more: download the console output for all of them`;
     list.append(item);
   }
-  return lost.length;
+  return doc.lost_count;
 }
-
-// The largest tables drawn; larger ones are told in words.
-const DRAWN_CELLS = 30;
 
 // A table of cells: head, the column headings; rows, each [label, ...cells], a cell a string or
 // {text, className}; headClass(j) the class of heading j, if any.
@@ -170,17 +124,28 @@ function cellTable(head, rows, headClass) {
 function showGrid(doc) {
   const grid = $('grid');
   grid.textContent = '';
-  const n = doc.attributes.length;
-  const small = n > 0 && n <= DRAWN_CELLS && doc.subschemas.length <= DRAWN_CELLS;
+  const n = doc.attribute_count;
+  const small = n > 0 && n <= DRAWN_CELLS && doc.subschema_count <= DRAWN_CELLS;
   reveal('grid-part', small);
   if (!small) return;
-  const lostAttrs = new Set();
-  for (const d of doc.dependencies) if (!d.preserved) for (const x of [...d.left, ...d.right]) lostAttrs.add(x);
+  const lostAttrs = new Set(doc.lost_attributes);
   const rows = doc.subschemas.map(s => {
     const holds = new Set(s.attributes);
     return [String(s.number), ...doc.attributes.map(a => holds.has(a.number) ? {text: '●', className: 'a'} : '')];
   });
   grid.append(cellTable(doc.attributes.map(a => a.name), rows, j => lostAttrs.has(j + 1) ? 'lost-attr' : ''));
+}
+
+// The notes on the dependencies left out of a test and those whose right side lost names: the
+// first numbers of each, and how many more.
+function trimNotes(part) {
+  const list = (shown, count) => shown.join(', ') + (count > shown.length ? ` and ${(count - shown.length).toLocaleString('en')} more` : '');
+  const notes = [];
+  if (part.left_out_count) notes.push(`Left out, a name of their left side in no subschema: ${list(part.left_out, part.left_out_count)}.`);
+  if (part.right_side_trimmed_count) {
+    notes.push(`Names in no subschema dropped from the right side of ${list(part.right_side_trimmed, part.right_side_trimmed_count)}.`);
+  }
+  return notes;
 }
 
 // The lossless join: the verdict, the end tableau drawn with its a cells and the cells the steps
@@ -203,10 +168,7 @@ function showJoin(doc) {
   const name = namer(doc);
   const {rows, columns, shared} = doc.chase.tableau;
   const notes = [];
-  if (doc.chase.left_out.length) notes.push(`Left out, a name of their left side in no subschema: ${doc.chase.left_out.join(', ')}.`);
-  if (doc.chase.right_side_trimmed.length) {
-    notes.push(`Names in no subschema dropped from the right side of ${doc.chase.right_side_trimmed.join(', ')}.`);
-  }
+  notes.push(...trimNotes(doc.chase));
   if (rows <= DRAWN_CELLS && columns <= DRAWN_CELLS) {
     const cells = Array.from({length: rows}, (_, r) => Array.from({length: columns}, () => 'b' + (r + 1)));
     for (const c of shared) for (const r of c.rows) cells[r - 1][c.attribute - 1] = c.symbol;
@@ -222,28 +184,25 @@ function showJoin(doc) {
       'the steps say what changed.');
   }
   $('join-note').textContent = notes.join(' ');
-  for (const step of doc.chase.steps.slice(0, SHOWN_LOST)) {
+  for (const step of doc.chase.steps) {
     const item = document.createElement('li');
     item.textContent = `dependency ${step.dependency}: rows ${step.rows[0]} and ${step.rows[1]} agree; ` +
       step.changes.map(c => `${name(c.attribute)}: ${c.from} becomes ${c.to}`).join('; ');
     steps.append(item);
   }
-  if (doc.chase.steps.length > SHOWN_LOST) {
+  if (doc.chase.step_count > doc.chase.steps.length) {
     const item = document.createElement('li');
-    item.textContent = `and ${(doc.chase.steps.length - SHOWN_LOST).toLocaleString('en')} more steps`;
+    item.textContent = `and ${(doc.chase.step_count - doc.chase.steps.length).toLocaleString('en')} more steps`;
     steps.append(item);
   }
 }
 
-// How many keys of one schema are listed; the others are counted.
-const SHOWN_KEYS = 20;
-
-// A schema's keys, as words: the first SHOWN_KEYS, with the count or the budget's word.
+// A schema's keys, as words: those kept, with the count or the budget's word.
 function keysText(t, name) {
-  const shown = t.keys.slice(0, SHOWN_KEYS).map(k => set(k, name)).join(', ');
-  if (!t.keys.length) return t.not_decided || '';
-  if (!t.keys_complete) return `${shown} (${t.keys.length.toLocaleString('en')} found; the others ${t.not_decided})`;
-  return t.keys.length > SHOWN_KEYS ? `${shown} (${t.keys.length.toLocaleString('en')} in all)` : shown;
+  const shown = t.keys.map(k => set(k, name)).join(', ');
+  if (!t.key_count) return t.not_decided || '';
+  if (!t.keys_complete) return `${shown} (${t.key_count.toLocaleString('en')} found; the others ${t.not_decided})`;
+  return t.key_count > t.keys.length ? `${shown} (${t.key_count.toLocaleString('en')} in all)` : shown;
 }
 
 // What keeps a schema from the next normal form, as words.
@@ -264,7 +223,7 @@ function showForms(doc) {
   const name = namer(doc);
   const body = $('forms-table').tBodies[0];
   body.textContent = '';
-  for (const t of doc.subschemas.slice(0, SHOWN_LOST)) {
+  for (const t of doc.subschemas) {
     const tr = body.insertRow();
     const form = t.normal_form || t.not_decided;
     for (const text of [String(t.number), t.attributes.map(x => name(x)).join(', '), keysText(t, name), form, breaksText(t, name)]) {
@@ -273,24 +232,24 @@ function showForms(doc) {
     if (t.normal_form !== 'BCNF') tr.className = 'below';
   }
   const notes = [];
-  if (doc.subschemas.length > SHOWN_LOST) notes.push(`The first ${SHOWN_LOST} of ${doc.subschemas.length.toLocaleString('en')} subschemas are shown.`);
-  const nf = doc.normal_forms;
-  if (nf.left_out.length) notes.push(`Left out, a name of their left side in no subschema: ${nf.left_out.join(', ')}.`);
-  if (nf.right_side_trimmed.length) notes.push(`Names in no subschema dropped from the right side of ${nf.right_side_trimmed.join(', ')}.`);
+  if (doc.subschema_count > doc.subschemas.length) {
+    notes.push(`The first ${doc.subschemas.length} of ${doc.subschema_count.toLocaleString('en')} subschemas are shown.`);
+  }
+  notes.push(...trimNotes(doc.normal_forms));
   $('forms-note').textContent = notes.join(' ');
   const why = breaksText(doc, name);
   $('schema-forms').textContent = `Keys: ${keysText(doc, name)}. Normal form: ${doc.normal_form || doc.not_decided}` +
     (why ? `, not the next as ${why}.` : '.');
   const cover = $('schema-cover');
   cover.textContent = '';
-  for (const d of doc.cover.slice(0, SHOWN_LOST)) {
+  for (const d of doc.cover) {
     const item = document.createElement('li');
     item.textContent = `${d.left.map(x => name(x)).join(', ')} -> ${name(d.right[0])}`;
     cover.append(item);
   }
-  if (!doc.cover.length) cover.append(Object.assign(document.createElement('li'), {textContent: 'none: every dependency taken is trivial'}));
-  if (doc.cover.length > SHOWN_LOST) {
-    cover.append(Object.assign(document.createElement('li'), {textContent: `and ${(doc.cover.length - SHOWN_LOST).toLocaleString('en')} more`}));
+  if (!doc.cover_count) cover.append(Object.assign(document.createElement('li'), {textContent: 'none: every dependency taken is trivial'}));
+  if (doc.cover_count > doc.cover.length) {
+    cover.append(Object.assign(document.createElement('li'), {textContent: `and ${(doc.cover_count - doc.cover.length).toLocaleString('en')} more`}));
   }
 }
 
@@ -298,8 +257,8 @@ function showForms(doc) {
 function showExamples(doc) {
   const list = $('example-list');
   list.textContent = '';
-  const lost = doc.dependencies.filter(d => !d.preserved);
-  const small = doc.attributes.length > 0 && doc.attributes.length <= DRAWN_CELLS && lost.length > 0;
+  const lost = doc.dependencies;
+  const small = doc.attribute_count > 0 && doc.attribute_count <= DRAWN_CELLS && lost.length > 0;
   reveal('examples', small);
   if (!small) return;
   const name = namer(doc);
@@ -321,56 +280,39 @@ function showExamples(doc) {
   }
 }
 
-function showResult(result, explain) {
-  let out = decodedPart(result.stdout);
-  const err = utf8.decode(result.stderr);
-  const doc = resultDocument(result);
-  // Read in a textbook's notation and explained, the output begins with the input as it was read:
-  // a heading, a line for each subschema, an empty line, a line for each dependency, an empty line.
-  const READ = 'read in the textbook notation as, in the tool\'s own:\n';
-  let reading = '';
-  if (explain && doc && out.startsWith(READ)) {
-    let end = READ.length;
-    for (let n = doc.subschemas.length + doc.dependencies.length + 2; n > 0 && end > 0; --n) end = out.indexOf('\n', end) + 1;
-    reading = out.slice(READ.length, end - 1);
-    out = out.slice(end);
-  }
-  showText($('reading-text'), reading.replace(/^  /gm, ''));
-  reveal('reading', reading.length > 0);
+// Shows shown, what the worker made of a run for the page (see shownResult in shown.js); returns
+// whether a long output is shown in part.
+function showResult(shown) {
+  const doc = shown.doc;
+  $('reading-text').textContent = shown.reading;
+  reveal('reading', shown.reading.length > 0);
   const verdict = $('verdict');
   verdict.className = 'verdict';
-  if (result.exit === 0 && result.report) {
-    // The verdict is the document's; a run whose document did not fit in the page says it by its report.
-    const lost = doc ? !doc.preserving : /\nnem függőségőrző\n$/.test(latin2.decode(result.report));
-    verdict.classList.add(lost ? 'lost' : 'kept');
-    verdict.textContent = lost ? 'Not preserving: nem függőségőrző' : 'Preserving: függőségőrző';
+  if (shown.exit === 0 && shown.reportWritten) {
+    verdict.classList.add(shown.lost ? 'lost' : 'kept');
+    verdict.textContent = shown.lost ? 'Not preserving: nem függőségőrző' : 'Preserving: függőségőrző';
   } else {
     verdict.classList.add('failed');
-    verdict.textContent = `The check could not complete (exit status ${result.exit})`;
+    verdict.textContent = `The check could not complete (exit status ${shown.exit})`;
   }
   reveal('verdict', true);
-  $('stderr').textContent = err;
-  reveal('messages', err.length > 0);
+  $('stderr').textContent = shown.stderr;
+  reveal('messages', shown.stderr.length > 0);
 
-  // The explanation follows the echo after an empty line; echo lines are never empty.
-  const split = explain ? out.indexOf('\n\n') : -1;
-  const echo = split < 0 ? out : out.slice(0, split + 1);
-  const explanation = split < 0 ? '' : out.slice(split + 2);
-  let cut = showText($('echo-text'), echo) || result.stdout.length > DECODED_BYTES;
-  reveal('echo', echo.length > 0);
-  if (explanation) {
-    const shownUpTo = showExplanation(explanation);
-    const explanationCut = shownUpTo < explanation.length;
-    cut = cut || explanationCut;
-    $('explanation-note').textContent = result.stdout.length > DECODED_BYTES
-      ? `The console output is ${result.stdout.length.toLocaleString('en')} bytes long; the first ` +
+  $('echo-text').textContent = shown.echo;
+  reveal('echo', shown.echo.length > 0);
+  if (shown.explanation) {
+    showExplanation(shown.explanation);
+    const shownUpTo = shown.explanation.length;
+    $('explanation-note').textContent = shown.stdoutLength > DECODED_BYTES
+      ? `The console output is ${shown.stdoutLength.toLocaleString('en')} bytes long; the first ` +
         `${shownUpTo.toLocaleString('en')} characters of the explanation are shown. Download the console output for all of it.`
-      : explanationCut
-      ? `The explanation is ${explanation.length.toLocaleString('en')} characters long; the first ` +
+      : shownUpTo < shown.explanationLength
+      ? `The explanation is ${shown.explanationLength.toLocaleString('en')} characters long; the first ` +
         `${shownUpTo.toLocaleString('en')} are shown. Download the console output for all of it.`
       : '';
   }
-  reveal('explanation', explanation.length > 0);
+  reveal('explanation', shown.explanation.length > 0);
   reveal('lost', !!doc && listLost(doc) > 0);
   if (doc) {
     showGrid(doc);
@@ -381,11 +323,11 @@ function showResult(result, explain) {
   }
   showJoin(doc);
   showForms(doc);
-  if (result.report) showText($('report-text'), latin2.decode(result.report.subarray(0, DECODED_BYTES)));
-  reveal('report', !!result.report);
-  $('download-report').disabled = !result.report;
+  if (shown.reportWritten) $('report-text').textContent = shown.report;
+  reveal('report', shown.reportWritten);
+  $('download-report').disabled = !shown.reportWritten;
   reveal('downloads', true);
-  return cut;
+  return shown.cut;
 }
 
 // The table of many files: header, the header line of dpcheck --batch, and rows, its row lines,

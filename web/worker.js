@@ -1,5 +1,6 @@
 // The page's worker: holds the engine and runs it on each input the page sends, off the page's
-// thread. Loaded after the engine (dpcheckEngine) and run.js, in one script.
+// thread, reading a file's bytes itself and, for the page, cutting what it shows. Loaded after
+// the engine (dpcheckEngine), run.js and shown.js (shownResult), in one script.
 'use strict';
 
 // The engine would first ask fetch for its WebAssembly, which is in the script already; the
@@ -18,24 +19,36 @@ engineReady.then(
   () => self.postMessage({type: 'ready'}),
   error => self.postMessage({type: 'failed', message: String(error && error.message || error)}));
 
-self.onmessage = async event => {
-  const {id, kind, bytes, options} = event.data;
+// The result of one message: a run on bytes or on a Blob's bytes, a header line or an exercise.
+async function answer(kind, input, options) {
   const engine = await engineReady;
-  progressId = id;
-  let reply;
-  try {
-    let result;
-    if (kind === 'exercise') result = dpcheckExercise(engine, options);
-    else if (kind === 'header') result = dpcheckHeader(engine, options);
-    else result = dpcheckRun(engine, bytes, options);
-    const transfer = [];
-    for (const key of ['stdout', 'stderr', 'report', 'document', 'exercise', 'key'])
-      if (result && result[key] instanceof Uint8Array) transfer.push(result[key].buffer);
-    reply = [{type: 'done', id, result}, transfer];
-  } catch (error) {
-    const type = error && error.refused ? 'refused' : 'error';
-    reply = [{type, id, message: String(error && error.message || error)}, []];
-  }
-  progressId = 0;
-  self.postMessage(reply[0], reply[1]);
+  if (kind === 'exercise') return dpcheckExercise(engine, options);
+  if (kind === 'header') return dpcheckHeader(engine, options);
+  const bytes = input instanceof Blob ? new Uint8Array(await input.arrayBuffer()) : input;
+  const result = dpcheckRun(engine, bytes, options);
+  if (options.shown) result.shown = shownResult(result, options.explain);
+  return result;
+}
+
+// Messages are answered one at a time, in order: reading a file waits, and a run must not start
+// while another waits for its bytes.
+let queue = Promise.resolve();
+self.onmessage = event => {
+  const {id, kind, input, options} = event.data;
+  queue = queue.then(async () => {
+    progressId = id;
+    let reply;
+    try {
+      const result = await answer(kind, input, options);
+      const transfer = [];
+      for (const key of ['stdout', 'stderr', 'report', 'document', 'exercise', 'key'])
+        if (result && result[key] instanceof Uint8Array) transfer.push(result[key].buffer);
+      reply = [{type: 'done', id, result}, transfer];
+    } catch (error) {
+      const type = error && error.refused ? 'refused' : 'error';
+      reply = [{type, id, message: String(error && error.message || error)}, []];
+    }
+    progressId = 0;
+    self.postMessage(reply[0], reply[1]);
+  });
 };
