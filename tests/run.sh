@@ -101,7 +101,7 @@ web() {
   emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release
   cmake --build build-web -j "$jobs"
   [ -d web/node_modules/playwright-core ] || (cd web && npm ci --no-audit --no-fund)
-  DPCHECK_BIN=$PWD/build/dpcheck node --test web/test/engine.test.js web/test/page.test.js
+  DPCHECK_BIN=$PWD/build/dpcheck node --test web/test/engine.test.js web/test/shown.test.js web/test/page.test.js
   echo "page: $(wc -c <build-web/web/index.html) bytes, $(gzip -9c build-web/web/index.html | wc -c) gzipped"
   ran+=("web")
 }

@@ -41,8 +41,10 @@ test.after(async () => {
   if (context) await context.close();
 });
 
-async function open(url) {
+// Opens url in a new page, with script run first in it when given.
+async function open(url, script) {
   const p = await context.newPage();
+  if (script) await p.addInitScript(script);
   p.errors = [];
   p.on('pageerror', error => p.errors.push(error.message));
   await p.goto(url);
@@ -423,20 +425,72 @@ test('a first line longer than what is shown is cut inside, and a preview betwee
   assert.strictEqual(preview, 'x' + 'é'.repeat(49999) + '\n…');
 });
 
-test('an output longer than the page decodes is shown in part, and says so', async () => {
-  // 6,200,000 dependencies echo some 68 MB, past the 64 MiB the page decodes of an output: a
+// Counts, on the page's own thread, the bytes it decodes, the characters of JSON it parses, the
+// bytes it reads of a Blob or a file, and the size of what each run sends it besides the outputs'
+// bytes kept for the downloads: the work that freezes a page when an output is long.
+function countPageWork() {
+  const work = {decoded: 0, parsed: 0, read: 0, shown: 0};
+  window.pageWork = work;
+  const decode = TextDecoder.prototype.decode;
+  TextDecoder.prototype.decode = function (input, ...rest) {
+    if (input) work.decoded += input.byteLength;
+    return decode.call(this, input, ...rest);
+  };
+  const parse = JSON.parse;
+  JSON.parse = function (text, ...rest) {
+    work.parsed += String(text).length;
+    return parse.call(this, text, ...rest);
+  };
+  for (const kind of [Blob, Response]) {
+    const read = kind.prototype.arrayBuffer;
+    kind.prototype.arrayBuffer = async function () {
+      const buffer = await read.call(this);
+      work.read += buffer.byteLength;
+      return buffer;
+    };
+  }
+  let api;
+  Object.defineProperty(window, 'dpcheck', {
+    configurable: true,
+    get: () => api,
+    set(value) {
+      const run = value.run;
+      value.run = async (...args) => {
+        const result = await run(...args);
+        work.shown += JSON.stringify(result.shown || null).length;
+        return result;
+      };
+      api = value;
+    },
+  });
+}
+
+test('an output longer than the page decodes is shown in part, says so, and the page\'s thread reads and decodes no more than it shows', async () => {
+  // 6,200,000 dependencies echo some 68 MB, past the 64 MiB the worker decodes of an output: a
   // browser's string holds at most about 2^29 characters, which an output of hundreds of megabytes
   // passes, and the page shows no more than the first part anyway.
   const bytes = Buffer.concat([Buffer.from('A,B\n\n'), Buffer.from('A->B\n'.repeat(6200000))]);
-  await openAsFile(page, 'many.txt', bytes);
-  await page.uncheck('#explain');
-  await check(page);
-  assert.match(await page.textContent('#status'), /^Done .*Long outputs are shown in part\.$/);
-  assert.ok(await page.isVisible('#echo'));
-  const echo = await page.textContent('#echo-text');
+  const counted = await open(pageUrl, countPageWork);
+  await counted.evaluate(() => Object.keys(window.pageWork).forEach(k => { window.pageWork[k] = 0; }));
+  await openAsFile(counted, 'many.txt', bytes);
+  await counted.uncheck('#explain');
+  await check(counted);
+  assert.match(await counted.textContent('#status'), /^Done .*Long outputs are shown in part\.$/);
+  assert.ok(await counted.isVisible('#echo'));
+  const echo = await counted.textContent('#echo-text');
   assert.ok(echo.startsWith('1   => 2  \n1   => 2  \n'));
   assert.ok(echo.length > 190000 && echo.length <= 200000, String(echo.length));
-  assert.match(await page.textContent('#verdict'), /^Preserving/);
+  assert.match(await counted.textContent('#verdict'), /^Preserving/);
+  // A 31 MB input, a 68 MB output and its document: the page's thread reads the preview, decodes
+  // it, and takes the texts and the trimmed document it shows.
+  const work = await counted.evaluate(() => window.pageWork);
+  assert.ok(work.read <= 100001, `read ${work.read} bytes`);
+  assert.ok(work.decoded <= 100001, `decoded ${work.decoded} bytes`);
+  assert.strictEqual(work.parsed, 0, `parsed ${work.parsed} characters of JSON`);
+  assert.ok(work.shown > 0 && work.shown <= 1000000, `was sent ${work.shown} characters to show`);
+  await expectDownloads(counted, runNative(bytes, {name: 'many.txt'}));
+  await counted.close();
+  await page.bringToFront();
 });
 
 test('a new link while a check runs cancels it and checks the link\'s input', async () => {
