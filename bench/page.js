@@ -1,6 +1,8 @@
 // The page's figures: load to ready from file://, the page's time on inputs against the console
-// tool's, and the page's size. node bench/page.js RUNS PAGE NATIVE-TIMES INPUT...
-// NATIVE-TIMES is a file of "name<TAB>plain ms<TAB>explain ms" lines, measured by bench/page.sh.
+// tool's, the page's size, and the longest the page's thread is busy while a large file opens and
+// while its result arrives. node bench/page.js RUNS PAGE NATIVE-TIMES LARGE INPUT...
+// NATIVE-TIMES is a file of "name<TAB>plain ms<TAB>explain ms" lines, measured by bench/page.sh;
+// LARGE is the large file, opened and checked through the form.
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -8,7 +10,7 @@ const path = require('path');
 const zlib = require('zlib');
 const {chromium} = require(path.join(__dirname, '..', 'web', 'node_modules', 'playwright-core'));
 
-const [runsText, pagePath, nativeTimes, ...inputs] = process.argv.slice(2);
+const [runsText, pagePath, nativeTimes, large, ...inputs] = process.argv.slice(2);
 const runs = Number(runsText);
 const median = xs => {
   const s = [...xs].sort((a, b) => a - b);
@@ -69,6 +71,38 @@ const native = new Map(fs.readFileSync(nativeTimes, 'utf8').trim().split('\n').m
         `${theirs.toFixed(1).padStart(12)}${(mine / theirs).toFixed(2).padStart(16)}`);
     }
   }
+  await page.close();
+
+  // The page's thread: its long tasks (those over 50 ms, as the browser reports them) while the
+  // form opens the large file, and from the click on Check until the result is shown.
+  const busy = [];
+  for (let i = 0; i < Math.min(runs, 3); ++i) {
+    const p = await context.newPage();
+    await p.addInitScript(() => {
+      window.longTasks = [];
+      new PerformanceObserver(list => { for (const e of list.getEntries()) window.longTasks.push(e.duration); })
+        .observe({type: 'longtask', buffered: true});
+    });
+    await p.goto(url);
+    await p.waitForFunction(() => window.dpcheck && window.dpcheck.readyAt, null, {polling: 10});
+    await p.uncheck('#explain');
+    await p.evaluate(() => { window.longTasks = []; });
+    await p.setInputFiles('#file', large);
+    await p.waitForFunction(n => document.getElementById('source').textContent.includes(n), path.basename(large), {polling: 10});
+    await new Promise(resolve => setTimeout(resolve, 300));
+    const opening = await p.evaluate(() => window.longTasks.splice(0));
+    await p.click('#run');
+    await p.waitForFunction(() => /^(Done|The check failed)/.test(document.getElementById('status').textContent), null,
+      {polling: 50, timeout: 0});
+    await new Promise(resolve => setTimeout(resolve, 300));
+    const result = await p.evaluate(() => window.longTasks.splice(0));
+    const longest = list => Math.max(0, ...list);
+    busy.push({opening: longest(opening), result: longest(result), status: await p.textContent('#status')});
+    await p.close();
+  }
+  console.log(`\n${path.basename(large)} (${fs.statSync(large).size} bytes) through the form; the longest the page's thread is busy:`);
+  const said = ms => ms ? `${ms.toFixed(0)} ms` : 'no task over 50 ms';
+  for (const b of busy) console.log(`  opening: ${said(b.opening)}; Check to the result shown: ${said(b.result)}; ${b.status.slice(0, 40)}`);
   await context.close();
 })().catch(error => {
   console.error(error);

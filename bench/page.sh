@@ -2,7 +2,8 @@
 # The page's benchmark: builds the page and the release program, generates the L inputs (10,000
 # dependencies, the three kinds of bench/run.sh) and one of 100,000, times the program on each as a
 # whole process, then the page in headless Chromium (bench/page.js), DPCHECK_BENCH_RUNS times each
-# (15 by default), and prints medians.
+# (15 by default), and prints medians; last, how long the page's thread is busy while a 100 MB file
+# opens and while its result arrives.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDPCHECK_BENCH=ON >/dev/null
@@ -27,4 +28,7 @@ for input in "${inputs[@]}"; do
   explained=$("$b/bench/meres" "$runs" "$b/dpcheck" --explain "$input" "$dir/report.txt" | cut -f1)
   printf '%s\t%s\t%s\n' "$(basename "$input" .txt)" "$plain" "$explained" >>"$dir/native.tsv"
 done
-node bench/page.js "$runs" build-web/web/index.html "$dir/native.tsv" "${inputs[@]}"
+# 20,000,000 dependencies, all preserved: 100 MB in, 220 MB of echo out.
+large=$dir/large-100MB.txt
+[ -s "$large" ] || awk 'BEGIN { printf "A,B\n\n"; for (i = 0; i < 20000000; ++i) print "A->B" }' >"$large"
+node bench/page.js "$runs" build-web/web/index.html "$dir/native.tsv" "$large" "${inputs[@]}"
