@@ -1,8 +1,8 @@
 // The result on the page: the verdict, the messages, the lost dependencies, the decomposition, the
 // lossless join's tableau, the keys and normal forms, the examples of lost dependencies (all drawn
 // from the result's document as the worker trimmed it), the explanation with the lost dependencies
-// marked, the echo and the report, each as the worker cut it. Uses SHOWN_LOST, SHOWN_KEYS and
-// DRAWN_CELLS of shown.js and nothing of api.js.
+// marked, the echo and the report, each as the worker cut it. Uses DRAWN_CELLS and DECODED_BYTES of
+// shown.js and nothing of api.js.
 
 const $ = id => document.getElementById(id);
 const reveal = (id, on) => { $(id).hidden = !on; };
