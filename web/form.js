@@ -39,8 +39,9 @@ function linkBytes(text) {
   return fromBase64(text);
 }
 
-async function squeeze(bytes, way) {
-  const stream = new Blob([bytes]).stream().pipeThrough(way);
+// The bytes of blob passed through way, a compression stream.
+async function squeeze(blob, way) {
+  const stream = blob.stream().pipeThrough(way);
   return new Uint8Array(await new Response(stream).arrayBuffer());
 }
 
@@ -123,10 +124,10 @@ function useText() {
   $('source').textContent = 'Checking the text as UTF-8 with LF line ends.';
 }
 
-// The input: a Blob, or the text box's text as UTF-8 bytes.
-function inputBytes() {
+// The input as a Blob: a file's, an example's or a link's, or the text box's text as UTF-8.
+function inputBlob() {
   if (source.kind !== 'text') return source.blob;
-  return new TextEncoder().encode($('text').value);
+  return new Blob([new TextEncoder().encode($('text').value)]);
 }
 
 $('text').addEventListener('input', () => {
@@ -253,8 +254,8 @@ $('example').addEventListener('change', () => {
 // #explain=1&lossless=1&forms=1&notation=textbook&name=N&z=DEFLATED, or for an exercise its seed,
 // seed=N, in place of the input.
 async function makeLink() {
-  const bytes = inputBytes();
-  if ((bytes instanceof Blob ? bytes.size : bytes.length) > LINK_INPUT_LIMIT) return null;
+  const blob = inputBlob();
+  if (blob.size > LINK_INPUT_LIMIT) return null;
   const params = new URLSearchParams();
   if ($('explain').checked) params.set('explain', '1');
   if ($('lossless').checked) params.set('lossless', '1');
@@ -262,8 +263,8 @@ async function makeLink() {
   if ($('notation').value === 'textbook') params.set('notation', 'textbook');
   params.set('name', $('name').value);
   if (source.kind === 'exercise') params.set('seed', source.seed);
-  else if (typeof CompressionStream === 'function') params.set('z', base64url(await squeeze(bytes, new CompressionStream('deflate-raw'))));
-  else params.set('b', base64url(bytes instanceof Blob ? new Uint8Array(await bytes.arrayBuffer()) : bytes));
+  else if (typeof CompressionStream === 'function') params.set('z', base64url(await squeeze(blob, new CompressionStream('deflate-raw'))));
+  else params.set('b', base64url(new Uint8Array(await blob.arrayBuffer())));
   const link = location.href.replace(/#.*$/, '') + '#' + params.toString();
   return link.length > LINK_LIMIT ? null : link;
 }
@@ -362,7 +363,7 @@ async function check() {
   $('status').textContent = 'Checking…';
   const started = performance.now();
   try {
-    const result = await window.dpcheck.run(inputBytes(), {
+    const result = await window.dpcheck.run(inputBlob(), {
       explain,
       lossless: $('lossless').checked,
       normalForms: $('normal-forms').checked,
