@@ -117,10 +117,10 @@ void forma_ir(iro& ki, const sema& s, bool fedessel) {
     }
     if (fedessel) {
         ki << ",\"cover\":";
-        if (s.fedes) fedes_ir(ki, s.g);
+        if (s.minimalis) fedes_ir(ki, s.g);
         else ki << "null";
     }
-    if (!s.fedes || !s.kulcs.teljes || nf.szint == 0) ki << ",\"not_decided\":" << dokumentum_szoveg(formak_nem_dontott());
+    if (!s.minimalis || !s.kulcs.teljes || nf.szint == 0) ki << ",\"not_decided\":" << dokumentum_szoveg(formak_nem_dontott());
 }
 
 void fejlec_ir(iro& ki, bool formak) {
@@ -264,7 +264,8 @@ void egesz_ir(iro& ki) {
     sema_vizsgal(0, s);
     forma_ir(ki, s, false);
     ki << ",\"cover\":";
-    fedes_ir(ki, s.g);
+    if (s.minimalis) fedes_ir(ki, s.g);
+    else ki << "null";
 }
 
 bool dokumentum_keszit(std::string& dokumentum, bool veszteseg, bool formak) {

@@ -113,11 +113,13 @@ void formak_ir(std::ostream& konzol, bool magyaraz) {
     sema s;
     for (int sor = 1; sor < xmax; ++sor) {
         sema_vizsgal(sor, s);
-        halmaz mind;
-        for (int a = 0; a < s.g.k; ++a) mind.push_back(a);
-        konzol << "subschema " << sor << ": " << nevek(s.g, mind) << '\n';
+        // From the table, as the schema examined is empty when its own dependencies were not found.
+        std::string sora;
+        for (int c : tabla.sorok[sor]) sora += (sora.empty() ? "" : ", ") + mutat_szo(tabla_cella(0, c));
+        konzol << "subschema " << sor << ": " << sora << '\n';
         if (magyaraz) {
             if (!s.fedes) konzol << "  its own dependencies: " << formak_nem_dontott() << '\n';
+            else if (!s.minimalis) konzol << "  its own dependencies, a minimal cover of those that hold on it: " << formak_nem_dontott() << '\n';
             else if (s.g.jobb.empty()) konzol << "  its own dependencies: none, only the trivial ones hold on it\n";
             else {
                 konzol << "  its own dependencies, a minimal cover of those that hold on it: what it can check by itself\n";
@@ -135,7 +137,8 @@ void formak_ir(std::ostream& konzol, bool magyaraz) {
     kulcsok_ir(konzol, s);
     if (magyaraz) eredet_ir(konzol, s);
     forma_ir(konzol, s);
-    if (s.g.jobb.empty()) konzol << "a minimal cover of the dependencies: none, as every dependency taken is trivial\n";
+    if (!s.minimalis) konzol << "a minimal cover of the dependencies: " << formak_nem_dontott() << '\n';
+    else if (s.g.jobb.empty()) konzol << "a minimal cover of the dependencies: none, as every dependency taken is trivial\n";
     else {
         konzol << "a minimal cover of the dependencies (one of those there may be):\n";
         fedes_ir(konzol, s.g, "  ");

@@ -19,10 +19,10 @@ csoportok cs;     // the groups of the dependencies read: sorted by each test
 fo_e_munka utolso;  // what the last test did
 
 // Runs the test, handing each walk's end to vege, until it returns false; returns whether it never did.
-bool tesztel(bool nyomoz, const std::function<bool(const bejaras&, const teszt_vege&)>& vege) {
+bool tesztel(bool nyomoz, const std::function<bool(const bejaras&, const teszt_vege&)>& vege, bool sajat = false) {
     csoportosit(cs);
     bejaras_indit(b, nyomoz);
-    bool ki = teszt_fut(b, cs, vege);
+    bool ki = teszt_fut(b, cs, vege, sajat);
     utolso = {b.munka, bejaras_korlat(cs.kezdet.size() - 1)};
     // The walk's memory goes back before what the run does next, the chase among it.
     bejaras ures;
@@ -43,7 +43,7 @@ void fo_e_magyaraz(const std::function<void(int, const nyom&)>& tovabb, bool lep
         if (nyomok.empty()) nyomok.resize(cs.kezdet.size() - 1);
         nyom_tesz(nyomok, cs, w, v, zvel);
         return true;
-    });
+    }, zvel);
     nyomok.resize(cs.kezdet.size() - 1);
     nyom_kiad(nyomok, cs, tovabb);
 }

@@ -16,7 +16,8 @@ bool fo_e(std::ostream& konzol, bool& orzo, hibajel& hiba);
 // tovabb, in order. The decomposition preserves the dependencies exactly when every trace says
 // preserved. Without lepesekkel the traces hold no steps: only whether each dependency is
 // preserved and, for a lost one, what Z lacks. With zvel a lost one's trace holds its whole Z
-// too, which every lost walk then keeps until it is shown: the size of its Z for each.
+// too, the one its own walk ends with, which every lost walk then keeps until it is shown: the
+// size of its Z for each.
 void fo_e_magyaraz(const std::function<void(int, const nyom&)>& tovabb, bool lepesekkel = true, bool zvel = false);
 
 // What the last test did: its elementary steps, and its bound on the input (see bejaras.h).

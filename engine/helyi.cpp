@@ -52,7 +52,7 @@ int helyi_lezar(helyi& h, oldal x, std::vector<int>& ki, int kihagy, int cel) {
         h.bent.assign(h.bent.size(), 0);
         h.kor = 1;
     }
-    ++h.munka;
+    h.munka += 1 + x.size();
     ki.clear();
     int sajat = 0;
     auto vesz = [&](int a) {

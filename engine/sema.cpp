@@ -48,7 +48,7 @@ void mind(helyi& h, sema& s) {
         return p.second != q.second ? p.second < q.second : p.first.size() < q.first.size();
     });
     sajat(h, fuggok, s.g);
-    fedes_minimal(s.g, false);
+    s.minimalis = fedes_minimal(s.g, false);
     s.kulcs.teljes = true;
     s.kulcs.kovetkezo = s.kulcs.lista.size();
     s.kulcs.csak_jobb.assign((std::size_t)h.k, 0);
@@ -71,7 +71,7 @@ void sema_vizsgal(int sor, sema& s) {
         // Kept only where trying every set may be needed.
         kicsi = s.g.k <= sema_mind_legfeljebb;
         if (kicsi) h = s.g;
-        fedes_minimal(s.g, true);
+        s.minimalis = fedes_minimal(s.g, true);
         s.fedes = true;
     } else {
         vetulet_epit(h, sor);
@@ -81,11 +81,11 @@ void sema_vizsgal(int sor, sema& s) {
             // Its closures pass through no other attribute: the dependencies are its own already.
             if (kicsi) s.g = h;
             else s.g = std::move(h);
-            fedes_minimal(s.g, true);
+            s.minimalis = fedes_minimal(s.g, true);
             s.fedes = true;
         } else if (vetulet_fedes(h, fuggok)) {
             sajat(h, fuggok, s.g);
-            fedes_minimal(s.g, true);
+            s.minimalis = fedes_minimal(s.g, true);
             s.fedes = true;
         }
         if (!kicsi) h = helyi();
@@ -95,5 +95,5 @@ void sema_vizsgal(int sor, sema& s) {
         helyi_keret(s.g);
         normalforma_dont(s.g, s.kulcs, s.nf);
     }
-    if ((!s.fedes || !s.kulcs.teljes || s.nf.szint == 0) && kicsi) mind(h, s);
+    if ((!s.minimalis || !s.kulcs.teljes || s.nf.szint == 0) && kicsi) mind(h, s);
 }

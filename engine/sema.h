@@ -13,7 +13,9 @@ constexpr int sema_mind_legfeljebb = 16;
 struct sema {
     int sor = 0;           // the table row examined; 0: the whole schema
     bool fedes = false;    // its own dependencies were found within the budget
-    helyi g;               // the schema on its own attributes, its dependencies (with fedes) a minimal cover
+    bool minimalis = false;  // and made a minimal cover within the budget
+    helyi g;               // the schema on its own attributes, its dependencies (with fedes) equivalent to
+                           //   those that hold on it, (with minimalis) a minimal cover
     kulcsok kulcs;
     normalforma nf;
     bool mind = false;     // decided by trying every set of its attributes

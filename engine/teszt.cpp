@@ -26,6 +26,7 @@ struct futas {
     lista zart_z;             // its attributes
     std::size_t zart_db = 0;  // its attributes
     int zart_g = -1;          // its group; -1: none yet
+    bool sajat = false;       // no group is lost by that end: each walks to its own
 };
 
 // Starts the walk of group g where the walk stands.
@@ -40,7 +41,7 @@ void indit(futas& f, int g) {
 bool zartban(futas& f, int g) {
     const csoportok& cs = f.cs;
     // The explanation names that walk by its first dependency, which it shows before this one's.
-    if (f.zart_g < 0 || csoport_elso(cs, f.zart_g) > csoport_elso(cs, g)) return false;
+    if (f.sajat || f.zart_g < 0 || csoport_elso(cs, f.zart_g) > csoport_elso(cs, g)) return false;
     f.b.munka += baltomb[csoport_elso(cs, g)].size();
     if (!reszhalmaza(baltomb[csoport_elso(cs, g)], f.zart)) return false;
     for (int j = cs.kezdet[(std::size_t)g]; j < cs.kezdet[(std::size_t)g + 1]; ++j) {
@@ -151,8 +152,9 @@ bool teszt_megvan(const bejaras& b, const csoportok& cs, int g) {
     return true;
 }
 
-bool teszt_fut(bejaras& b, const csoportok& cs, const std::function<bool(const bejaras&, const teszt_vege&)>& vege) {
-    futas f{b, cs, vege, std::vector<char>(cs.kezdet.size() - 1, 0), {}, jelolo{}, {}, 0, -1};
+bool teszt_fut(bejaras& b, const csoportok& cs, const std::function<bool(const bejaras&, const teszt_vege&)>& vege,
+               bool sajat) {
+    futas f{b, cs, vege, std::vector<char>(cs.kezdet.size() - 1, 0), {}, jelolo{}, {}, 0, -1, sajat};
     for (int k = 0; k < fuggszam; ++k) {
         int g = cs.csoport[(std::size_t)k];
         if (!f.elert[(std::size_t)g] && !vegig(f, g)) return false;

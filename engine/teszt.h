@@ -32,5 +32,7 @@ bool teszt_megvan(const bejaras& b, const csoportok& cs, int g);
 // goes on to its end first, so that the others do not each do that again. The largest end of a
 // lost walk is kept: Z is closed there, so a group whose X it holds and whose every dependency
 // wants an attribute it lacks is lost without a walk. Hands every walk, as it ends, to vege, and
-// stops, returning false, as soon as vege does.
-bool teszt_fut(bejaras& b, const csoportok& cs, const std::function<bool(const bejaras&, const teszt_vege&)>& vege);
+// stops, returning false, as soon as vege does. With sajat, every lost group walks to its own end
+// instead: its Z is then the one its own test ends with, not a larger end that holds its X.
+bool teszt_fut(bejaras& b, const csoportok& cs, const std::function<bool(const bejaras&, const teszt_vege&)>& vege,
+               bool sajat = false);

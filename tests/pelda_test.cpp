@@ -18,7 +18,7 @@ namespace {
 
 // On generated inputs, every lost dependency's Z gives an example: two tuples equal on Z alone
 // are allowed by each subschema (the closure of its part of Z, within it, stays in Z) and break
-// the dependency (Z holds X and lacks an entry of Y). Where the test walked, Z is the test's own.
+// the dependency (Z holds X and lacks an entry of Y), and Z is the one that X's own test ends with.
 TEST(Pelda, EveryLostDependencysZGivesAnExample) {
     std::mt19937 vel(13);
     auto egy = [&](int h) { return (int)(vel() % (unsigned)h); };
@@ -35,10 +35,13 @@ TEST(Pelda, EveryLostDependencysZGivesAnExample) {
             ASSERT_FALSE(egyszeru_reszhalmaza(jobbtomb[k], z)) << be << k;
             for (int i = 1; i < xmax; ++i)
                 ASSERT_TRUE(egyszeru_reszhalmaza(egyszeru_metszet(egyszeru_lezar(egyszeru_metszet(z, i)), i), z)) << be << k << " row " << i;
-            if (ny.zartban < 0) {
-                lista vart = egyszeru_z(baltomb[k]);
-                EXPECT_TRUE(egyszeru_reszhalmaza(vart, z) && egyszeru_reszhalmaza(z, vart)) << be << k;
-            }
+            ASSERT_LT(ny.zartban, 0) << be << k;
+            lista vart = egyszeru_z(baltomb[k]);
+            EXPECT_TRUE(egyszeru_reszhalmaza(vart, z) && egyszeru_reszhalmaza(z, vart)) << be << k;
+            lista hiany;
+            for (int y : jobbtomb[k])
+                if (!egyszeru_reszhalmaza({y}, vart) && !egyszeru_reszhalmaza({y}, hiany)) hiany.push_back(y);
+            EXPECT_EQ(ny.hianyzo, hiany) << be << k;
         }, true, true);
     }
     EXPECT_GT(vesztett, 500);

@@ -105,6 +105,7 @@ void egyezik(int sor, const std::string& be) {
     sema_vizsgal(sor, s);
     std::string hol = be + "row " + std::to_string(sor);
     ASSERT_TRUE(s.fedes) << hol;
+    ASSERT_TRUE(s.minimalis) << hol;
     ASSERT_TRUE(s.kulcs.teljes) << hol;
     std::set<unsigned> kulcsok;
     for (const halmaz& l : s.kulcs.lista) kulcsok.insert(maszk(n, s.g, l));

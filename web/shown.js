@@ -94,8 +94,8 @@ function shownDocument(doc) {
     out.normal_forms = {left_out: leftOut.shown, left_out_count: leftOut.count,
       right_side_trimmed: trimmed.shown, right_side_trimmed_count: trimmed.count};
     Object.assign(out, withKeys(doc));
-    const cover = firstPart(doc.cover);
-    out.cover = cover.shown;
+    const cover = firstPart(doc.cover || []);
+    out.cover = doc.cover ? cover.shown : null;
     out.cover_count = cover.count;
   }
   // The names of the attributes that what is kept names: all of them when the tables are drawn.
@@ -118,7 +118,7 @@ function shownDocument(doc) {
     for (const k of out.keys) name(k);
     nameSides(out.breaks);
     if (out.breaks && out.breaks.key) name(out.breaks.key);
-    for (const d of out.cover) nameSides(d);
+    for (const d of out.cover || []) nameSides(d);
   }
   out.attributes = small ? doc.attributes : doc.attributes.filter(a => named.has(a.number));
   // A name in no subschema, with those of the kept dependencies that use it.

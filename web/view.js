@@ -242,6 +242,10 @@ function showForms(doc) {
     (why ? `, not the next as ${why}.` : '.');
   const cover = $('schema-cover');
   cover.textContent = '';
+  if (!doc.cover) {
+    cover.append(Object.assign(document.createElement('li'), {textContent: doc.not_decided}));
+    return;
+  }
   for (const d of doc.cover) {
     const item = document.createElement('li');
     item.textContent = `${d.left.map(x => name(x)).join(', ')} -> ${name(d.right[0])}`;
