@@ -31,11 +31,15 @@ struct olvasas {
     std::string_view sor;    // the line being read
     long sorszam = 0;
 
-    // The character of the line at byte hol, from 1.
-    long oszlop(std::size_t hol) const {
-        long n = 1;
-        for (std::size_t i = 0; i < hol && i < sor.size(); ++i) n += ((unsigned char)sor[i] & 0xC0) != 0x80;
-        return n;
+    std::size_t lattam = 0;  // a byte of the line counted up to, and its character
+    long lattam_oszlop = 1;
+
+    // The character of the line at byte hol, from 1. The names of a line are asked for in turn, so
+    // the count goes on from the last one asked.
+    long oszlop(std::size_t hol) {
+        if (hol < lattam) lattam = 0, lattam_oszlop = 1;
+        for (; lattam < hol && lattam < sor.size(); ++lattam) lattam_oszlop += ((unsigned char)sor[lattam] & 0xC0) != 0x80;
+        return lattam_oszlop;
     }
 
     bool hibas(std::size_t hol, const std::string& mi) {
@@ -51,6 +55,16 @@ bool szokoz(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || 
 void nyes(std::string_view s, std::size_t& a, std::size_t& b) {
     while (a < b && szokoz(s[a])) ++a;
     while (b > a && szokoz(s[b - 1])) --b;
+}
+
+// Returns where c is first in s outside double quotes, from byte tol; npos when it is not.
+std::size_t kivul_keres(std::string_view s, char c, std::size_t tol = 0) {
+    bool idezet = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '"') idezet = !idezet;
+        else if (!idezet && i >= tol && s[i] == c) return i;
+    }
+    return std::string_view::npos;
 }
 
 // Returns where the line's first arrow begins and, in hossz, its bytes; npos when it has none.
@@ -120,13 +134,20 @@ bool lista_olvas(olvasas& o, std::size_t a, std::size_t b, const char* mi) {
 bool sema_olvas(olvasas& o) {
     std::size_t a = 0, b = o.sor.size();
     nyes(o.sor, a, b);
-    std::size_t zarojel = o.sor.find('(');
-    std::size_t egyenlo = o.sor.find('=');
-    if (zarojel != std::string_view::npos && zarojel < b && o.sor[b - 1] == ')' &&
-        (egyenlo == std::string_view::npos || egyenlo > zarojel)) {
+    std::size_t zarojel = kivul_keres(o.sor, '(');
+    std::size_t egyenlo = kivul_keres(o.sor, '=');
+    if (zarojel != std::string_view::npos && zarojel < b && (egyenlo == std::string_view::npos || egyenlo > zarojel)) {
         std::size_t eleje = a, vege = zarojel;
         nyes(o.sor, eleje, vege);
         if (eleje == vege) return o.hibas(zarojel, "a subschema's name is missing before '('");
+        if (o.sor[b - 1] != ')') {
+            std::size_t zaro = kivul_keres(o.sor, ')', zarojel), utana = std::string_view::npos;
+            while (zaro != std::string_view::npos) utana = zaro, zaro = kivul_keres(o.sor, ')', zaro + 1);
+            if (utana == std::string_view::npos) return o.hibas(zarojel, "'(' without its ')'");
+            std::size_t tobb = utana + 1, veg = b;
+            nyes(o.sor, tobb, veg);
+            return o.hibas(tobb, "something after the subschema's ')'");
+        }
         a = zarojel + 1;
         --b;
     } else if (egyenlo != std::string_view::npos && egyenlo < b) {

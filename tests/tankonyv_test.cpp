@@ -50,6 +50,13 @@ TEST(Tankonyv, EachFormReadsAsTheToolsOwn) {
         {"R(\xC3\x89, B)\n\xC3\x89 -> B", "\xC3\x89,B\n\n\xC3\x89->B\n"},
         // A right side may hold a dash; the tool's arrow is the first one on the line.
         {"R(a, b-c)\na -> b-c\n", "a,b-c\n\na->b-c\n"},
+        // A quoted name is one name, whatever it holds: no '=', '(', ')' or arrow in it counts.
+        {"\"a=b\", C\n\"a=b\" -> C\n", "a=b,C\n\na=b->C\n"},
+        {"R1(\"a(b\", \"c)\")\n", "a(b,c)\n\n"},
+        {"R1 = {\"p=q\", \"r(s\"}\n", "p=q,r(s\n\n"},
+        {"R(\"p=>q\", \"r\xE2\x86\x92s\", A)\n\"p=>q\" -> \"r\xE2\x86\x92s\"\nA => \"p=>q\"\n",
+         "p=>q,r\xE2\x86\x92s,A\n\np=>q->r\xE2\x86\x92s\nA->p=>q\n"},
+        {"R(A, \"x->y\")\nA -> \"x->y\"\n", "A,x->y\n\nA->x->y\n"},
     };
     for (const auto& e : esetek) {
         olvasott o = olvas(e.bemenet);
@@ -82,6 +89,13 @@ TEST(Tankonyv, RefusesWithTheLineAndCharacter) {
         {"\xC3\x89, \xE9\n", 1, 4, "not UTF-8, which the textbook notation is read as"},
         {"R(a-b, c)\na-b -> c\n", 2, 1, "'a-b' on a left side holds '-', which the tool's notation takes for its arrow"},
         {"R(\"a,b\")\n", 1, 3, "a name with a comma, which the tool's notation cannot hold"},
+        {"R1(A, B\n", 1, 3, "'(' without its ')'"},
+        {"R1(A, B) % note\n", 1, 10, "something after the subschema's ')'"},
+        // Capitals beside other capitals, with no name longer than a letter but them.
+        {"AB, CD\n", 1, 1, "'AB' can be read as one name or as the names A, B: write A, B for several names, or \"AB\" for one"},
+        // The character, not the byte, after other names of the line.
+        {"A, \xC3\x89, B, \"\n", 1, 10, "a quote without its end"},
+        {"\xC3\x89\xC3\x89, \"\n", 1, 5, "a quote without its end"},
     };
     for (const auto& e : esetek) {
         olvasott o = olvas(e.bemenet);
