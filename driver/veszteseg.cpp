@@ -83,7 +83,7 @@ void veszteseg_ir(std::ostream& konzol, bool magyaraz) {
     if (magyaraz)
         konzol << "the lossless-join test, by the chase: a row for each subschema, a column for each attribute; a is\n"
                   "the distinguished symbol, bN row N's own, or one made equal to it. A dependency X -> Y makes two\n"
-                  "rows that agree on X agree on Y, a winning, else the lower row's symbol\n";
+                  "rows that agree on X agree on Y, a winning, else the b with the lower number\n";
     std::string eleje = magyaraz ? "  " : "lossless join: ";
     veszteseg_kimaradt_ir(konzol, eleje, u.kihagyott, u.csonka);
     bool egeszben = u.sordb <= pelda_legfeljebb && u.oszlopdb <= pelda_legfeljebb;

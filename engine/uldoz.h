@@ -3,8 +3,8 @@
 // The tableau has a row for each subschema and a column for each attribute. Row i holds the
 // distinguished symbol a in the columns of subschema i and a symbol of its own, b_i, elsewhere. A
 // dependency X -> Y makes two rows that agree on X agree on Y: their symbols in each column of Y
-// become one, a winning, else the lower row's. The join is lossless exactly when some row ends
-// all a.
+// become one, a winning, else the b with the lower number. The join is lossless exactly when some
+// row ends all a.
 //
 // The tableau is never held whole. A cell is kept only once it shares its symbol with another
 // cell: first the a cells, then those that steps make equal. The cells of one column with one

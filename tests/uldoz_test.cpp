@@ -32,6 +32,8 @@ bool uldozve(const std::string& be, bool vegig = true) {
         std::vector<std::vector<int>> t = egyszeru_tablo(teljes);
         ASSERT_EQ(ki, teljes) << be;
         EXPECT_LE((double)u.munka, 8 * uldoz_korlat(u)) << be;
+        // The rule that the explanation states: a winning, else the b with the lower number.
+        for (const uldoz_valtozas& v : u.valtozasok) ASSERT_LT(v.uj, v.regi) << be;
         if (ki || !vegig) return;
         for (int r = 1; r < xmax; ++r)
             for (int c = 1; c < ymax; ++c) ASSERT_EQ(uldoz_jel(u, r, c), t[(std::size_t)r][(std::size_t)c]) << be << r << "," << c;
