@@ -2,6 +2,7 @@
 
 #include "driver/koteg.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -74,8 +75,8 @@ std::string jelentesnev(const std::string& mappa, const std::string& nev) {
 // status: 2 when a name would not be a file of mappa or two would be one, 1 when mappa is no folder
 // or a report would be an input.
 int jelentesnevek(const std::vector<tetel>& tetelek, const std::string& mappa) {
-    if (!mappa_e(mappa)) {
-        uzenet_jelez({"cannot write reports to folder", mappa, 0, "not a folder"});
+    if (int hibakod = mappa_hiba(mappa)) {
+        uzenet_jelez({"cannot write reports to folder", mappa, 0, hibakod == ENOTDIR ? "not a folder" : fajl_ok(hibakod)});
         return 1;
     }
     std::map<std::string, const std::string*> kie;

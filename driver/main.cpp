@@ -46,7 +46,7 @@ int indul(std::vector<std::string>& szavak, kapcsolok& k) {
             uzenet_jelez({uzenet_nincs_jelentes, k.egyetlen, 0, uzenet_hasznalat});
             return 2;
         case inditas::ismeretlen:
-            uzenet_jelez({uzenet_ismeretlen, k.ismeretlen, 0, ""});
+            uzenet_jelez({uzenet_ismeretlen, k.ismeretlen, 0, k.ismeretlen_ok});
             uzenet_szovegsor(uzenet_hasznalat);
             return 2;
         case inditas::hibas:

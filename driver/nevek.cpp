@@ -39,6 +39,54 @@ const option hosszuak[] = {
     {nullptr, 0, nullptr, 0},
 };
 
+// Sets k.ismeretlen to the first word of the command line that is no option of the tool's, with
+// why in k.ismeretlen_ok where that helps; returns whether there is one. A long option is
+// taken only by its whole name, so that no word changes meaning when an option is added; a
+// letter unknown first in its word names the whole word (a file name that begins with "-"),
+// one after known letters only itself.
+bool ismeretlent_keres(int argc, char* argv[], kapcsolok& k) {
+    for (int i = 1; i < argc; ++i) {
+        std::string szo = argv[i];
+        if (szo == "--") return false;
+        if (szo.size() < 2 || szo[0] != '-') continue;
+        if (szo[1] != '-') {
+            for (std::size_t j = 1; j < szo.size(); ++j)
+                if (szo[j] != 'h') {
+                    k.ismeretlen = j == 1 ? szo : std::string("-") + szo[j];
+                    return true;
+                }
+            continue;
+        }
+        std::size_t egyenlo = szo.find('=');
+        std::string nev = szo.substr(2, egyenlo == std::string::npos ? std::string::npos : egyenlo - 2);
+        const option* talalt = nullptr;
+        std::vector<std::string> kezdodik;
+        for (const option* o = hosszuak; o->name; ++o) {
+            if (nev == o->name) talalt = o;
+            else if (!nev.empty() && std::string(o->name).compare(0, nev.size(), nev) == 0) kezdodik.push_back(std::string("'--") + o->name + "'");
+        }
+        if (talalt) {
+            if (egyenlo != std::string::npos && talalt->has_arg == no_argument) {
+                k.ismeretlen = szo;
+                return true;
+            }
+            if (egyenlo == std::string::npos && talalt->has_arg == required_argument) ++i;
+            continue;
+        }
+        k.ismeretlen = szo;
+        if (kezdodik.size() == 1) {
+            k.ismeretlen_ok = "options are never shortened: " + kezdodik[0];
+        } else if (kezdodik.size() > 1) {
+            std::string nevek;
+            for (std::size_t j = 0; j < kezdodik.size(); ++j)
+                nevek += (j == 0 ? "" : j + 1 == kezdodik.size() ? " and " : ", ") + kezdodik[j];
+            k.ismeretlen_ok = "ambiguous, as " + nevek + " begin with it; options are never shortened";
+        }
+        return true;
+    }
+    return false;
+}
+
 // Keeps mi as what is wrong with the command line, unless something before it was.
 void hibas(kapcsolok& k, const std::string& mi) {
     if (k.hiba.empty()) k.hiba = mi;
@@ -106,6 +154,7 @@ void egyeztet(kapcsolok& k, bool feladat_opcio) {
 
 inditas nevek(int argc, char* argv[], std::istream& folyam, std::ostream& konzol, kapcsolok& k) {
     bool sugo = false, verzio = false, feladat_opcio = false;
+    if (ismeretlent_keres(argc, argv, k)) return inditas::ismeretlen;
     // A colon first: a missing value is told apart from an unknown option; getopt itself says nothing.
     opterr = 0;
     optind = 0;
@@ -156,11 +205,8 @@ inditas nevek(int argc, char* argv[], std::istream& folyam, std::ostream& konzol
                 hibas(k, "option '" + std::string(argv[optind - 1]) + "' needs a value");
                 break;
             default:
-                // An unknown word is the whole argument; an unknown letter among others, itself.
-                if (k.ismeretlen.empty()) {
-                    std::string szo = argv[optind - 1];
-                    k.ismeretlen = optopt && szo.size() > 1 && szo[1] != '-' ? std::string("-") + (char)optopt : szo;
-                }
+                // ismeretlent_keres has named every word that getopt refuses.
+                if (k.ismeretlen.empty()) k.ismeretlen = optopt ? std::string("-") + (char)optopt : std::string("?");
                 break;
         }
     }

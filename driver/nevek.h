@@ -37,6 +37,7 @@ struct kapcsolok {
     std::vector<std::string> fajlok;  // with --batch the inputs, with --exercise the exercise's file
     std::string egyetlen;    // the only file name, when the command line gives one
     std::string ismeretlen;  // the first option that is none of the tool's
+    std::string ismeretlen_ok;  // why, when that helps: a long option's name shortened
     std::string hiba;        // what is wrong with the command line, for hibas
 };
 

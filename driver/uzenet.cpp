@@ -42,6 +42,7 @@ const char* const uzenet_sugo =
     "  -h, --help  print this help and exit\n"
     "  --version   print the version and exit\n"
     "  --          end the options: a file name that begins with \"-\" needs it, or \"./\"\n"
+    "Long options are taken only by their whole names, never shortened.\n"
     "\n"
     "dpcheck --batch [--lossless] [--normal-forms] [--json] [--notation=NAME]\n"
     "        [--reports DIR] FILE...\n"

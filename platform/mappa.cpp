@@ -16,6 +16,15 @@ bool mappa_e(const std::string& nev) {
     return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+int mappa_hiba(const std::string& nev) {
+    DWORD a = GetFileAttributesW(fajl_szeles(nev).c_str());
+    if (a == INVALID_FILE_ATTRIBUTES) {
+        DWORD h = GetLastError();
+        return h == ERROR_FILE_NOT_FOUND || h == ERROR_PATH_NOT_FOUND || h == ERROR_INVALID_NAME ? ENOENT : h == ERROR_ACCESS_DENIED ? EACCES : EIO;
+    }
+    return (a & FILE_ATTRIBUTE_DIRECTORY) ? 0 : ENOTDIR;
+}
+
 int mappa_fajljai(const std::string& nev, std::vector<std::string>& fajlok) {
     fajlok.clear();
     std::wstring minta = fajl_szeles(nev);
@@ -44,6 +53,12 @@ bool mappa_terminal() { return _isatty(_fileno(stderr)) != 0; }
 bool mappa_e(const std::string& nev) {
     struct stat st;
     return stat(nev.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+int mappa_hiba(const std::string& nev) {
+    struct stat st;
+    if (stat(nev.c_str(), &st) != 0) return errno ? errno : EIO;
+    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
 
 int mappa_fajljai(const std::string& nev, std::vector<std::string>& fajlok) {

@@ -155,6 +155,35 @@ TEST(Nevek, BatchExerciseAndNotation) {
     EXPECT_EQ(h.k.ismeretlen, "-x");
 }
 
+// The word that is wrong is named whole, wherever it stands; a long option only by its whole name.
+TEST(Nevek, UnknownOptionsNamedAsWritten) {
+    struct eset {
+        std::vector<std::string> szavak;
+        std::string ismeretlen, ok;
+    } esetek[] = {
+        {{"-dash.txt", "r.txt"}, "-dash.txt", ""},
+        {{"--lossless", "-dash.txt", "r.txt"}, "-dash.txt", ""},
+        {{"--explain", "--batch", "-dash.txt"}, "-dash.txt", ""},
+        {{"--version", "-dash.txt"}, "-dash.txt", ""},
+        {{"--exercise", "--seed", "3", "-dash.txt"}, "-dash.txt", ""},
+        {{"a", "b", "-hd"}, "-d", ""},
+        {{"--exp", "a", "b"}, "--exp", "options are never shortened: '--explain'"},
+        {{"--ex", "a", "b"}, "--ex", "ambiguous, as '--explain' and '--exercise' begin with it; options are never shortened"},
+        {{"--norm=x", "a", "b"}, "--norm=x", "options are never shortened: '--normal-forms'"},
+        {{"--nope", "a", "b"}, "--nope", ""},
+        {{"--", "-dash.txt", "-x"}, "", ""},
+        {{"--batch", "--reports", "-d", "a"}, "", ""},
+    };
+    for (const auto& e : esetek) {
+        std::vector<std::string> szavak = {"dpcheck"};
+        szavak.insert(szavak.end(), e.szavak.begin(), e.szavak.end());
+        auto h = hivd(szavak, "");
+        EXPECT_EQ(h.mit == inditas::ismeretlen, !e.ismeretlen.empty()) << szavak[1];
+        EXPECT_EQ(h.k.ismeretlen, e.ismeretlen) << szavak[1];
+        EXPECT_EQ(h.k.ismeretlen_ok, e.ok) << szavak[1];
+    }
+}
+
 TEST(Nevek, FromThePrompts) {
     struct eset {
         std::string begepelt, input, output;

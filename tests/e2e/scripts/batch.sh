@@ -142,5 +142,8 @@ expect_report 'A,B\n\nA->B\n\n'"$(verdict yes)"'\n' out/good.txt
 [ "$(ls out)" = good.txt ] || fail "reports outside the reports folder: $(ls out)"
 run --batch --reports missing-folder good.txt
 expect_status 1
-expect_err "dpcheck: cannot write reports to folder 'missing-folder': not a folder\n"
+expect_err "dpcheck: cannot write reports to folder 'missing-folder': No such file or directory\n"
+run --batch --reports good.txt good.txt
+expect_status 1
+expect_err "dpcheck: cannot write reports to folder 'good.txt': not a folder\n"
 finish
