@@ -15,8 +15,9 @@
 
 namespace {
 
-// A cell of the table: nothing in it moves the text, and no tab or line end splits the row.
-std::string cella(const std::string& s) { return mutat_nev(s); }
+// A cell of the table: nothing in it moves the text, no tab or line end splits the row, and a
+// backslash is doubled, so that a name's own "\x01" is not shown as the byte 0x01 is.
+std::string cella(const std::string& s) { return mutat_nev(s, '\\'); }
 
 }  // namespace
 

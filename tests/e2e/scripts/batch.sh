@@ -140,6 +140,18 @@ status=$?
 expect_status 0
 expect_report 'A,B\n\nA->B\n\n'"$(verdict yes)"'\n' out/good.txt
 [ "$(ls out)" = good.txt ] || fail "reports outside the reports folder: $(ls out)"
+# A byte shown as \xHH and a name's own backslash stay apart in the table (Windows names can hold
+# neither).
+if [ -z "${DPCHECK_WINE:-}" ]; then
+  mkdir odd
+  cp good.txt "odd/a"$'\x01'".txt"
+  cp good.txt 'odd/a\x01.txt'
+  run --batch odd
+  expect_status 0
+  cut -f1 out.bin >names.bin
+  printf '%s' $'file\nodd/a\\x01.txt\nodd/a\\\\x01.txt\n' >want_names.bin
+  same names.bin want_names.bin "the table's names"
+fi
 run --batch --reports missing-folder good.txt
 expect_status 1
 expect_err "dpcheck: cannot write reports to folder 'missing-folder': No such file or directory\n"
