@@ -140,9 +140,10 @@ feladat feladat_keszit(const feladat_kert& kert, std::uint64_t mag) {
     return e;
 }
 
-void feladat_kulcs(std::ostream& konzol, const feladat& e, const feladat_kert& kert) {
-    konzol << "exercise: seed " << e.mag << ", draw " << e.proba << ": " << kert.attributumok << " attributes, " << kert.semak
-           << " subschemas, " << kert.fuggosegek << " dependencies\n";
+void feladat_kulcs(std::ostream& konzol, const feladat& e) {
+    // What the file holds: one attribute leaves no dependency to draw.
+    konzol << "exercise: seed " << e.mag << ", draw " << e.proba << ": " << ymax - 1 << " attributes, " << xmax - 1
+           << " subschemas, " << fuggszam << " dependencies\n";
     std::vector<std::string> elvesztek;
     fo_e_magyaraz([&](int k, const nyom& m) {
         if (m.megorzott) return;
@@ -204,7 +205,7 @@ int feladat_fut(const kapcsolok& k) {
         uzenet_jelez(hiba);
         return 1;
     }
-    feladat_kulcs(std::cout, e, k.feladat);
+    feladat_kulcs(std::cout, e);
     std::cout.flush();
     return 0;
 }

@@ -98,7 +98,7 @@ TEST(Feladat, TheKeyIsWhatTheToolShows) {
     feladat_kert kert;
     feladat e = feladat_keszit(kert, 42);
     std::ostringstream kulcs;
-    feladat_kulcs(kulcs, e, kert);
+    feladat_kulcs(kulcs, e);
     torol();
     input = "ex.txt";
     output = "report.txt";
@@ -118,6 +118,16 @@ TEST(Feladat, TheKeyIsWhatTheToolShows) {
         if (fd["preserved"].get<bool>()) continue;
         EXPECT_NE(k.find("  dependency " + std::to_string(fd["number"].get<int>()) + ": "), std::string::npos);
     }
+}
+
+// The header counts what the file holds: one attribute leaves no dependency to draw.
+TEST(Feladat, TheKeysHeaderCountsTheFile) {
+    feladat_kert kert;
+    kert.attributumok = 1;
+    feladat e = feladat_keszit(kert, 4);
+    std::ostringstream kulcs;
+    feladat_kulcs(kulcs, e);
+    EXPECT_EQ(kulcs.str().rfind("exercise: seed 4, draw 1: 1 attributes, 3 subschemas, 0 dependencies\n", 0), 0u) << kulcs.str();
 }
 
 }  // namespace

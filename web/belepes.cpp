@@ -196,7 +196,7 @@ EMSCRIPTEN_KEEPALIVE int belepes_feladat(const char* mag, int k, int m, int d, c
         e = feladat_keszit(parancs.feladat, parancs.feladat.mag);
         if (e.proba) {
             std::ostream kulcs(&ki);
-            feladat_kulcs(kulcs, e, parancs.feladat);
+            feladat_kulcs(kulcs, e);
             jelentes = e.szoveg;
         } else {
             hibak_adat = "dpcheck: " + uzenet_szoveg(feladat_hiany(parancs.feladat, parancs.feladat.mag)) + "\n";
