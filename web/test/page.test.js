@@ -96,10 +96,11 @@ async function shot(t, p, selector, name, what) {
   t.diagnostic(`${path.relative(root, file)}: ${what}`);
 }
 
-// Clicks Check in p and waits for the run to end.
-async function check(p) {
+// Clicks Check in p and waits for the run to end, as long as timeout milliseconds.
+async function check(p, timeout = 30000) {
   await p.click('#run');
-  await p.waitForFunction(() => /^(Done|The check failed|Cancelled)/.test(document.getElementById('status').textContent), null, poll);
+  await p.waitForFunction(() => /^(Done|The check failed|Cancelled)/.test(document.getElementById('status').textContent), null,
+    {...poll, timeout});
 }
 
 // Input bytes that text cannot carry: CR LF, a lone CR, ISO 8859-2 letters, a NUL.
@@ -474,7 +475,8 @@ test('an output longer than the page decodes is shown in part, says so, and the 
   await counted.evaluate(() => Object.keys(window.pageWork).forEach(k => { window.pageWork[k] = 0; }));
   await openAsFile(counted, 'many.txt', bytes);
   await counted.uncheck('#explain');
-  await check(counted);
+  // A wait, not a measure: a loaded machine takes longer over 68 MB.
+  await check(counted, 180000);
   assert.match(await counted.textContent('#status'), /^Done .*Long outputs are shown in part\.$/);
   assert.ok(await counted.isVisible('#echo'));
   const echo = await counted.textContent('#echo-text');
