@@ -31,6 +31,9 @@
 //   joinback: the same, subschemas and dependencies in reverse order;
 //   joinwide: one subschema A_0,...,A_{n-1} and subschemas A_i,B_i, dependencies A_i->B_i;
 //   joinlossy: subschemas A_i,B_i, dependencies B_i->A_{i+1}: no row gains an a;
+//   joinpairs: subschemas X_i,Z_i and X_i, then Z_i,W_{i-1},W_i, and Y; dependencies X_i->Y,
+//     Z_i->Y, W_i->Y: pairs of Y's cells made one first, then each joined to the line that grows
+//     along the W_i;
 //   randomwide: 2n/3 attributes, n/6 random subschemas of 8, n random dependencies of 1 to 3
 //     names to 1 or 2 (seed m);
 //   keypairs: one subschema A_0,B_0,...,A_{n-1},B_{n-1}, dependencies A_i->B_i and B_i->A_i: its
@@ -155,6 +158,17 @@ inline std::string alakzat(const std::string& fajta, long n, long m = 0) {
         for (long i = 0; i < n; ++i) sor(a(i) + "," + b(i));
         ki += "\n";
         for (long i = 0; i < n; ++i) sor(fajta == "joinwide" ? a(i) + "->" + b(i) : b(i) + "->" + a(i + 1));
+    } else if (fajta == "joinpairs") {
+        auto v = [](const char* b, long i) { return b + std::to_string(i); };
+        for (long i = 0; i < n; ++i) {
+            sor(v("X", i) + "," + v("Z", i));
+            sor(v("X", i));
+        }
+        for (long i = 0; i < n; ++i) sor(v("Z", i) + (i ? "," + v("W", i - 1) : "") + "," + v("W", i));
+        sor("Y");
+        ki += "\n";
+        for (const char* b : {"X", "Z", "W"})
+            for (long i = 0; i < n; ++i) sor(v(b, i) + "->Y");
     } else if (fajta == "keypairs") {
         auto b = [](long i) { return "B" + std::to_string(i); };
         for (long i = 0; i < n; ++i) ki += (i ? "," : "") + a(i) + "," + b(i);

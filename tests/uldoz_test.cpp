@@ -105,7 +105,7 @@ TEST(Uldoz, MatchesThePlainChaseOnTheHardShapes) {
     for (int n = 1; n <= 12; ++n)
         for (const char* fajta : {"chain", "chainback", "steps", "lostwalks", "cycle", "keyall", "keyeach", "keypair", "star", "hub",
                                   "wideleft", "widerow", "wideone", "keywide", "widepairs", "pairchain", "lostkeys", "randomwide", "joinchain",
-                                  "joinback", "joinwide", "joinlossy"})
+                                  "joinback", "joinwide", "joinlossy", "joinpairs"})
             uldozve(alakzat(fajta, n, n / 2 + 1));
 }
 
@@ -114,7 +114,8 @@ TEST(Uldoz, MatchesThePlainChaseOnTheHardShapes) {
 // goes on to its end. (The work bound holds on every shape; on a shape whose end tableau is mostly
 // shared, keyall or star, the shared cells themselves grow with its square.)
 TEST(Uldoz, JoinShapesGrowInProportion) {
-    for (const char* fajta : {"joinchain", "joinback", "joinwide", "joinlossy", "chain", "chainback", "cycle", "keyeach", "keypair",
+    for (const char* fajta : {"joinchain", "joinback", "joinwide", "joinlossy", "joinpairs", "chain", "chainback", "cycle", "keyeach",
+                              "keypair",
                               "widerow", "wideone", "keywide", "widepairs", "lostkeys"})
         for (bool vegig : {false, true}) {
             double elozo = 0;
