@@ -194,6 +194,8 @@ bool bejar(const lista& sor, bool elore, std::size_t hatar, std::vector<int>& er
             } else {
                 // A dependency that a column the row does not lead to is on the left of never fires.
                 oldal x = baltomb[k];
+                lepes += x.size();
+                if (lepes > hatar) return false;
                 if (std::any_of(x.begin(), x.end(), [&](int b) { return ix.rend[(std::size_t)b] < elso; })) continue;
                 fuggok.push_back(k);
                 for (int b : x) vesz(b);
@@ -283,10 +285,13 @@ void vetulet_epit(helyi& h, int sor) {
     // others in the order found.
     std::vector<int> sorrend(sora.begin(), sora.end());
     for (int a : sora) vissza[(std::size_t)a] = utan_kor;
+    // A dependency's left side is read once, however many of its right attributes lead back.
+    uj_kor();
     for (std::size_t i = 0; i < sorrend.size(); ++i)
         for (int p = ix.jkezd[(std::size_t)sorrend[i]]; p < ix.jkezd[(std::size_t)sorrend[i] + 1]; ++p) {
             int k = ix.jfugg[(std::size_t)p];
-            if (tuzelt[(std::size_t)k] != utan_kor) continue;
+            if (tuzelt[(std::size_t)k] != utan_kor || fugg_jel[(std::size_t)k] == jel_kor) continue;
+            fugg_jel[(std::size_t)k] = jel_kor;
             for (int b : baltomb[k])
                 if (vissza[(std::size_t)b] != utan_kor) {
                     vissza[(std::size_t)b] = utan_kor;
@@ -361,7 +366,11 @@ bool betesz(std::vector<halmaz>& l, const halmaz& x, std::uint64_t& munka) {
         munka += y.size() + 1;
         if (resze(y, x)) return false;
     }
-    l.erase(std::remove_if(l.begin(), l.end(), [&](const halmaz& y) { return resze(x, y); }), l.end());
+    l.erase(std::remove_if(l.begin(), l.end(), [&](const halmaz& y) {
+                munka += x.size() + y.size();
+                return resze(x, y);
+            }),
+            l.end());
     l.push_back(x);
     return true;
 }
@@ -402,8 +411,11 @@ bool vetulet_fedes(helyi& h, std::vector<vetulet_fugg>& ered) {
             kovetkezo.clear();
             for (const halmaz& p : szorzat)
                 for (const halmaz& q : S[(std::size_t)c]) {
+                    // Within one dependency the sets multiply: the budget is held at each.
+                    if (helyi_tullep(h)) return false;
                     egyesit.clear();
                     std::set_union(p.begin(), p.end(), q.begin(), q.end(), std::back_inserter(egyesit));
+                    h.munka += egyesit.size();
                     betesz(kovetkezo, egyesit, h.munka);
                 }
             szorzat.swap(kovetkezo);

@@ -1,0 +1,50 @@
+// vetulet: the projection onto a subschema, held to its budget where it multiplies.
+
+#include "engine/vetulet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/tablaig.h"
+
+namespace {
+
+// Subschemas A_1..A_n,B_1..B_n,D and X_1..X_n,D; dependencies A_i -> X_i, B_i -> X_i and
+// X_1,...,X_n -> D: the first subschema's own dependencies are the 2^n ways of choosing A_i or
+// B_i for each i, each giving D.
+std::string szorzodo(int n) {
+    std::string sor1, sor2, fuggok, bal;
+    for (int i = 1; i <= n; ++i) {
+        std::string a = "A" + std::to_string(i), b = "B" + std::to_string(i), x = "X" + std::to_string(i);
+        sor1 += a + "," + b + ",";
+        sor2 += x + ",";
+        fuggok += a + "->" + x + "\n" + b + "->" + x + "\n";
+        bal += (i > 1 ? "," : "") + x;
+    }
+    return sor1 + "D\n" + sor2 + "D\n\n" + fuggok + bal + "->D\n";
+}
+
+TEST(Vetulet, AProjectionThatMultipliesWithinItsBudget) {
+    for (int n : {1, 6, 10, 12, 14}) {
+        verdiktje(szorzodo(n));
+        helyi h;
+        vetulet_epit(h, 1);
+        ASSERT_EQ(h.k, 2 * n + 1);
+        std::uint64_t elotte = h.munka, keret = helyi_keret_lezarasok * h.meret;
+        std::vector<vetulet_fugg> fuggok;
+        bool dontott = vetulet_fedes(h, fuggok);
+        // Held before each set is made: one more set's insertion past the budget at the most.
+        EXPECT_LE(h.munka - elotte, 3 * keret) << n;
+        if (n <= 6) {
+            ASSERT_TRUE(dontott) << n;
+            EXPECT_EQ(fuggok.size(), (std::size_t)1 << n) << n;
+            for (const vetulet_fugg& f : fuggok) EXPECT_EQ(f.first.size(), (std::size_t)n) << n;
+        } else {
+            EXPECT_FALSE(dontott) << n;
+        }
+    }
+}
+
+}  // namespace
