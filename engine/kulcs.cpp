@@ -17,6 +17,7 @@ void indit(helyi& h, kulcsok& k) {
         for (int a : h.bal[(int)d]) balon[(std::size_t)a] = 1;
     }
     k.csak_jobb.assign((std::size_t)h.k, 0);
+    k.primek.assign((std::size_t)h.k, 0);
     for (int a = 0; a < h.k; ++a) {
         if (!jobbon[(std::size_t)a]) k.mag.push_back(a);
         else if (!balon[(std::size_t)a]) k.csak_jobb[(std::size_t)a] = 1;
@@ -55,6 +56,7 @@ halmaz szukit(helyi& r, halmaz x) {
     for (std::size_t i = 0; i < x.size() && !helyi_tullep(r);) {
         y = x;
         y.erase(y.begin() + (long)i);
+        r.munka += y.size();
         // x is a key of the rest, so y is one when its closure gives back x[i]: the closure stops
         // there.
         helyi_lezar(r, y, ki, -1, x[i]);
@@ -74,8 +76,8 @@ void felvesz(kulcsok& k, halmaz x, kulcs_eredet e) {
         k.maszk.push_back(m);
     }
     k.mlista.push_back(std::move(x));
-    k.lista.push_back(std::move(kulcs));
-    k.eredet.push_back(e);
+    k.maradek.munka += kulcs.size();
+    kulcs_tesz(k, std::move(kulcs), e);
 }
 
 // Returns whether a key found lies within s.
@@ -122,6 +124,7 @@ void keres(kulcsok& k) {
             oldal x = r.bal[(int)k.fugg];
             std::set_union(x.begin(), x.end(), kulcs.begin(), kulcs.end(), std::back_inserter(s));
             s.erase(std::find(s.begin(), s.end(), a));
+            r.munka += s.size();
             if (van_benne(k, s)) continue;
             halmaz uj = szukit(r, s);
             if (helyi_tullep(r)) return;
@@ -141,8 +144,13 @@ void kulcs_keres(helyi& h, kulcsok& k) {
     h.munka += k.maradek.munka - elotte;
 }
 
-bool kulcs_benne(const kulcsok& k, int a) {
-    for (const halmaz& l : k.lista)
-        if (std::binary_search(l.begin(), l.end(), a)) return true;
-    return false;
+void kulcs_tesz(kulcsok& k, halmaz x, kulcs_eredet e) {
+    for (int a : x) {
+        if ((std::size_t)a >= k.primek.size()) k.primek.resize((std::size_t)a + 1, 0);
+        k.primek[(std::size_t)a] = 1;
+    }
+    k.lista.push_back(std::move(x));
+    k.eredet.push_back(e);
 }
+
+bool kulcs_benne(const kulcsok& k, int a) { return (std::size_t)a < k.primek.size() && k.primek[(std::size_t)a]; }

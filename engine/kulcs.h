@@ -28,6 +28,7 @@ struct kulcsok {
     bool teljes = false;               // lista holds every key
     halmaz mag;                        // the attributes that no dependency gives: in every key
     std::vector<char> csak_jobb;       // csak_jobb[a]: a is on a right side and on no left side, so in no key
+    std::vector<char> primek;          // primek[a]: a is in some key found (kulcs_tesz keeps it)
     // Every key is the core with a key of what the core's closure leaves: its attributes that
     // some left side holds, with the dependencies that give them, less what the closure holds.
     bool indult = false;               // the rest is set up
@@ -44,6 +45,9 @@ struct kulcsok {
 // stopped, until every key is found (k.teljes) or the budget of the rest is used up; adds the
 // work to h's.
 void kulcs_keres(helyi& h, kulcsok& k);
+
+// Adds x, increasing, to k's keys as found by e, and notes its attributes as prime.
+void kulcs_tesz(kulcsok& k, halmaz x, kulcs_eredet e);
 
 // Returns whether a is in some key found.
 bool kulcs_benne(const kulcsok& k, int a);

@@ -33,8 +33,7 @@ void mind(helyi& h, sema& s) {
         bool minimalis = true;
         for (int a : x) minimalis = minimalis && zart[m & ~(1u << a)] != tele;
         if (zart[m] == tele && minimalis) {
-            s.kulcs.lista.push_back(x);
-            s.kulcs.eredet.push_back({kulcs_mod::mind, -1, -1});
+            kulcs_tesz(s.kulcs, x, {kulcs_mod::mind, -1, -1});
         }
         // The dependencies X -> a with X minimal for a.
         for (int a = 0; a < h.k; ++a) {

@@ -266,7 +266,7 @@ TEST(Sema, KeysDoubleUntilTheBudget) {
         sema_vizsgal(sor, s);
         EXPECT_EQ(s.g.k, 48) << sor;
         EXPECT_FALSE(s.kulcs.teljes) << sor;
-        EXPECT_GT(s.kulcs.lista.size(), 256u) << sor;
+        EXPECT_GT(s.kulcs.lista.size(), 200u) << sor;
         // Its normal form needs no more keys than are found: every attribute is in one of the first.
         EXPECT_EQ(s.nf.szint, 3) << sor;
     }
