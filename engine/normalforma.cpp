@@ -20,6 +20,7 @@ halmaz celra(helyi& h, halmaz x, int a) {
     for (std::size_t i = 0; i < x.size();) {
         y = x;
         y.erase(y.begin() + (long)i);
+        h.munka += y.size();
         helyi_lezar(h, y, ki, -1, a);
         if (helyi_benne(h, a)) x.swap(y);
         else ++i;
@@ -51,6 +52,7 @@ int masodik(helyi& h, kulcsok& k, normalforma& nf) {
             if (helyi_tullep(h)) return -1;
             x = k.lista[i];
             x.erase(x.begin() + (long)j);
+            h.munka += x.size();
             helyi_lezar(h, x, ki);
             for (int a : ki)
                 if (a < h.k && prim(k, a) == 0) {

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/alakzat.h"
+#include "engine/fedes.h"
+#include "engine/vetulet.h"
 #include "model/fuggoseg.h"
 #include "tests/tablaig.h"
 
@@ -270,6 +273,35 @@ TEST(Sema, KeysDoubleUntilTheBudget) {
         // Its normal form needs no more keys than are found: every attribute is in one of the first.
         EXPECT_EQ(s.nf.szint, 3) << sor;
     }
+}
+
+// The whole schema's questions asked one by one, as sema_vizsgal asks them, each holding to its
+// budget: the cover to one, the keys to the rest's, the normal form to one more and what more
+// keys it asks for; each may pass its budget by one closure, or one key, at the most.
+TEST(Sema, EachQuestionWithinItsBudget) {
+    std::vector<std::string> bemenetek = {parok(24), parok(40)};
+    for (long n : {40L, 200L, 1000L})
+        for (long m : {n / 2, 2 * n, 8 * n}) bemenetek.push_back(alakzat("keysrandom", n, m));
+    bemenetek.push_back(alakzat("cycle", 3000));
+    int tullepett = 0;
+    for (const std::string& bemenet : bemenetek) {
+        verdiktje(bemenet);
+        helyi g;
+        vetulet_egesz(g);
+        std::uint64_t elotte = g.munka, meret = g.meret;
+        bool minimalis = fedes_minimal(g, true);
+        EXPECT_LE(g.munka - elotte, (helyi_keret_lezarasok + 2) * meret) << bemenet.substr(0, 80);
+        helyi_keret(g);
+        elotte = g.munka;
+        kulcsok k;
+        kulcs_keres(g, k);
+        helyi_keret(g);
+        normalforma nf;
+        normalforma_dont(g, k, nf);
+        EXPECT_LE(g.munka - elotte, 2 * helyi_keret_lezarasok * (g.meret + k.maradek.meret)) << bemenet.substr(0, 80);
+        tullepett += !minimalis + !k.teljes + (nf.szint == 0);
+    }
+    EXPECT_GE(tullepett, 2);
 }
 
 }  // namespace
