@@ -92,6 +92,11 @@ expect_err "dpcheck: cannot read input file 'missing.txt': No such file or direc
 run --batch good.txt
 expect_status 0
 expect_err ''
+# Every second input goes to the second process, where there is one: its failures count as well.
+for bad in missing.txt bad.txt; do
+  run --batch good.txt "$bad" good.txt
+  expect_status 1
+done
 
 # A folder's subfolders and FIFOs are no inputs of it; a name given itself is one.
 if [ -z "${DPCHECK_WINE:-}" ]; then
