@@ -21,6 +21,23 @@ def no_constant(name):
     fail(f"not JSON: {name}")
 
 
+def attributes(report):
+    """The names of the subschema section that the report copies, each once, in the order they
+    first come: its lines up to the first empty one, a carriage return before a line feed being
+    part of the line's end, the names between the commas."""
+    lines = report.split(b"\n")
+    names = []
+    for i, line in enumerate(lines):
+        if i + 1 < len(lines) and line.endswith(b"\r"):
+            line = line[:-1]
+        if line == b"":
+            break
+        for name in line.split(b","):
+            if name not in names:
+                names.append(name)
+    return names
+
+
 def check(validator, doc_path, report_path):
     raw = open(doc_path, "rb").read()
     if not raw.endswith(b"\n") or raw.count(b"\n") != 1:
@@ -38,11 +55,17 @@ def check(validator, doc_path, report_path):
         fail("its verdict is not the report's")
     if any(not d["preserved"] for d in doc["dependencies"]) == doc["preserving"]:
         fail("its dependencies disagree with its verdict")
-    # A name is its bytes: the hex when given, else the text.
+    # A name is its bytes: the hex when given, else the text; the attributes are the names of the
+    # report's subschema lines, numbered as they first come.
+    want = attributes(report)
+    got = []
     for a in doc["attributes"] + doc["names_in_no_subschema"]:
         data = bytes.fromhex(a["hex"]) if "hex" in a else a["name"].encode("utf-8")
         if data.decode("utf-8", errors="replace") != a["name"]:
             fail(f"name {a['name']!r} is not its bytes")
+        got.append(data)
+    if got[: len(doc["attributes"])] != want or [a["number"] for a in doc["attributes"]] != list(range(1, len(want) + 1)):
+        fail(f"the attributes {got[: len(doc['attributes'])]!r} are not the report's subschemas' names {want!r}")
         if "hex" in a:
             try:
                 data.decode("utf-8")

@@ -26,10 +26,10 @@ done
 "$py" - "$i" <<'PY'
 import random, sys
 r = random.Random(26)
-names = [b"A", b"B", b"C", b"D", b" E", b'"q"', b"\\", b"\x01", b"\xff", b"\xc3\xa9", b"\xe2\x80\xae", b"", b"X"]
+names = [b"A", b"B", b"C", b"D", b" E", b'"q"', b"\\", b"\x01", b"\x1f", b"\xff", b"\xc3\xa9", b"\xe2\x80\xae", b"", b"X"]
 start = int(sys.argv[1])
 for k in range(200):
-    rows = [b",".join(r.choice(names[:11]) for _ in range(r.randint(1, 4))) for _ in range(r.randint(0, 5))]
+    rows = [b",".join(r.choice(names[:12]) for _ in range(r.randint(1, 4))) for _ in range(r.randint(0, 5))]
     deps = []
     for _ in range(r.randint(0, 6)):
         left = b",".join(r.choice(names) for _ in range(r.randint(1, 3)))
