@@ -138,10 +138,13 @@ void sajat(bejaras& b, int i, int belepes) {
         ++b.munka;
         if ((b.zhely[(std::size_t)c] < belepes || b.nyitott[(std::size_t)c]) && kornyezet_vesz(b.jegyek, i, c)) b.verem.push_back({i, c});
     };
+    // Every entry read counts, not only those given.
     if (b.z.size() < tabla.sorok[i].size()) {
+        b.munka += b.z.size();
         for (int c : b.z)
             if (c >= 1 && sorindex_tartja(i, c)) ad_ha(c);
     } else {
+        b.munka += tabla.sorok[i].size();
         for (int c : tabla.sorok[i])
             if (jelolo_jelolt(b.zben, c)) ad_ha(c);
     }
@@ -393,7 +396,7 @@ void bejaras_csoport(bejaras& b, oldal x, const int* fuggok, const int* fuggok_v
     b.jobb.clear();
     for (const int* k = fuggok; k < fuggok_vege; ++k)
         for (int y : jobbtomb[*k])
-            if (!jelolo_jelolt(b.jobbra, y)) {
+            if (++b.munka, !jelolo_jelolt(b.jobbra, y)) {
                 jelolo_jelol(b.jobbra, y);
                 b.jobb.push_back(y);
             }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,8 @@
 #include "bench/alakzat.h"
 #include "driver/magyarazat.h"
 #include "engine/fo_e.h"
+#include "model/fuggoseg.h"
+#include "model/tabla.h"
 #include "tests/tablaig.h"
 
 namespace {
@@ -65,8 +68,9 @@ TEST(Bejaras, GeneratedInputsWithinTheBound) {
     }
 }
 
-// Doubling a shape at most a little more than doubles the work, plain and explained: a test
-// whose work grew with the square of some part of the input would fail here, whatever the shape.
+// Doubling a shape at most a little more than doubles the work, plain and explained, and the work
+// stays within 4 N log2 N of the input's N entries: a test whose work grew with the square of some
+// part of the input would fail here, whatever the shape, at the first size past a few hundred.
 // Explained, lostwalks is the exception: each of its n lost dependencies ends with its own Z, a
 // different stretch of the chain, which the explanation lists.
 TEST(Bejaras, HardShapesGrowInProportion) {
@@ -77,6 +81,8 @@ TEST(Bejaras, HardShapesGrowInProportion) {
             std::size_t elozo = 0;
             for (long n : {500L, 1000L, 2000L}) {
                 std::size_t w = munkaja(alakzat(fajta, n, n / 2), magyaraz, std::string(fajta) + " " + std::to_string(n));
+                double N = (double)(tabla.sorok.elemek.size() + baltomb.elemek.size() + jobbtomb.elemek.size());
+                EXPECT_LE((double)w, 4 * N * std::log2(N + 2)) << fajta << " " << n << (magyaraz ? ", explained" : "");
                 if (elozo) { EXPECT_LE((double)w, 2.3 * (double)elozo) << fajta << " " << n << (magyaraz ? ", explained" : ""); }
                 elozo = w;
             }
