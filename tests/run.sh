@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the tool and runs every test: the plain suite, the same suite under AddressSanitizer and
+# Installs what the stages need where it is missing (tests/setup.sh), then builds the tool and
+# runs every test: the plain suite, the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the end-to-end suite against a build on libc++, the page (its engine
 # in Node and the page in headless Chromium, against the plain build), a bounded fuzz run
 # on both cores (DPCHECK_FUZZ_SECONDS, 180 by default), the end-to-end suite against the Windows
@@ -9,6 +10,7 @@
 # everything every stage needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tests/setup.sh
 jobs=$(nproc)
 # stage NAME: prints how long the stage before took, then the new stage's name.
 stage_start=$SECONDS
@@ -113,6 +115,13 @@ fuzz() {
   if ! clang++ -fsanitize=fuzzer "$probe/p.cpp" -o "$probe/p" >/dev/null 2>&1; then
     rm -rf "$probe"
     echo "skipping the fuzz run: clang++ with its libFuzzer runtime is not installed"
+    skipped+=("fuzz")
+    return 0
+  fi
+  # The fuzzer checks each run's document, so it needs nlohmann-json too.
+  if ! echo '#include <nlohmann/json.hpp>' | clang++ -std=c++17 -x c++ -fsyntax-only - >/dev/null 2>&1; then
+    rm -rf "$probe"
+    echo "skipping the fuzz run: nlohmann-json is not installed"
     skipped+=("fuzz")
     return 0
   fi
