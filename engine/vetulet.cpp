@@ -150,11 +150,17 @@ void index_epit() {
 // attributes in ered and the dependencies it fires in fuggok; or back, the attributes that lead
 // into the row in ered and the dependencies whose right side holds one of them in fuggok.
 // Returns false when the walk needs more.
-bool bejar(const lista& sor, bool elore, std::size_t hatar, std::vector<int>& ered, std::vector<int>& fuggok) {
+bool bejar(const lista& sor, bool elore, std::size_t hatar, std::vector<int>& ered, std::vector<int>& fuggok, std::uint64_t& munka) {
     uj_kor();
     ered.clear();
     fuggok.clear();
-    std::size_t lepes = 0;
+    std::size_t lepes = sor.size();
+    // What the walk did, whether it ended or stopped at its bound.
+    struct szamol {
+        std::uint64_t& munka;
+        std::size_t& lepes;
+        ~szamol() { munka += lepes; }
+    } szamlalo{munka, lepes};
     // What leads back into the row comes no later than its last column that a right side holds,
     // and what the row leads to no earlier than its first that a left side holds: the walks leave
     // out the columns past those.
@@ -209,14 +215,15 @@ bool bejar(const lista& sor, bool elore, std::size_t hatar, std::vector<int>& er
 
 void vetulet_epit(helyi& h, int sor) {
     index_epit();
+    std::uint64_t munka = 0;  // the elementary steps, h's from the start
     const lista& sora = tabla.sorok[sor];
     std::vector<int> attrs, fuggok;
     // Forward and back in turn, each within a bound that grows, until one of them ends: the
     // part needed lies within either.
     bool elorol = false;
     for (std::size_t hatar = 64;; hatar *= 4) {
-        if ((elorol = bejar(sora, true, hatar, attrs, fuggok))) break;
-        if (bejar(sora, false, hatar, attrs, fuggok)) break;
+        if ((elorol = bejar(sora, true, hatar, attrs, fuggok, munka))) break;
+        if (bejar(sora, false, hatar, attrs, fuggok, munka)) break;
     }
     if (++utan_kor == 0) {
         for (auto* v : {&tuzelt, &elert, &vissza}) std::fill(v->begin(), v->end(), 0);
@@ -255,6 +262,7 @@ void vetulet_epit(helyi& h, int sor) {
             for (std::size_t p = kx.balkezd[(std::size_t)k]; p < kx.balkezd[(std::size_t)k + 1]; ++p) ++kezd[(std::size_t)helye[(std::size_t)kx.bal[p]] + 1];
         for (std::size_t i = 0; i < attrs.size(); ++i) kezd[i + 1] += kezd[i];
         hasznal.resize((std::size_t)kezd.back());
+        munka += 2 * (hasznal.size() + parok.size() + attrs.size() + fuggok.size());
         std::vector<int> hova(kezd.begin(), kezd.end() - 1);
         for (int k : fuggok) {
             fugg_hiany[(std::size_t)k] = (int)(kx.balkezd[(std::size_t)k + 1] - kx.balkezd[(std::size_t)k]);
@@ -267,11 +275,13 @@ void vetulet_epit(helyi& h, int sor) {
             int hol = helye[(std::size_t)sor_e[i]];
             for (int p = kezd[(std::size_t)hol]; p < kezd[(std::size_t)hol + 1]; ++p) {
                 int k = hasznal[(std::size_t)p];
+                ++munka;
                 if (--fugg_hiany[(std::size_t)k] > 0) continue;
                 tuzelt[(std::size_t)k] = utan_kor;
                 int f = fugg_hely[(std::size_t)k];
                 for (int q = pkezd[(std::size_t)f]; q < pkezd[(std::size_t)f + 1]; ++q) {
                     int b = parok[(std::size_t)q].second;
+                    ++munka;
                     if (elert[(std::size_t)b] == utan_kor) continue;
                     elert[(std::size_t)b] = utan_kor;
                     sor_e.push_back(b);
@@ -290,8 +300,10 @@ void vetulet_epit(helyi& h, int sor) {
     for (std::size_t i = 0; i < sorrend.size(); ++i)
         for (int p = ix.jkezd[(std::size_t)sorrend[i]]; p < ix.jkezd[(std::size_t)sorrend[i] + 1]; ++p) {
             int k = ix.jfugg[(std::size_t)p];
+            ++munka;
             if (tuzelt[(std::size_t)k] != utan_kor || fugg_jel[(std::size_t)k] == jel_kor) continue;
             fugg_jel[(std::size_t)k] = jel_kor;
+            munka += baltomb[k].size();
             for (int b : baltomb[k])
                 if (vissza[(std::size_t)b] != utan_kor) {
                     vissza[(std::size_t)b] = utan_kor;
@@ -312,6 +324,7 @@ void vetulet_epit(helyi& h, int sor) {
         while (vege < parok.size() && parok[vege].first == k) ++vege;
         x.clear();
         bool bent = tuzelt[(std::size_t)k] == utan_kor;
+        munka += vege - i + (bent ? baltomb[k].size() : 0);
         for (int a : baltomb[k]) {
             if (!bent) break;
             if (helye[(std::size_t)a] < 0) bent = false;
@@ -328,6 +341,7 @@ void vetulet_epit(helyi& h, int sor) {
         i = vege;
     }
     for (int a : sorrend) helye[(std::size_t)a] = -1;
+    h.munka = munka + parok.size() + sorrend.size();
     helyi_index(h);
 }
 

@@ -16,7 +16,7 @@ using vetulet_fugg = std::pair<halmaz, int>;
 // dependencies among them; the row's attributes are 0..k-1, in increasing column order.
 // Dependencies whose left side holds a name in no subschema are left out, and such names are
 // dropped from right sides. Costs about twice the cheaper of the row's closure and the
-// dependencies that lead into it.
+// dependencies that lead into it, counted in h.munka.
 void vetulet_epit(helyi& h, int sor);
 
 // Builds in h the whole schema: every attribute, its own, and the dependencies read, taken as

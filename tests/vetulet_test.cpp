@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/alakzat.h"
+#include "model/fuggoseg.h"
+#include "model/tabla.h"
 #include "tests/tablaig.h"
 
 namespace {
@@ -45,6 +48,32 @@ TEST(Vetulet, AProjectionThatMultipliesWithinItsBudget) {
             EXPECT_FALSE(dontott) << n;
         }
     }
+}
+
+// One subschema A_0..A_{n-1},B_0..B_{n-1} and one dependency A_0,...,A_{n-1} -> B_0,...,B_{n-1}:
+// each B_j leads back into the row through the same left side.
+std::string genyo(long n) {
+    std::string sor, bal, jobb;
+    for (long i = 0; i < n; ++i) {
+        sor += (i ? ",A" : "A") + std::to_string(i) + ",B" + std::to_string(i);
+        bal += (i ? ",A" : "A") + std::to_string(i);
+        jobb += (i ? ",B" : "B") + std::to_string(i);
+    }
+    return sor + "\n\n" + bal + "->" + jobb + "\n";
+}
+
+// What the first subschema's part costs, counted, stays within a multiple of the input's entries:
+// its walks forward and back each stop at a bound that grows four times a round, so the
+// work is within a few times what the cheaper walk needs, never with the square of a side.
+TEST(Vetulet, ARowsPartWithinItsInput) {
+    for (const char* fajta : {"fan", "widerow", "wideone", "keywide", "widepairs", "chain", "hub", "pairchain", "joinwide"})
+        for (long n : {500L, 2000L}) {
+            verdiktje(std::string(fajta) == "fan" ? genyo(n) : alakzat(fajta, n, n / 2));
+            helyi h;
+            vetulet_epit(h, 1);
+            double N = (double)(tabla.sorok.elemek.size() + baltomb.elemek.size() + jobbtomb.elemek.size());
+            EXPECT_LE((double)h.munka, 16 * N) << fajta << " " << n;
+        }
 }
 
 }  // namespace
