@@ -84,6 +84,15 @@ function download(bytes, name) {
 // What is checked: the text box as UTF-8, or the exact bytes of a file, example or link (a Blob)
 // until the text is edited.
 let source = {kind: 'text'};
+// The name last given with an input, whole, and what the name box shows of it: a box holds no
+// line break, so a name with one is kept here for as long as the box is not changed.
+let givenName = {whole: '', shown: ''};
+
+// The name that messages give the input: the one given whole, unless the box was changed since.
+function messageName() {
+  const box = $('name').value;
+  return box === givenName.shown ? givenName.whole : box;
+}
 
 // The bytes of the preview, read from the start of a Blob of more than PREVIEW_BYTES: up to
 // PREVIEW_BYTES, cut between two UTF-8 characters.
@@ -109,7 +118,10 @@ async function setBytes(kind, bytes, name) {
   text.value = large ? showable(previewPart(start)) + '\n…' : showable(start);
   text.readOnly = large;
   reveal('edit', large);
-  if (name) $('name').value = name;
+  if (name) {
+    $('name').value = name;
+    givenName = {whole: name, shown: $('name').value};
+  }
   const what = {file: 'the file', example: 'the example', link: 'the link', exercise: 'the exercise'}[kind];
   $('source').textContent = `Checking the exact bytes of ${what} ${name ? '“' + shownName(name) + '” ' : ''}` +
     `(${blob.size.toLocaleString('en')} bytes). ` +
@@ -261,7 +273,7 @@ async function makeLink() {
   if ($('lossless').checked) params.set('lossless', '1');
   if ($('normal-forms').checked) params.set('forms', '1');
   if ($('notation').value === 'textbook') params.set('notation', 'textbook');
-  params.set('name', $('name').value);
+  params.set('name', messageName());
   if (source.kind === 'exercise') params.set('seed', source.seed);
   else if (typeof CompressionStream === 'function') params.set('z', base64url(await squeeze(blob, new CompressionStream('deflate-raw'))));
   else params.set('b', base64url(new Uint8Array(await blob.arrayBuffer())));
@@ -294,10 +306,12 @@ async function openLink() {
     setNotation(params.get('notation') === 'textbook' ? 'textbook' : 'dpcheck');
     return newExercise(params.get('seed'));
   }
+  // A fragment with no input (none, a bare '#', options alone, an anchor) opens nothing.
+  if (!params.has('z') && !params.has('b')) return false;
   let bytes = null;
   try {
     if (params.has('z')) bytes = await inflate(linkBytes(params.get('z')));
-    else if (params.has('b')) bytes = linkBytes(params.get('b'));
+    else bytes = linkBytes(params.get('b'));
   } catch (e) {
     $('share-note').textContent = 'The link\'s input is damaged: it cannot be read.';
     return false;
@@ -368,7 +382,7 @@ async function check() {
       lossless: $('lossless').checked,
       normalForms: $('normal-forms').checked,
       notation: $('notation').value,
-      name: $('name').value,
+      name: messageName(),
       shown: true,
       onProgress: progress => {
         $('status').textContent = `Checking… ${progress.lines.toLocaleString('en')} lines of output so far`;

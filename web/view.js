@@ -77,6 +77,14 @@ function listLost(doc) {
       const a = document.createElement('a');
       a.href = '#dependency-' + d.number;
       a.textContent = label;
+      // The address bar keeps the share link: the explanation is scrolled to, not navigated to.
+      a.addEventListener('click', event => {
+        event.preventDefault();
+        const target = document.getElementById('dependency-' + d.number);
+        target.tabIndex = -1;
+        target.scrollIntoView({block: 'center'});
+        target.focus({preventScroll: true});
+      });
       item.append(a);
     } else {
       item.append(label);

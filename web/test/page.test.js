@@ -230,6 +230,19 @@ test('a bad input shows the console tool\'s message', async () => {
   assert.ok(await page.isHidden('#report'));
 });
 
+test('a name given with a line break in it is the one messages give, until the name box is changed', async () => {
+  const bad = Buffer.from('A,B\n\nA->B\nA B\n');
+  const p = await open(pageUrl + '#name=new%0Aline.txt&b=' + linkText(bad));
+  await p.waitForFunction(() => /^(Done|The check failed)/.test(document.getElementById('status').textContent), null, poll);
+  assert.strictEqual(await p.textContent('#stderr'), runNative(bad, {name: 'new\nline.txt'}).stderr.toString('utf8'));
+  assert.match(await p.textContent('#stderr'), /new\\x0Aline\.txt:4:/);
+  await p.fill('#name', 'typed.txt');
+  await check(p);
+  assert.strictEqual(await p.textContent('#stderr'), 'dpcheck: typed.txt:4: dependency has no "->"\n');
+  await p.close();
+  await page.bringToFront();
+});
+
 test('the link carries the input in its fragment and reopens the page with it', async () => {
   await openAsFile(page, 'linked.txt', rawBytes);
   await page.check('#explain');
@@ -245,6 +258,26 @@ test('the link carries the input in its fragment and reopens the page with it', 
   await expectDownloads(other, want);
   await other.close();
   await page.bringToFront();
+});
+
+test('a page opened with no input in its link says nothing of one, and a lost dependency\'s link keeps the share link', async () => {
+  for (const hash of ['', '#', '#explain=1']) {
+    const p = await open(pageUrl + hash);
+    assert.strictEqual(await p.textContent('#share-note'), '', `the note for '${hash}'`);
+    await p.close();
+  }
+  await page.bringToFront();
+  await page.fill('#text', 'A,B\nA,C\n\nA->B\nB->C\n');
+  await page.check('#explain');
+  await check(page);
+  await page.click('#share');
+  await page.waitForFunction(() => location.hash.length > 1, null, poll);
+  const link = await page.evaluate(() => location.href);
+  const note = await page.textContent('#share-note');
+  await page.click('#lost-list li a');
+  assert.strictEqual(await page.evaluate(() => location.href), link, 'the share link stays in the address bar');
+  assert.strictEqual(await page.textContent('#share-note'), note);
+  assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'dependency-2');
 });
 
 test('a long run shows progress, can be cancelled, and the page checks on afterwards', async () => {
@@ -359,6 +392,32 @@ test('several files opened at once give the batch table, downloadable as TSV and
   assert.ok(await page.isHidden('#verdict'), 'the table stands for the result');
   await shot(t, page, '#batch', 'page-batch.png', 'the batch table');
   await page.uncheck('#lossless');
+});
+
+test('at 360 pixels the normal-forms and batch tables break no word inside itself, and scroll in their box', async () => {
+  const p = await open(pageUrl);
+  await p.setViewportSize({width: 360, height: 800});
+  // Cells of one word (no blank), up to 40 characters: each on one line.
+  const broken = () => p.$$eval('#forms-table th, #forms-table td, #batch-table th, #batch-table td', cells => cells.filter(c => {
+    const text = c.textContent;
+    if (!text || /\s/.test(text) || text.length > 40) return false;
+    const range = document.createRange();
+    range.selectNodeContents(c);
+    return new Set([...range.getClientRects()].map(r => Math.round(r.top))).size > 1;
+  }).map(c => c.textContent));
+  await p.fill('#text', 'Name,City,Zip\nZip,Street_and_number\n\nName->City\nZip->City\n');
+  await p.check('#normal-forms');
+  await check(p);
+  assert.ok(await p.isVisible('#forms-table'));
+  assert.deepStrictEqual(await broken(), []);
+  const files = {'non_preserving.txt': fs.readFileSync(path.join(root, 'examples', 'non_preserving.txt')),
+    'typical.txt': fs.readFileSync(path.join(root, 'examples', 'typical.txt'))};
+  await p.setInputFiles('#file', Object.entries(files).map(([name, buffer]) => ({name, mimeType: 'text/plain', buffer})));
+  await p.waitForFunction(() => /^Done: \d+ files/.test(document.getElementById('status').textContent), null, poll);
+  assert.deepStrictEqual(await broken(), []);
+  assert.ok(await p.evaluate(() => document.documentElement.scrollWidth <= 360), 'the page keeps the window\'s width');
+  await p.close();
+  await page.bringToFront();
 });
 
 // A link's fragment for bytes: base64url, no padding.
