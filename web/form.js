@@ -167,7 +167,7 @@ function byteOrder(a, b) {
   return x.length - y.length;
 }
 
-let batchOutput = null;  // the last table of many files: {tsv, jsonl}
+let batchOutput = null;  // the last table of many files: {tsv, jsonl}, jsonl a Blob of each file's line
 
 // Checks many files, each {name, file}, as `dpcheck --batch` does: a row each in a table, and the
 // table as TSV and JSON Lines to download.
@@ -176,10 +176,14 @@ async function openMany(items) {
   busy(true);
   const options = {lossless: $('lossless').checked, normalForms: $('normal-forms').checked, notation: $('notation').value};
   // The table stands for the result: what a single check showed goes.
+  // So does the table before: a new batch, cancelled or failed, never shows the last one's rows.
   for (const id of ['verdict', 'messages', 'lost', 'join', 'forms', 'grid-part', 'examples', 'reading', 'explanation', 'echo',
-    'report', 'downloads', 'answers']) reveal(id, false);
+    'report', 'downloads', 'answers', 'batch']) reveal(id, false);
+  batchOutput = null;
   try {
     const header = await window.dpcheck.header(options);
+    // The lines stay bytes, as parts of a Blob: all of them joined would pass the longest string a
+    // browser holds.
     const rows = [], lines = [];
     let failed = 0;
     for (const [i, item] of items.entries()) {
@@ -187,10 +191,10 @@ async function openMany(items) {
       const row = await window.dpcheck.run(item.file, {...options, row: true, name: item.name});
       const line = await window.dpcheck.run(item.file, {...options, row: true, json: true, name: item.name});
       rows.push(utf8.decode(row.stdout));
-      lines.push(utf8.decode(line.stdout));
+      lines.push(line.stdout);
       if (row.exit !== 0) ++failed;
     }
-    batchOutput = {tsv: header + rows.join(''), jsonl: lines.join('')};
+    batchOutput = {tsv: header + rows.join(''), jsonl: new Blob(lines)};
     showBatch(header, rows, `${items.length.toLocaleString('en')} files, ${failed ? failed + ' of them not checked' : 'all checked'}, ` +
       'as dpcheck --batch gives them.');
     $('status').textContent = `Done: ${items.length.toLocaleString('en')} files checked, a row each.`;
@@ -424,7 +428,7 @@ document.addEventListener('keydown', event => {
 $('download-report').addEventListener('click', () => last && last.report && download(last.report, 'report.txt'));
 $('download-output').addEventListener('click', () => last && download(last.stdout, 'dpcheck-output.txt'));
 $('download-tsv').addEventListener('click', () => batchOutput && download(new TextEncoder().encode(batchOutput.tsv), 'dpcheck-batch.tsv'));
-$('download-jsonl').addEventListener('click', () => batchOutput && download(new TextEncoder().encode(batchOutput.jsonl), 'dpcheck-batch.jsonl'));
+$('download-jsonl').addEventListener('click', () => batchOutput && download(batchOutput.jsonl, 'dpcheck-batch.jsonl'));
 
 window.dpcheck.ready().then(() => {
   window.dpcheck.readyAt = performance.now();

@@ -420,6 +420,24 @@ test('at 360 pixels the normal-forms and batch tables break no word inside itsel
   await page.bringToFront();
 });
 
+test('a new batch hides the last one\'s table while it runs, and a cancelled one shows none', async () => {
+  const p = await open(pageUrl);
+  const good = Buffer.from('A,B\n\nA->B\n');
+  const many = n => Array.from({length: n}, (_, i) => ({name: `f${String(i).padStart(3, '0')}.txt`, mimeType: 'text/plain', buffer: good}));
+  await p.setInputFiles('#file', many(2));
+  await p.waitForFunction(() => /^Done: 2 files/.test(document.getElementById('status').textContent), null, poll);
+  assert.ok(await p.isVisible('#batch-table'));
+  await p.setInputFiles('#file', many(300));
+  await p.waitForFunction(() => /^Checking [2-9]\d* of 300/.test(document.getElementById('status').textContent), null, poll);
+  assert.ok(await p.isHidden('#batch'), 'the last table while the new batch runs');
+  await p.click('#cancel');
+  await p.waitForFunction(() => document.getElementById('status').textContent === 'Cancelled.', null, poll);
+  assert.ok(await p.isHidden('#batch'), 'a table after the batch was cancelled');
+  assert.ok(await p.isHidden('#download-jsonl'));
+  await p.close();
+  await page.bringToFront();
+});
+
 // A link's fragment for bytes: base64url, no padding.
 const linkText = bytes => Buffer.from(bytes).toString('base64').replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
 
