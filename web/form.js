@@ -167,6 +167,12 @@ function byteOrder(a, b) {
   return x.length - y.length;
 }
 
+// Hides what the last check or batch showed.
+function hideResult() {
+  for (const id of ['verdict', 'messages', 'lost', 'join', 'forms', 'grid-part', 'examples', 'reading', 'explanation', 'echo',
+    'report', 'downloads', 'batch']) reveal(id, false);
+}
+
 let batchOutput = null;  // the last table of many files: {tsv, jsonl}, jsonl a Blob of each file's line
 
 // Checks many files, each {name, file}, as `dpcheck --batch` does: a row each in a table, and the
@@ -177,8 +183,8 @@ async function openMany(items) {
   const options = {lossless: $('lossless').checked, normalForms: $('normal-forms').checked, notation: $('notation').value};
   // The table stands for the result: what a single check showed goes.
   // So does the table before: a new batch, cancelled or failed, never shows the last one's rows.
-  for (const id of ['verdict', 'messages', 'lost', 'join', 'forms', 'grid-part', 'examples', 'reading', 'explanation', 'echo',
-    'report', 'downloads', 'answers', 'batch']) reveal(id, false);
+  hideResult();
+  reveal('answers', false);
   batchOutput = null;
   try {
     const header = await window.dpcheck.header(options);
@@ -308,7 +314,9 @@ async function openLink() {
     $('lossless').checked = params.get('lossless') === '1';
     $('normal-forms').checked = params.get('forms') === '1';
     setNotation(params.get('notation') === 'textbook' ? 'textbook' : 'dpcheck');
-    return newExercise(params.get('seed'));
+    // Drawn, not checked: opened is only a link's input to check.
+    await newExercise(params.get('seed'));
+    return false;
   }
   // A fragment with no input (none, a bare '#', options alone, an anchor) opens nothing.
   if (!params.has('z') && !params.has('b')) return false;
@@ -362,13 +370,16 @@ async function newExercise(seed) {
   const taking = setBytes('exercise', drawn.exercise, 'exercise.txt');
   source.seed = seed;
   await taking;
+  // Not checked: the result would be the answers. Check, or the answers, shows them.
+  hideResult();
   showAnswers(drawn.key);
   $('seed').value = '';
   note.textContent = `An exercise of seed ${seed}, as dpcheck --exercise --seed ${seed} draws it; its link keeps the seed.`;
+  $('status').textContent = 'An exercise: answer it, then Check it, or open its answers.';
   return true;
 }
 
-$('new-exercise').addEventListener('click', () => newExercise($('seed').value).then(drawn => { if (drawn) check(); }));
+$('new-exercise').addEventListener('click', () => newExercise($('seed').value));
 
 let last = null;  // the last result, for the downloads
 let running = false;

@@ -352,11 +352,18 @@ test('a textbook\'s notation is read as the console tool reads it, and shown as 
 test('a new exercise is the console tool\'s for its seed, its answers hidden until asked, its seed in the link', async t => {
   await page.fill('#seed', '2026');
   await page.click('#new-exercise');
-  await page.waitForFunction(() => /^Done/.test(document.getElementById('status').textContent), null, poll);
+  await page.waitForFunction(() => /^An exercise/.test(document.getElementById('status').textContent), null, poll);
   const native = runNativeArgs(['--exercise', '--seed', '2026', 'ex.txt']);
   assert.strictEqual(await page.inputValue('#text'), native.files['ex.txt'].toString('utf8'));
   assert.ok(await page.isVisible('#answers'));
   assert.ok(await page.isHidden('#answers-text'), 'the answers are hidden until asked for');
+  // Nothing of the result is on screen until it is asked for: the result is the answers.
+  for (const id of ['#verdict', '#lost', '#join', '#forms', '#grid-part', '#examples', '#explanation', '#echo', '#report']) {
+    assert.ok(await page.isHidden(id), `${id} before the exercise is checked`);
+  }
+  assert.doesNotMatch(await page.textContent('#status'), /preserving/i);
+  await check(page);
+  assert.ok(await page.isVisible('#verdict'), 'Check shows the result');
   await page.click('#answers summary');
   assert.strictEqual(await page.textContent('#answers-text'), native.stdout.toString('utf8'));
   await shot(t, page, '#answers', 'page-exercise.png', 'an exercise and its answers');
@@ -366,8 +373,9 @@ test('a new exercise is the console tool\'s for its seed, its answers hidden unt
   const link = await page.evaluate(() => location.href);
   assert.doesNotMatch(link, /[#&]z=/, 'the seed stands for the input');
   const other = await open(link);
-  await other.waitForFunction(() => /^Done/.test(document.getElementById('status').textContent), null, poll);
+  await other.waitForFunction(() => /^An exercise/.test(document.getElementById('status').textContent), null, poll);
   assert.strictEqual(await other.inputValue('#text'), native.files['ex.txt'].toString('utf8'));
+  assert.ok(await other.isHidden('#verdict'), 'a seed\'s link is not checked either');
   await other.close();
   await page.bringToFront();
   // A fresh seed each time none is typed.
