@@ -419,9 +419,13 @@ async function check() {
 // While a check runs, Check waits and Cancel and the progress bar show.
 function busy(on) {
   running = on;
+  // A disabled button loses the focus to the page's body: it goes to Cancel, and back.
+  const wasOn = document.activeElement;
   $('run').disabled = on;
   reveal('cancel', on);
   reveal('progress', on);
+  if (on && wasOn === $('run')) $('cancel').focus({preventScroll: true});
+  if (!on && wasOn === $('cancel')) $('run').focus({preventScroll: true});
 }
 
 function sayFailure(error) {

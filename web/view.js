@@ -123,6 +123,8 @@ function cellTable(head, rows, headClass) {
       const td = tr.insertCell();
       td.textContent = typeof cell === 'string' ? cell : cell.text;
       if (typeof cell !== 'string' && cell.className) td.className = cell.className;
+      // Not by its colour alone: a screen reader hears it too.
+      if (td.classList.contains('changed')) td.setAttribute('aria-label', `${td.textContent}, changed by the chase`);
     }
   }
   return table;
@@ -141,7 +143,9 @@ function showGrid(doc) {
     const holds = new Set(s.attributes);
     return [String(s.number), ...doc.attributes.map(a => holds.has(a.number) ? {text: '●', className: 'a'} : '')];
   });
-  grid.append(cellTable(doc.attributes.map(a => a.name), rows, j => lostAttrs.has(j + 1) ? 'lost-attr' : ''));
+  const table = cellTable(doc.attributes.map(a => a.name), rows, j => lostAttrs.has(j + 1) ? 'lost-attr' : '');
+  table.createCaption().textContent = 'The decomposition: a row for each subschema, a dot where it holds the attribute';
+  grid.append(table);
 }
 
 // The notes on the dependencies left out of a test and those whose right side lost names: the
@@ -185,8 +189,11 @@ function showJoin(doc) {
       const start = holds[r].has(c + 1) ? 'a' : 'b' + (r + 1);
       return {text: symbol, className: [symbol === 'a' ? 'a' : '', symbol !== start ? 'changed' : ''].join(' ').trim()};
     })]);
-    tableau.append(cellTable(doc.attributes.map(a => a.name), body));
-    notes.push('The end tableau: a is the distinguished symbol, bN row N\'s own; the cells the steps changed are marked.');
+    const table = cellTable(doc.attributes.map(a => a.name), body);
+    table.createCaption().textContent = 'The end tableau: a row for each subschema, a column for each attribute';
+    tableau.append(table);
+    notes.push('The end tableau: a is the distinguished symbol, bN row N\'s own; the cells the steps changed are shaded and ' +
+      'underlined.');
   } else {
     notes.push(`The tableau has ${rows.toLocaleString('en')} rows and ${columns.toLocaleString('en')} columns, too many to draw: ` +
       'the steps say what changed.');
@@ -246,8 +253,10 @@ function showForms(doc) {
   notes.push(...trimNotes(doc.normal_forms));
   $('forms-note').textContent = notes.join(' ');
   const why = breaksText(doc, name);
+  // As the console says it: "1NF, not 2NF: A -> B: ...".
+  const next = {'1NF': '2NF', '2NF': '3NF', '3NF': 'BCNF'}[doc.normal_form];
   $('schema-forms').textContent = `Keys: ${keysText(doc, name)}. Normal form: ${doc.normal_form || doc.not_decided}` +
-    (why ? `, not the next as ${why}.` : '.');
+    (why ? `, not ${next}: ${why}.` : '.');
   const cover = $('schema-cover');
   cover.textContent = '';
   if (!doc.cover) {

@@ -209,7 +209,7 @@ test('the normal forms draw a row for each subschema, the whole schema and a min
   ]);
   assert.match(await page.textContent('#forms-note'), /^Left out, a name of their left side in no subschema: 6\.$/);
   assert.strictEqual(await page.textContent('#schema-forms'),
-    'Keys: {A, F}, {A, E}. Normal form: 1NF, not the next as A -> B: A is part of key {A, F}.');
+    'Keys: {A, F}, {A, E}. Normal form: 1NF, not 2NF: A -> B: A is part of key {A, F}.');
   const doc = JSON.parse(runNative(bytes, {json: true, normalForms: true, name: 'forms.txt'}).stdout.toString());
   assert.strictEqual((await page.$$('#schema-cover li')).length, doc.cover.length);
   for (const options of [{normalForms: true}, {normalForms: true, explain: true}, {json: true, normalForms: true}]) {
@@ -443,6 +443,36 @@ test('a new batch hides the last one\'s table while it runs, and a cancelled one
   assert.ok(await p.isHidden('#batch'), 'a table after the batch was cancelled');
   assert.ok(await p.isHidden('#download-jsonl'));
   await p.close();
+  await page.bringToFront();
+});
+
+test('the focus stays on a control through a long run, tables have captions, and changed cells are not told by colour alone', async () => {
+  const p = await open(pageUrl);
+  await openAsFile(p, 'big.txt', chainInput(100000));
+  await p.check('#explain');
+  await p.focus('#run');
+  await p.keyboard.press('Enter');
+  await p.waitForFunction(() => /lines of output so far/.test(document.getElementById('status').textContent), null, poll);
+  assert.strictEqual(await p.evaluate(() => document.activeElement.id), 'cancel', 'the focus while Check is disabled');
+  await p.keyboard.press('Enter');
+  await p.waitForFunction(() => document.getElementById('status').textContent === 'Cancelled.', null, poll);
+  assert.strictEqual(await p.evaluate(() => document.activeElement.id), 'run', 'the focus after the run');
+  await p.close();
+  const q = await open(pageUrl);
+  await q.fill('#text', 'A,B\nB,C\n\nB->C\nA->B\n');
+  await q.check('#lossless');
+  await q.check('#normal-forms');
+  await check(q);
+  for (const id of ['#forms-table', '#tableau table', '#grid table']) {
+    assert.ok((await q.$eval(id, table => table.caption ? table.caption.textContent : '')).length > 0, `a caption for ${id}`);
+  }
+  const changed = await q.$$eval('#tableau td.changed', tds => tds.map(td => [td.getAttribute('aria-label'), getComputedStyle(td).textDecorationLine]));
+  assert.ok(changed.length > 0);
+  for (const [label, line] of changed) {
+    assert.match(label, /, changed by the chase$/);
+    assert.strictEqual(line, 'underline');
+  }
+  await q.close();
   await page.bringToFront();
 });
 
