@@ -382,6 +382,7 @@ async function newExercise(seed) {
 $('new-exercise').addEventListener('click', () => newExercise($('seed').value));
 
 let last = null;  // the last result, for the downloads
+let lastRun = null;  // what the last check ran: {blob, options}, for the JSON document
 let running = false;
 
 async function check() {
@@ -392,18 +393,19 @@ async function check() {
   $('status').textContent = 'Checking…';
   const started = performance.now();
   try {
-    const result = await window.dpcheck.run(inputBlob(), {
+    const blob = inputBlob();
+    const options = {lossless: $('lossless').checked, normalForms: $('normal-forms').checked, notation: $('notation').value,
+      name: messageName()};
+    const result = await window.dpcheck.run(blob, {
+      ...options,
       explain,
-      lossless: $('lossless').checked,
-      normalForms: $('normal-forms').checked,
-      notation: $('notation').value,
-      name: messageName(),
       shown: true,
       onProgress: progress => {
         $('status').textContent = `Checking… ${progress.lines.toLocaleString('en')} lines of output so far`;
       },
     });
     last = result;
+    lastRun = {blob, options};
     const cut = showResult(result.shown);
     const ms = Math.round(performance.now() - started);
     // The status is what a screen reader announces: the verdict goes with it.
@@ -442,6 +444,16 @@ document.addEventListener('keydown', event => {
 });
 $('download-report').addEventListener('click', () => last && last.report && download(last.report, 'report.txt'));
 $('download-output').addEventListener('click', () => last && download(last.stdout, 'dpcheck-output.txt'));
+// The document of the last check, as --json writes it with the same options: run again when asked.
+$('download-json').addEventListener('click', async () => {
+  if (!lastRun || running) return;
+  try {
+    const result = await window.dpcheck.run(lastRun.blob, {...lastRun.options, json: true});
+    download(result.stdout, 'dpcheck.json');
+  } catch (error) {
+    sayFailure(error);
+  }
+});
 $('download-tsv').addEventListener('click', () => batchOutput && download(new TextEncoder().encode(batchOutput.tsv), 'dpcheck-batch.tsv'));
 $('download-jsonl').addEventListener('click', () => batchOutput && download(batchOutput.jsonl, 'dpcheck-batch.jsonl'));
 

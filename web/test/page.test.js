@@ -216,6 +216,8 @@ test('the normal forms draw a row for each subschema, the whole schema and a min
     const got = await runInPage(page, bytes, {...options, name: 'forms.txt'});
     assert.strictEqual(difference(got, runNative(bytes, {...options, name: 'forms.txt'})), '', JSON.stringify(options));
   }
+  assert.ok(Buffer.compare(await downloaded(page, '#download-json'),
+    runNative(bytes, {json: true, normalForms: true, name: 'forms.txt'}).stdout) === 0, 'the JSON download');
   await shot(t, page, '#forms', 'page-forms.png', 'the normal forms');
   await page.uncheck('#normal-forms');
 });
