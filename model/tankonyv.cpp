@@ -57,14 +57,15 @@ void nyes(std::string_view s, std::size_t& a, std::size_t& b) {
     while (b > a && szokoz(s[b - 1])) --b;
 }
 
-// Returns where c is first in s outside double quotes, from byte tol; npos when it is not.
-std::size_t kivul_keres(std::string_view s, char c, std::size_t tol = 0) {
+// Returns where c is first in s outside double quotes, or with utolso last; npos when it is not.
+std::size_t kivul_keres(std::string_view s, char c, bool utolso = false) {
     bool idezet = false;
+    std::size_t hol = std::string_view::npos;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '"') idezet = !idezet;
-        else if (!idezet && i >= tol && s[i] == c) return i;
+        else if (!idezet && s[i] == c && (hol = i, !utolso)) return i;
     }
-    return std::string_view::npos;
+    return hol;
 }
 
 // Returns where the line's first arrow begins and, in hossz, its bytes; npos when it has none.
@@ -141,9 +142,8 @@ bool sema_olvas(olvasas& o) {
         nyes(o.sor, eleje, vege);
         if (eleje == vege) return o.hibas(zarojel, "a subschema's name is missing before '('");
         if (o.sor[b - 1] != ')') {
-            std::size_t zaro = kivul_keres(o.sor, ')', zarojel), utana = std::string_view::npos;
-            while (zaro != std::string_view::npos) utana = zaro, zaro = kivul_keres(o.sor, ')', zaro + 1);
-            if (utana == std::string_view::npos) return o.hibas(zarojel, "'(' without its ')'");
+            std::size_t utana = kivul_keres(o.sor, ')', true);
+            if (utana == std::string_view::npos || utana < zarojel) return o.hibas(zarojel, "'(' without its ')'");
             std::size_t tobb = utana + 1, veg = b;
             nyes(o.sor, tobb, veg);
             return o.hibas(tobb, "something after the subschema's ')'");

@@ -11,11 +11,6 @@
 
 #include "platform/fajl.h"
 
-bool mappa_e(const std::string& nev) {
-    DWORD a = GetFileAttributesW(fajl_szeles(nev).c_str());
-    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 int mappa_hiba(const std::string& nev) {
     DWORD a = GetFileAttributesW(fajl_szeles(nev).c_str());
     if (a == INVALID_FILE_ATTRIBUTES) {
@@ -50,11 +45,6 @@ bool mappa_terminal() { return _isatty(_fileno(stderr)) != 0; }
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool mappa_e(const std::string& nev) {
-    struct stat st;
-    return stat(nev.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 int mappa_hiba(const std::string& nev) {
     struct stat st;
     if (stat(nev.c_str(), &st) != 0) return errno ? errno : EIO;
@@ -80,3 +70,5 @@ int mappa_fajljai(const std::string& nev, std::vector<std::string>& fajlok) {
 
 bool mappa_terminal() { return isatty(STDERR_FILENO) != 0; }
 #endif
+
+bool mappa_e(const std::string& nev) { return mappa_hiba(nev) == 0; }
