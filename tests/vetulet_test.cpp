@@ -52,7 +52,7 @@ TEST(Vetulet, AProjectionThatMultipliesWithinItsBudget) {
 
 // One subschema A_0..A_{n-1},B_0..B_{n-1} and one dependency A_0,...,A_{n-1} -> B_0,...,B_{n-1}:
 // each B_j leads back into the row through the same left side.
-std::string genyo(long n) {
+std::string legyezo(long n) {
     std::string sor, bal, jobb;
     for (long i = 0; i < n; ++i) {
         sor += (i ? ",A" : "A") + std::to_string(i) + ",B" + std::to_string(i);
@@ -68,7 +68,7 @@ std::string genyo(long n) {
 TEST(Vetulet, ARowsPartWithinItsInput) {
     for (const char* fajta : {"fan", "widerow", "wideone", "keywide", "widepairs", "chain", "hub", "pairchain", "joinwide"})
         for (long n : {500L, 2000L}) {
-            verdiktje(std::string(fajta) == "fan" ? genyo(n) : alakzat(fajta, n, n / 2));
+            verdiktje(std::string(fajta) == "fan" ? legyezo(n) : alakzat(fajta, n, n / 2));
             helyi h;
             vetulet_epit(h, 1);
             double N = (double)(tabla.sorok.elemek.size() + baltomb.elemek.size() + jobbtomb.elemek.size());
