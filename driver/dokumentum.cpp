@@ -190,8 +190,13 @@ void uldozes_ir(iro& ki) {
     for (int k : u.csonka) szamai.push_back(k + 1);
     ki << ",\"right_side_trimmed\":";
     szamok_ir(ki, szamai);
+    // The chase can change rows × columns cells of an input of rows + columns names: the document
+    // lists its steps and end cells only as far as they fit within a multiple of the input.
+    const std::size_t keret = dokumentum_uldozes_keret(f.adat.size()), eleje = ki.puffer.size();
+    std::size_t felsorolt = 0;
     ki << ",\"steps\":[";
     for (std::size_t i = 0; i < u.lepesek.size(); ++i) {
+        std::size_t lepes_eleje = ki.puffer.size();
         const uldoz_lepes& l = u.lepesek[i];
         std::size_t vege = i + 1 < u.lepesek.size() ? u.lepesek[i + 1].eleje : u.valtozasok.size();
         ki << (i ? "," : "") << "{\"dependency\":" << l.fugg + 1 << ",\"rows\":[" << l.sor1 << "," << l.sor2 << "],\"changes\":[";
@@ -201,13 +206,19 @@ void uldozes_ir(iro& ki) {
                << veszteseg_jel(v.uj) << "\"}";
         }
         ki << "]}";
+        if (ki.puffer.size() - eleje > keret) {
+            ki.puffer.resize(lepes_eleje);
+            break;
+        }
+        ++felsorolt;
     }
-    ki << "],\"complete_row\":";
+    ki << "],\"step_count\":" << (long long)u.lepesek.size() << ",\"complete_row\":";
     if (u.teljes >= 0) ki << u.teljes;
     else ki << "null";
     // The end tableau: every cell that shares its symbol; all others hold their row's own.
     ki << ",\"tableau\":{\"rows\":" << u.sordb << ",\"columns\":" << u.oszlopdb << ",\"shared\":[";
-    bool elso = true;
+    const std::size_t cellak_eleje = ki.puffer.size() - 1;
+    bool elso = true, mind = true;
     lista sorai;
     for (const uldoz_osztaly& o : u.osztalyok) {
         if (o.sorai.empty()) continue;
@@ -217,11 +228,30 @@ void uldozes_ir(iro& ki) {
         szamok_ir(ki, sorai);
         ki << "}";
         elso = false;
+        if (ki.puffer.size() - eleje > keret) {
+            mind = false;
+            break;
+        }
     }
-    ki << "]}}";
+    if (mind) {
+        ki << "]}";
+    } else {
+        ki.puffer.resize(cellak_eleje);
+        ki << "null}";
+    }
+    if (!mind || felsorolt < u.lepesek.size()) ki << ",\"not_listed\":" << dokumentum_szoveg(dokumentum_uldozes_kimaradt(felsorolt, mind));
+    ki << "}";
 }
 
 }  // namespace
+
+std::size_t dokumentum_uldozes_keret(std::size_t bemenet) { return std::max<std::size_t>(10 * bemenet, 1 << 20); }
+
+std::string dokumentum_uldozes_kimaradt(std::size_t felsorolt, bool cellak) {
+    std::string ki = "a document lists at most ten times its input's bytes of the chase, or 1 MiB: ";
+    ki += felsorolt == 0 ? "no step is listed" : "the steps after the first " + std::to_string(felsorolt) + " are not listed";
+    return ki + (cellak ? "" : ", nor the end tableau's cells");
+}
 
 std::string dokumentum_szoveg(std::string_view s) {
     static const char szamjegyek[] = "0123456789abcdef";

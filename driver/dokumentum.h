@@ -2,6 +2,7 @@
 // dpcheck.schema.json.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,14 @@
 // ended by a line feed, testing every dependency; with veszteseg, the lossless-join test too, and
 // with formak every subschema's and the whole schema's keys and normal form. Returns the verdict.
 bool dokumentum_keszit(std::string& dokumentum, bool veszteseg, bool formak = false);
+
+// The most bytes of the chase that the document of an input of bemenet bytes lists: its steps,
+// then its end tableau's cells, as far as they fit; step_count counts them all.
+std::size_t dokumentum_uldozes_keret(std::size_t bemenet);
+
+// Returns what the document says of the chase it did not list whole: the first felsorolt steps
+// listed, and the end tableau's cells when cellak.
+std::string dokumentum_uldozes_kimaradt(std::size_t felsorolt, bool cellak);
 
 // Returns s as a JSON string, quotes included: s made valid UTF-8 (see mutat_utf8) and escaped.
 std::string dokumentum_szoveg(std::string_view s);
