@@ -1,8 +1,10 @@
 // The page's figures: load to ready from file://, the page's time on inputs against the console
-// tool's, the page's size, and the longest the page's thread is busy while a large file opens and
-// while its result arrives. node bench/page.js RUNS PAGE NATIVE-TIMES LARGE INPUT...
-// NATIVE-TIMES is a file of "name<TAB>plain ms<TAB>explain ms" lines, measured by bench/page.sh;
-// LARGE is the large file, opened and checked through the form.
+// tool's, plain and with each option the form has, then on a batch, the page's size, and the
+// longest the page's thread is busy while a large file opens and while its result arrives.
+// node bench/page.js RUNS PAGE NATIVE-TIMES NATIVE-BATCH BATCH-FOLDER LARGE INPUT...
+// NATIVE-TIMES is a file of "name<TAB>plain ms<TAB>explain ms<TAB>lossless ms<TAB>normal forms ms"
+// lines and NATIVE-BATCH one "batch<TAB>plain ms<TAB>lossless and normal forms ms" line, measured
+// by bench/page.sh; LARGE is the large file, opened and checked through the form.
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -10,16 +12,24 @@ const path = require('path');
 const zlib = require('zlib');
 const {chromium} = require(path.join(__dirname, '..', 'web', 'node_modules', 'playwright-core'));
 
-const [runsText, pagePath, nativeTimes, large, ...inputs] = process.argv.slice(2);
+const [runsText, pagePath, nativeTimes, nativeBatch, batchFolder, large, ...inputs] = process.argv.slice(2);
 const runs = Number(runsText);
 const median = xs => {
   const s = [...xs].sort((a, b) => a - b);
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
+// The options as the form asks for them, each beside the console's column of NATIVE-TIMES.
+const optionSets = [
+  {label: 'plain', options: {}},
+  {label: 'explain', options: {explain: true}},
+  {label: 'lossless', options: {lossless: true}},
+  {label: 'forms', options: {normalForms: true}},
+];
 const native = new Map(fs.readFileSync(nativeTimes, 'utf8').trim().split('\n').map(line => {
-  const [name, plain, explain] = line.split('\t');
-  return [name, {plain: Number(plain), explain: Number(explain)}];
+  const [name, ...times] = line.split('\t');
+  return [name, times.map(Number)];
 }));
+const batchNative = fs.readFileSync(nativeBatch, 'utf8').trim().split('\t').slice(1).map(Number);
 
 (async () => {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'dpcheck-bench-'));
@@ -51,25 +61,44 @@ const native = new Map(fs.readFileSync(nativeTimes, 'utf8').trim().split('\n').m
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(() => window.dpcheck && window.dpcheck.readyAt, null, {polling: 10});
-  console.log('\ninput                 explain  page ms   native ms   page / native');
+  console.log('\ninput                 options   page ms   native ms   page / native');
   for (const input of inputs) {
     const name = path.basename(input, '.txt');
     await page.evaluate(b64 => { window.benchInput = Uint8Array.from(atob(b64), c => c.charCodeAt(0)); },
       fs.readFileSync(input).toString('base64'));
-    for (const explain of [false, true]) {
+    for (const [k, {label, options}] of optionSets.entries()) {
       const times = [];
       for (let i = 0; i < runs; ++i) {
-        times.push(await page.evaluate(async explain => {
+        times.push(await page.evaluate(async options => {
           const start = performance.now();
-          await window.dpcheck.run(window.benchInput, {explain, name: 'in.txt'});
+          // As the form runs a check: what the page shows, decoded and cut in the worker.
+          await window.dpcheck.run(window.benchInput, {...options, shown: true, name: 'in.txt'});
           return performance.now() - start;
-        }, explain));
+        }, options));
       }
       const mine = median(times);
-      const theirs = native.get(name)[explain ? 'explain' : 'plain'];
-      console.log(`${name.padEnd(22)}${(explain ? 'yes' : 'no').padEnd(9)}${mine.toFixed(1).padStart(7)}` +
+      const theirs = native.get(name)[k];
+      console.log(`${name.padEnd(22)}${label.padEnd(10)}${mine.toFixed(1).padStart(7)}` +
         `${theirs.toFixed(1).padStart(12)}${(mine / theirs).toFixed(2).padStart(16)}`);
     }
+  }
+
+  // The batch: a row for each file, as the form asks for them, beside one --batch of the console.
+  const files = fs.readdirSync(batchFolder).sort().map(f => fs.readFileSync(path.join(batchFolder, f)).toString('base64'));
+  await page.evaluate(list => { window.benchFiles = list.map(b64 => new Blob([Uint8Array.from(atob(b64), c => c.charCodeAt(0))])); }, files);
+  for (const [k, options] of [{}, {lossless: true, normalForms: true}].entries()) {
+    const times = [];
+    for (let i = 0; i < Math.min(runs, 5); ++i) {
+      times.push(await page.evaluate(async options => {
+        const start = performance.now();
+        await window.dpcheck.header(options);
+        for (const [j, file] of window.benchFiles.entries()) await window.dpcheck.run(file, {...options, row: true, name: `f${j}.txt`});
+        return performance.now() - start;
+      }, options));
+    }
+    const mine = median(times);
+    console.log(`${(`batch of ${files.length}`).padEnd(22)}${(k ? 'lossless,forms' : 'plain').padEnd(10)}${mine.toFixed(1).padStart(7)}` +
+      `${batchNative[k].toFixed(1).padStart(12)}${(mine / batchNative[k]).toFixed(2).padStart(16)}`);
   }
   await page.close();
 

@@ -6,10 +6,20 @@
 #include <string>
 #include <string_view>
 
+// What the page draws of a result, the bounds of its document.
+struct dokumentum_lap {
+    std::size_t lista = 500;   // the entries of a long list: lost dependencies, subschemas, steps, cover
+    std::size_t kulcsok = 20;  // the keys of one schema
+    std::size_t cellak = 30;   // the largest tables drawn, in rows and in columns
+};
+
 // Makes in dokumentum the document for the input loaded and its dependencies read, on one line
 // ended by a line feed, testing every dependency; with veszteseg, the lossless-join test too, and
 // with formak every subschema's and the whole schema's keys and normal form. Returns the verdict.
-bool dokumentum_keszit(std::string& dokumentum, bool veszteseg, bool formak = false);
+// With lap, the document is the page's instead: only the lost dependencies, every list cut to the
+// first of its entries and counted, names as the explanation writes them, and the chase's steps
+// and tableau only while the tableau is small enough to draw.
+bool dokumentum_keszit(std::string& dokumentum, bool veszteseg, bool formak = false, const dokumentum_lap* lap = nullptr);
 
 // The most bytes of the chase that the document of an input of bemenet bytes lists: its steps,
 // then its end tableau's cells, as far as they fit; step_count counts them all.

@@ -47,7 +47,8 @@ bool utana(const futtatas& k, std::ostream& konzol, futas_eredmeny& e, bool adat
     }
     // A document that only the caller wants fails nothing that the console would not.
     try {
-        if (adat && !k.sor) dokumentum_keszit(e.dokumentum, k.veszteseg, k.formak);
+        const dokumentum_lap lap;
+        if (adat && !k.sor) dokumentum_keszit(e.dokumentum, k.veszteseg, k.formak, k.lapnak ? &lap : nullptr);
     } catch (const std::bad_alloc&) {
         std::string().swap(e.dokumentum);
     }

@@ -15,11 +15,7 @@
 #include "model/olvaso.h"
 #include "model/tabla.h"
 
-namespace {
-
-
-// The names of index list l, those of -1 taken from negy (the names of the side that gave -1).
-std::string halmaz(const lista& l, const std::vector<std::string>& negy) {
+std::string magyarazat_halmaz(const lista& l, const std::vector<std::string>& negy) {
     std::string ki = "{";
     bool elso = true;
     auto tesz = [&](const std::string& s) {
@@ -37,11 +33,13 @@ std::string halmaz(const lista& l, const std::vector<std::string>& negy) {
     return ki + "}";
 }
 
-std::string lista_szoveg(const std::vector<std::string>& nevek) {
+std::string magyarazat_nevsor(const std::vector<std::string>& nevek) {
     std::string ki;
     for (std::size_t i = 0; i < nevek.size(); ++i) ki += (i ? ", " : "") + mutat_szo(nevek[i]);
     return ki;
 }
+
+namespace {
 
 // Writes eleje and szavak as lines of at most about 100 bytes, the later ones indented.
 void tordel(std::ostream& konzol, const std::string& eleje, const std::vector<std::string>& szavak) {
@@ -96,15 +94,15 @@ bool kivulallok_ir(std::ostream& konzol) {
 void lepes_ir(std::ostream& konzol, const lepes& l) {
     if (l.sor == 0) {
         konzol << "  " << mutat_szo(tabla_cella(0, l.resz[0])) << " is in Z, so Z holds what the walk of dependency " << l.honnan + 1
-               << " from it reached: " << halmaz(l.uj, {}) << '\n';
+               << " from it reached: " << magyarazat_halmaz(l.uj, {}) << '\n';
         return;
     }
     std::size_t meret = tabla.sorok[l.sor].size();
     konzol << "  subschema " << l.sor << " (" << meret << (meret == 1 ? " attribute" : " attributes") << "): ";
-    if (!l.ujra) konzol << "the closure of Z's part " << halmaz(l.resz, {}) << " adds ";
-    else if (!l.resz.empty()) konzol << "with " << halmaz(l.resz, {}) << " in its part too, the closure adds ";
+    if (!l.ujra) konzol << "the closure of Z's part " << magyarazat_halmaz(l.resz, {}) << " adds ";
+    else if (!l.resz.empty()) konzol << "with " << magyarazat_halmaz(l.resz, {}) << " in its part too, the closure adds ";
     else konzol << "its closure goes on to add ";
-    konzol << halmaz(l.uj, {}) << '\n';
+    konzol << magyarazat_halmaz(l.uj, {}) << '\n';
 }
 
 // Writes how the test went for dependency k, whose names are n, from its trace m; with peldaval,
@@ -112,26 +110,26 @@ void lepes_ir(std::ostream& konzol, const lepes& l) {
 void fuggoseg_ir(std::ostream& konzol, int k, const nevsor& n, const nyom& m, bool peldaval) {
     std::vector<std::string> bal_kivul = sorolo_kivuliek(n.bal), jobb_kivul = sorolo_kivuliek(n.jobb);
     konzol << '\n'
-           << "dependency " << k + 1 << (m.megorzott ? ": preserved: " : ": not preserved: ") << lista_szoveg(n.bal)
-           << " -> " << lista_szoveg(n.jobb) << '\n';
+           << "dependency " << k + 1 << (m.megorzott ? ": preserved: " : ": not preserved: ") << magyarazat_nevsor(n.bal)
+           << " -> " << magyarazat_nevsor(n.jobb) << '\n';
     if (m.mint >= 0)
         konzol << "  Z goes on from dependency " << m.mint + 1 << ", which has the same left side"
                << (m.lepesek.empty() && m.megorzott ? ", and holds the right side already\n" : "\n");
     else if (m.alap < 0)
-        konzol << "  Z starts as " << halmaz(m.indulo, bal_kivul) << '\n';
+        konzol << "  Z starts as " << magyarazat_halmaz(m.indulo, bal_kivul) << '\n';
     else
-        konzol << "  Z starts as " << halmaz(m.indulo, bal_kivul) << ", with "
+        konzol << "  Z starts as " << magyarazat_halmaz(m.indulo, bal_kivul) << ", with "
                << (m.alap_vege ? "all that the walk of dependency " : "what the walk of dependency ") << m.alap + 1
                << (m.alap_vege ? " reaches, whose left side is part of this one\n" : " reached, whose left side is part of this one\n");
     for (const lepes& l : m.lepesek) lepes_ir(konzol, l);
     if (!m.tovabb.empty()) {
-        konzol << "  the walk goes on to its end, for the dependencies whose left side holds " << lista_szoveg(n.bal) << ":\n";
+        konzol << "  the walk goes on to its end, for the dependencies whose left side holds " << magyarazat_nevsor(n.bal) << ":\n";
         for (const lepes& l : m.tovabb) lepes_ir(konzol, l);
     }
     // A right side in no subschema is reached only as the -1 that the left side starts Z with.
     if (m.megorzott && !jobb_kivul.empty())
-        konzol << "  in no subschema, so counted as -1: " << lista_szoveg(jobb_kivul) << " of the right side, which Z holds as "
-               << lista_szoveg(bal_kivul) << " of the left side\n";
+        konzol << "  in no subschema, so counted as -1: " << magyarazat_nevsor(jobb_kivul) << " of the right side, which Z holds as "
+               << magyarazat_nevsor(bal_kivul) << " of the left side\n";
     if (m.megorzott) return;
     std::vector<std::string> kivul = bal_kivul;
     for (const std::string& nev : jobb_kivul)
@@ -139,17 +137,17 @@ void fuggoseg_ir(std::ostream& konzol, int k, const nevsor& n, const nyom& m, bo
     if (m.zartban >= 0) {
         konzol << "  Z stays within the Z that the walk of dependency " << m.zartban + 1
                << " ended with, as that holds the left side and no step adds to it\n"
-               << "  never reached, as that Z lacks it: " << halmaz(m.hianyzo, jobb_kivul) << '\n';
+               << "  never reached, as that Z lacks it: " << magyarazat_halmaz(m.hianyzo, jobb_kivul) << '\n';
         if (peldaval) pelda_ir(konzol, k, m, kivul);
         return;
     }
-    konzol << "  never reached: " << halmaz(m.hianyzo, jobb_kivul) << '\n';
+    konzol << "  never reached: " << magyarazat_halmaz(m.hianyzo, jobb_kivul) << '\n';
     if (m.vegso_mint >= 0) konzol << "  Z ends as for dependency " << m.vegso_mint + 1 << '\n';
-    else if (m.alap < 0) konzol << "  Z ends as " << halmaz(m.vegso, bal_kivul) << '\n';
+    else if (m.alap < 0) konzol << "  Z ends as " << magyarazat_halmaz(m.vegso, bal_kivul) << '\n';
     else {
         konzol << "  Z ends as " << (m.alap_vege ? "all that the walk of dependency " : "what the walk of dependency ") << m.alap + 1
                << (m.alap_vege ? " reaches" : " reached");
-        if (!m.vegso.empty()) konzol << ", with " << halmaz(m.vegso, bal_kivul);
+        if (!m.vegso.empty()) konzol << ", with " << magyarazat_halmaz(m.vegso, bal_kivul);
         konzol << '\n';
     }
     if (peldaval) pelda_ir(konzol, k, m, kivul);

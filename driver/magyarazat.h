@@ -2,6 +2,10 @@
 #pragma once
 
 #include <ostream>
+#include <string>
+#include <vector>
+
+#include "model/oldal.h"
 
 // Writes to konzol, after the echo, an empty line and the explanation of the verdict: the
 // attributes by number, the names in no subschema, then for every dependency whether it is
@@ -9,3 +13,10 @@
 // reached, and with peldaval an example of why losing it matters (see pelda.h); last a summary
 // with the verdict. Every dependency is tested, even after a lost one.
 void magyarazat_ir(std::ostream& konzol, bool peldaval = false);
+
+// Returns the names of attribute list l as a set, "{A, B}", each -1 as the names negy (those in no
+// subschema of the side that gave it), every name as the explanation shows it.
+std::string magyarazat_halmaz(const lista& l, const std::vector<std::string>& negy);
+
+// Returns nevek as the explanation lists them: "A, B".
+std::string magyarazat_nevsor(const std::vector<std::string>& nevek);

@@ -46,26 +46,26 @@ void tablo_ir(std::ostream& konzol, const uldozes& u, bool kezdet) {
     }
 }
 
-void lepes_ir(std::ostream& konzol, const uldozes& u, std::size_t i) {
-    const uldoz_lepes& l = u.lepesek[i];
-    std::size_t vege = i + 1 < u.lepesek.size() ? u.lepesek[i + 1].eleje : u.valtozasok.size();
-    // The step names the dependency as the chase takes it: its schema's attributes.
-    int d = (int)(std::lower_bound(u.fugg.begin(), u.fugg.end(), l.fugg) - u.fugg.begin());
-    konzol << "  dependency " << l.fugg + 1 << " (" << nevei(u.bal[d]) << " -> " << nevei(u.jobb[d]) << "): rows " << l.sor1
-           << " and " << l.sor2 << " agree on " << nevei(u.bal[d]);
-    for (std::size_t j = l.eleje; j < vege; ++j) {
-        const uldoz_valtozas& v = u.valtozasok[j];
-        konzol << "; " << mutat_szo(tabla_cella(0, v.oszlop)) << ": " << veszteseg_jel(v.regi) << " becomes " << veszteseg_jel(v.uj);
-    }
-    konzol << '\n';
-}
-
 }  // namespace
 
 void veszteseg_kimaradt_ir(std::ostream& konzol, const std::string& eleje, const std::vector<int>& kihagyott,
                            const std::vector<int>& csonka) {
     if (!kihagyott.empty()) konzol << eleje << "left out, as a name of the left side is in no subschema: " << szamok(kihagyott) << '\n';
     if (!csonka.empty()) konzol << eleje << "names in no subschema dropped from the right side of " << szamok(csonka) << '\n';
+}
+
+std::string veszteseg_lepes(const uldozes& u, std::size_t i) {
+    const uldoz_lepes& l = u.lepesek[i];
+    std::size_t vege = i + 1 < u.lepesek.size() ? u.lepesek[i + 1].eleje : u.valtozasok.size();
+    // The step names the dependency as the chase takes it: its schema's attributes.
+    int d = (int)(std::lower_bound(u.fugg.begin(), u.fugg.end(), l.fugg) - u.fugg.begin());
+    std::string ki = "dependency " + std::to_string(l.fugg + 1) + " (" + nevei(u.bal[d]) + " -> " + nevei(u.jobb[d]) + "): rows " +
+                     std::to_string(l.sor1) + " and " + std::to_string(l.sor2) + " agree on " + nevei(u.bal[d]);
+    for (std::size_t j = l.eleje; j < vege; ++j) {
+        const uldoz_valtozas& v = u.valtozasok[j];
+        ki += "; " + mutat_szo(tabla_cella(0, v.oszlop)) + ": " + veszteseg_jel(v.regi) + " becomes " + veszteseg_jel(v.uj);
+    }
+    return ki;
 }
 
 std::string veszteseg_jel(int jel) { return jel == 0 ? "a" : "b" + std::to_string(jel); }
@@ -97,7 +97,7 @@ void veszteseg_ir(std::ostream& konzol, bool magyaraz) {
     bool van = uldoz_fut(u, magyaraz);
     if (magyaraz) {
         konzol << (u.lepesek.empty() ? "no step changes the tableau\n" : "the steps:\n");
-        for (std::size_t i = 0; i < u.lepesek.size(); ++i) lepes_ir(konzol, u, i);
+        for (std::size_t i = 0; i < u.lepesek.size(); ++i) konzol << "  " << veszteseg_lepes(u, i) << '\n';
         if (egeszben) {
             konzol << "the tableau at the end:\n";
             tablo_ir(konzol, u, false);

@@ -5,8 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/uldoz.h"
+
 // Returns symbol jel of the chase's tableau as shown: "a", or "b" and the row.
 std::string veszteseg_jel(int jel);
+
+// Returns step i of chase u as the explanation writes it, without its indent: "dependency 2
+// (C -> D): rows 1 and 2 agree on C; D: b1 becomes a".
+std::string veszteseg_lepes(const uldozes& u, std::size_t i);
 
 // Writes, each after eleje, the lines that name the dependencies left out as a name of their left
 // side is in no subschema, and those whose right side lost such names (both numbered from 0);

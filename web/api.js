@@ -85,7 +85,8 @@ function toInput(bytes) {
 // `dpcheck --batch` in place of the echo; resolves to {exit, stdout, stderr, report, document} as
 // bytes, report null when none is written, document the result as JSON (see dpcheck.schema.json),
 // null when the run did not complete. With options.shown, the result also has shown: what the page
-// shows of it, decoded and cut in the worker (see shown.js).
+// shows of it, decoded and cut in the worker (see shown.js); document is then the page's own, which
+// holds only what the page draws, unless options.json asks for the echo's place to hold --json's.
 // options.onProgress, when given, is told {lines, bytes} of output every few thousand lines.
 function run(bytes, options) {
   const onProgress = options && typeof options.onProgress === 'function' ? options.onProgress : null;
@@ -140,4 +141,8 @@ function cancel() {
 }
 
 startWorker();
-window.dpcheck = {run, header, exercise, cancel, ready: () => ready};
+// The most bytes of JSON Lines the page builds for a batch's download (1 GiB): a browser holds a
+// Blob of parts, not a string, but not without end. A script may lower it.
+const limits = {jsonLinesBytes: 1024 * 1024 * 1024};
+
+window.dpcheck = {run, header, exercise, cancel, limits, ready: () => ready};

@@ -105,7 +105,8 @@ EMSCRIPTEN_KEEPALIVE char* belepes_bemenet(double n) {
 // Runs `dpcheck [--explain] [--lossless] [--normal-forms] [--json] [--notation=textbook] NAME
 // report.txt` on the input written after belepes_bemenet, nev being NAME and kapcsolok the options
 // (1 --explain, 2 --lossless, 4 --json, 8 --normal-forms, 16 --notation=textbook); with 32, NAME's
-// row of `dpcheck --batch` in place of the echo and the rest, or, with 4, its line of JSON Lines.
+// row of `dpcheck --batch` in place of the echo and the rest, or, with 4, its line of JSON Lines;
+// with 64, the document kept is the page's, what it draws, in place of --json's.
 // Returns the exit status; the outputs, the document among them, are read with belepes_kimenet and
 // belepes_hossz until the next run.
 EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* nev, int kapcsolok) {
@@ -123,7 +124,7 @@ EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* nev, int kapcsolok) {
         if (input.empty()) throw hibajel{hibajel_bemenet, input, 0, hibajel_nincs_nev};
         bool sor = (kapcsolok & 32) != 0;
         futtatas k{(kapcsolok & 1) != 0 && !sor, (kapcsolok & 2) != 0, (kapcsolok & 4) != 0, (kapcsolok & 8) != 0,
-                   (kapcsolok & 16) != 0, sor && (kapcsolok & 4) == 0};
+                   (kapcsolok & 16) != 0, sor && (kapcsolok & 4) == 0, (kapcsolok & 64) != 0};
         futas_eredmeny e = futtat(std::move(bemenet), k, konzol, [](std::string& szoveg) {
             jelentes.swap(szoveg);
             return true;

@@ -170,13 +170,15 @@ function byteOrder(a, b) {
 // Hides what the last check or batch showed.
 function hideResult() {
   for (const id of ['verdict', 'messages', 'lost', 'join', 'forms', 'grid-part', 'examples', 'reading', 'explanation', 'echo',
-    'report', 'downloads', 'batch']) reveal(id, false);
+    'sections', 'report', 'downloads', 'batch']) reveal(id, false);
 }
 
-let batchOutput = null;  // the last table of many files: {tsv, jsonl}, jsonl a Blob of each file's line
+// The last table of many files: {tsv, items, options}, the files and options kept to make its JSON
+// Lines when they are asked for, since each file's line may be far larger than its row.
+let batchOutput = null;
 
-// Checks many files, each {name, file}, as `dpcheck --batch` does: a row each in a table, and the
-// table as TSV and JSON Lines to download.
+// Checks many files, each {name, file}, as `dpcheck --batch` does: a row each in a table, the table
+// as TSV to download, and its JSON Lines made when downloaded.
 async function openMany(items) {
   if (running) return;
   busy(true);
@@ -188,19 +190,15 @@ async function openMany(items) {
   batchOutput = null;
   try {
     const header = await window.dpcheck.header(options);
-    // The lines stay bytes, as parts of a Blob: all of them joined would pass the longest string a
-    // browser holds.
-    const rows = [], lines = [];
+    const rows = [];
     let failed = 0;
     for (const [i, item] of items.entries()) {
       $('status').textContent = `Checking ${i + 1} of ${items.length}: ${shownName(item.name)}`;
       const row = await window.dpcheck.run(item.file, {...options, row: true, name: item.name});
-      const line = await window.dpcheck.run(item.file, {...options, row: true, json: true, name: item.name});
       rows.push(utf8.decode(row.stdout));
-      lines.push(line.stdout);
       if (row.exit !== 0) ++failed;
     }
-    batchOutput = {tsv: header + rows.join(''), jsonl: new Blob(lines)};
+    batchOutput = {tsv: header + rows.join(''), items, options};
     showBatch(header, rows, `${items.length.toLocaleString('en')} files, ${failed ? failed + ' of them not checked' : 'all checked'}, ` +
       'as dpcheck --batch gives them.');
     $('status').textContent = `Done: ${items.length.toLocaleString('en')} files checked, a row each.`;
@@ -455,7 +453,35 @@ $('download-json').addEventListener('click', async () => {
   }
 });
 $('download-tsv').addEventListener('click', () => batchOutput && download(new TextEncoder().encode(batchOutput.tsv), 'dpcheck-batch.tsv'));
-$('download-jsonl').addEventListener('click', () => batchOutput && download(batchOutput.jsonl, 'dpcheck-batch.jsonl'));
+// The JSON Lines of the last table, each file checked again for its line: the lines stay bytes, as
+// parts of a Blob, since all of them joined may pass the longest string a browser holds.
+$('download-jsonl').addEventListener('click', async () => {
+  if (!batchOutput || running) return;
+  const {items, options} = batchOutput;
+  busy(true);
+  try {
+    const lines = [];
+    let bytes = 0;
+    for (const [i, item] of items.entries()) {
+      $('status').textContent = `Making the JSON Lines: ${i + 1} of ${items.length}`;
+      const line = (await window.dpcheck.run(item.file, {...options, row: true, json: true, name: item.name})).stdout;
+      bytes += line.length;
+      const most = window.dpcheck.limits.jsonLinesBytes;
+      if (bytes > most) {
+        $('status').textContent = `The JSON Lines pass ${most.toLocaleString('en')} bytes after ${i + 1} of ` +
+          `${items.length.toLocaleString('en')} files, more than the page builds: dpcheck --batch --json gives them.`;
+        return;
+      }
+      lines.push(line);
+    }
+    download(new Blob(lines), 'dpcheck-batch.jsonl');
+    $('status').textContent = `The JSON Lines of ${items.length.toLocaleString('en')} files, ${bytes.toLocaleString('en')} bytes.`;
+  } catch (error) {
+    sayFailure(error);
+  } finally {
+    busy(false);
+  }
+});
 
 window.dpcheck.ready().then(() => {
   window.dpcheck.readyAt = performance.now();

@@ -15,7 +15,7 @@ function dpcheckNameFault(name) {
 function dpcheckFlags(options) {
   return (options && options.explain ? 1 : 0) | (options && options.lossless ? 2 : 0) |
     (options && options.json ? 4 : 0) | (options && options.normalForms ? 8 : 0) |
-    (options && options.notation === 'textbook' ? 16 : 0) | (options && options.row ? 32 : 0);
+    (options && options.notation === 'textbook' ? 16 : 0) | (options && options.row ? 32 : 0) | (options && options.page ? 64 : 0);
 }
 
 // Runs `dpcheck [--explain] [--lossless] [--normal-forms] [--json] [--notation=textbook] NAME report.txt`
@@ -23,8 +23,8 @@ function dpcheckFlags(options) {
 // row of `dpcheck --batch` in place of the echo (with options.json, its line of JSON Lines).
 // Returns {exit, stdout, stderr, report, document}: the outputs are Uint8Arrays of their own, report
 // is null when no report is written; document is the result as the JSON document that --json writes
-// (with --lossless and --normal-forms, theirs too), null when the run did not complete or the page
-// could not hold it.
+// (with --lossless and --normal-forms, theirs too), or with options.page what the page draws of it
+// (see shown.js), null when the run did not complete or the page could not hold it.
 function dpcheckRun(engine, bytes, options) {
   const flags = dpcheckFlags(options);
   const name = options && typeof options.name === 'string' ? options.name : 'input.txt';

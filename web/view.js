@@ -1,8 +1,8 @@
 // The result on the page: the verdict, the messages, the lost dependencies, the decomposition, the
 // lossless join's tableau, the keys and normal forms, the examples of lost dependencies (all drawn
 // from the result's document as the worker trimmed it), the explanation with the lost dependencies
-// marked, the echo and the report, each as the worker cut it. Uses DRAWN_CELLS and DECODED_BYTES of
-// shown.js and nothing of api.js.
+// marked, the echo and the report, each as the worker cut it. The page's document says what is
+// small enough to draw: a table is drawn where it holds the table's parts. Uses nothing of api.js.
 
 const $ = id => document.getElementById(id);
 const reveal = (id, on) => { $(id).hidden = !on; };
@@ -54,25 +54,22 @@ function showExplanation(shown) {
   pre.append(shown.slice(from));
 }
 
-// The names of attributes by number, from the document; -1, a name in no subschema, as the names
-// in no subschema that dependency k uses.
+// The names of attributes by number, from the document, which has them as the explanation writes
+// them: quoted where they must be, with \xHH for a byte that is no text or shows none.
 function namer(doc) {
   const names = new Map(doc.attributes.map(a => [a.number, a.name]));
-  return (number, k) => number >= 1 ? names.get(number)
-    : doc.names_in_no_subschema.filter(n => n.dependencies.includes(k)).map(n => n.name).join('/') || '?';
+  return number => names.get(number);
 }
-const set = (list, name, k) => '{' + list.map(x => name(x, k)).join(', ') + '}';
+const set = (list, name) => '{' + list.map(x => name(x)).join(', ') + '}';
 
 // The lost dependencies, from the document, with what Z never reached; each links to its place
 // in the explanation when that is shown.
 function listLost(doc) {
   const list = $('lost-list');
   list.textContent = '';
-  const name = namer(doc);
   for (const d of doc.dependencies) {
     const item = document.createElement('li');
-    const label = `dependency ${d.number}: ${d.left.map(x => name(x, d.number)).join(', ')} -> ` +
-      d.right.map(x => name(x, d.number)).join(', ');
+    const label = `dependency ${d.number}: ${d.text}`;
     if (document.getElementById('dependency-' + d.number)) {
       const a = document.createElement('a');
       a.href = '#dependency-' + d.number;
@@ -89,7 +86,7 @@ function listLost(doc) {
     } else {
       item.append(label);
     }
-    item.append(` — never reached: ${set(d.never_reached, name, d.number)}`);
+    item.append(` — never reached: ${d.never_reached}`);
     list.append(item);
   }
   if (doc.lost_count > doc.dependencies.length) {
@@ -134,8 +131,7 @@ function cellTable(head, rows, headClass) {
 function showGrid(doc) {
   const grid = $('grid');
   grid.textContent = '';
-  const n = doc.attribute_count;
-  const small = n > 0 && n <= DRAWN_CELLS && doc.subschema_count <= DRAWN_CELLS;
+  const small = doc.attribute_count > 0 && !!doc.lost_attributes;
   reveal('grid-part', small);
   if (!small) return;
   const lostAttrs = new Set(doc.lost_attributes);
@@ -160,8 +156,23 @@ function trimNotes(part) {
   return notes;
 }
 
-// The lossless join: the verdict, the end tableau drawn with its a cells and the cells the steps
-// changed marked, and the steps beside it.
+// A tableau as a table: symbol(r, c) the symbol of row r's cell in column c, both from 1.
+function tableauTable(doc, symbol, caption) {
+  const holds = doc.subschemas.map(s => new Set(s.attributes));
+  const {rows, columns} = doc.chase.tableau;
+  const body = Array.from({length: rows}, (_, i) => [String(i + 1), ...Array.from({length: columns}, (_, j) => {
+    const text = symbol(i + 1, j + 1);
+    const start = holds[i].has(j + 1) ? 'a' : 'b' + (i + 1);
+    return {text, className: [text === 'a' ? 'a' : '', text !== start ? 'changed' : ''].join(' ').trim()};
+  })]);
+  const table = cellTable(doc.attributes.map(a => a.name), body);
+  table.createCaption().textContent = caption;
+  return table;
+}
+
+// The lossless join: the verdict; while the tableau is small enough to draw, the tableau at the
+// start, the steps as the explanation writes them, and the end tableau with its a cells and the
+// cells the steps changed marked.
 function showJoin(doc) {
   const on = doc && 'lossless' in doc;
   reveal('join', on);
@@ -175,41 +186,36 @@ function showJoin(doc) {
       : 'Lossy: no row of the tableau ends all a; the end tableau, read as a relation, is a counterexample.';
   if (!doc.chase) {
     $('join-note').textContent = '';
+    reveal('chase-steps', false);
     return;
   }
-  const name = namer(doc);
   const {rows, columns, shared} = doc.chase.tableau;
   const notes = [];
   notes.push(...trimNotes(doc.chase));
-  if (rows <= DRAWN_CELLS && columns <= DRAWN_CELLS) {
-    const cells = Array.from({length: rows}, (_, r) => Array.from({length: columns}, () => 'b' + (r + 1)));
-    for (const c of shared) for (const r of c.rows) cells[r - 1][c.attribute - 1] = c.symbol;
+  if (shared) {
+    const end = Array.from({length: rows}, (_, r) => Array.from({length: columns}, () => 'b' + (r + 1)));
+    for (const c of shared) for (const r of c.rows) end[r - 1][c.attribute - 1] = c.symbol;
     const holds = doc.subschemas.map(s => new Set(s.attributes));
-    const body = cells.map((row, r) => [String(r + 1), ...row.map((symbol, c) => {
-      const start = holds[r].has(c + 1) ? 'a' : 'b' + (r + 1);
-      return {text: symbol, className: [symbol === 'a' ? 'a' : '', symbol !== start ? 'changed' : ''].join(' ').trim()};
-    })]);
-    const table = cellTable(doc.attributes.map(a => a.name), body);
-    table.createCaption().textContent = 'The end tableau: a row for each subschema, a column for each attribute';
-    tableau.append(table);
-    notes.push('The end tableau: a is the distinguished symbol, bN row N\'s own; the cells the steps changed are shaded and ' +
-      'underlined.');
+    for (const [symbol, caption] of [
+      [(r, c) => holds[r - 1].has(c) ? 'a' : 'b' + r, 'The tableau at the start: a row for each subschema, a column for each attribute'],
+      [(r, c) => end[r - 1][c - 1], 'The end tableau, after the steps'],
+    ]) {
+      tableau.append(tableauTable(doc, symbol, caption));
+    }
+    notes.push('a is the distinguished symbol, bN row N\'s own; the cells the steps changed are shaded and underlined.' +
+      (doc.chase.step_count ? '' : ' No step changes the tableau.'));
   } else {
     notes.push(`The tableau has ${rows.toLocaleString('en')} rows and ${columns.toLocaleString('en')} columns, too many to draw: ` +
-      'the steps say what changed.');
+      'with Explain, the explanation lists the steps, and the console output has them all.');
   }
   $('join-note').textContent = notes.join(' ');
-  for (const step of doc.chase.steps) {
-    const item = document.createElement('li');
-    item.textContent = `dependency ${step.dependency}: rows ${step.rows[0]} and ${step.rows[1]} agree; ` +
-      step.changes.map(c => `${name(c.attribute)}: ${c.from} becomes ${c.to}`).join('; ');
-    steps.append(item);
-  }
+  for (const step of doc.chase.steps) steps.append(Object.assign(document.createElement('li'), {textContent: step}));
   if (doc.chase.step_count > doc.chase.steps.length) {
     const item = document.createElement('li');
     item.textContent = `and ${(doc.chase.step_count - doc.chase.steps.length).toLocaleString('en')} more steps`;
     steps.append(item);
   }
+  reveal('chase-steps', doc.chase.steps.length > 0);
 }
 
 // A schema's keys, as words: those kept, with the count or the budget's word.
@@ -274,30 +280,33 @@ function showForms(doc) {
   }
 }
 
-// For each lost dependency, while the schema is small: the two tuples that agree on its Z alone.
+// For each lost dependency, while the schema is small: the two tuples that agree on its Z alone,
+// the dependency's names in no subschema in columns after the schema's, as the explanation has them.
 function showExamples(doc) {
   const list = $('example-list');
   list.textContent = '';
-  const lost = doc.dependencies;
-  const small = doc.attribute_count > 0 && doc.attribute_count <= DRAWN_CELLS && lost.length > 0;
-  reveal('examples', small);
-  if (!small) return;
-  const name = namer(doc);
+  const lost = doc.dependencies.filter(d => d.z);
+  reveal('examples', lost.length > 0);
+  if (!lost.length) return;
   for (const d of lost.slice(0, 10)) {
     const z = new Set(d.z);
     const heading = document.createElement('p');
-    heading.textContent = `dependency ${d.number}: ${d.left.map(x => name(x, d.number)).join(', ')} -> ` +
-      `${d.right.map(x => name(x, d.number)).join(', ')}, with Z = ${set(d.z, name, d.number)}`;
+    heading.textContent = `dependency ${d.number}: ${d.text}, with Z = ${d.z_text}`;
     list.append(heading);
-    const agree = a => z.has(a.number);
+    const columns = [...doc.attributes.map(a => ({name: a.name, agree: z.has(a.number)})),
+      ...d.outside.map(name => ({name, agree: d.outside_in_z}))];
     // Wide tables scroll in their own box, so that the page keeps the window's width.
     const box = document.createElement('div');
     box.className = 'scroll';
-    box.append(cellTable(doc.attributes.map(a => a.name), [
-      ['t1', ...doc.attributes.map(a => ({text: 'x1', className: agree(a) ? 'agree' : ''}))],
-      ['t2', ...doc.attributes.map(a => ({text: agree(a) ? 'x1' : 'x2', className: agree(a) ? 'agree' : ''}))],
-    ]));
+    box.append(cellTable(columns.map(c => c.name), [
+      ['t1', ...columns.map(c => ({text: 'x1', className: c.agree ? 'agree' : ''}))],
+      ['t2', ...columns.map(c => ({text: c.agree ? 'x1' : 'x2', className: c.agree ? 'agree' : ''}))],
+    ], j => j >= doc.attributes.length ? 'outside' : ''));
     list.append(box);
+    if (d.outside.length) {
+      list.append(Object.assign(document.createElement('p'), {
+        className: 'hint', textContent: `The columns after ${doc.attributes[doc.attributes.length - 1].name} are in no subschema.`}));
+    }
   }
 }
 
@@ -322,15 +331,13 @@ function showResult(shown) {
 
   $('echo-text').textContent = shown.echo;
   reveal('echo', shown.echo.length > 0);
+  $('sections-text').textContent = shown.sections;
+  reveal('sections', shown.sections.length > 0);
   if (shown.explanation) {
     showExplanation(shown.explanation);
-    const shownUpTo = shown.explanation.length;
-    $('explanation-note').textContent = shown.stdoutLength > DECODED_BYTES
-      ? `The console output is ${shown.stdoutLength.toLocaleString('en')} bytes long; the first ` +
-        `${shownUpTo.toLocaleString('en')} characters of the explanation are shown. Download the console output for all of it.`
-      : shownUpTo < shown.explanationLength
-      ? `The explanation is ${shown.explanationLength.toLocaleString('en')} characters long; the first ` +
-        `${shownUpTo.toLocaleString('en')} are shown. Download the console output for all of it.`
+    $('explanation-note').textContent = shown.cut
+      ? `The explanation is ${shown.explanationBytes.toLocaleString('en')} bytes long; the first ` +
+        `${shown.explanation.length.toLocaleString('en')} characters are shown. Download the console output for all of it.`
       : '';
   }
   reveal('explanation', shown.explanation.length > 0);

@@ -25,7 +25,8 @@ async function answer(kind, input, options) {
   if (kind === 'exercise') return dpcheckExercise(engine, options);
   if (kind === 'header') return dpcheckHeader(engine, options);
   const bytes = input instanceof Blob ? new Uint8Array(await input.arrayBuffer()) : input;
-  const result = dpcheckRun(engine, bytes, options);
+  // What the page shows is drawn from the page's own document, which holds no more than it draws.
+  const result = dpcheckRun(engine, bytes, {...options, page: !!options.shown && !options.json});
   if (options.shown) result.shown = shownResult(result, options.explain);
   return result;
 }

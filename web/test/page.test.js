@@ -171,17 +171,25 @@ test('the lossless join draws its tableau, its steps, the decomposition and the 
   const doc = JSON.parse(runNative(bytes, {json: true, lossless: true, name: 'join.txt'}).stdout.toString());
   assert.ok(await page.isVisible('#join'));
   assert.match(await page.textContent('#join-verdict'), doc.lossless ? /^Lossless/ : /^Lossy/);
-  // The end tableau: a row for each subschema, a column for each attribute, its a cells and the
-  // cells the steps changed marked as the document says.
-  const cells = await page.$$eval('#tableau tbody tr', rows => rows.map(r => Array.from(r.querySelectorAll('td'), td =>
-    [td.textContent, td.className])));
-  assert.strictEqual(cells.length, doc.subschemas.length);
-  const want = doc.subschemas.map(s => doc.attributes.map(a => s.attributes.includes(a.number) ? 'a' : 'b' + s.number));
+  // The tableau at the start and at the end: a row for each subschema, a column for each
+  // attribute, its a cells and the cells the steps changed marked as the document says.
+  const tables = await page.$$eval('#tableau table', ts => ts.map(t => Array.from(t.querySelectorAll('tbody tr'), r =>
+    Array.from(r.querySelectorAll('td'), td => [td.textContent, td.className]))));
+  assert.strictEqual(tables.length, 2);
+  const [start, cells] = tables;
+  const begin = doc.subschemas.map(s => doc.attributes.map(a => s.attributes.includes(a.number) ? 'a' : 'b' + s.number));
+  assert.deepStrictEqual(start.map(r => r.map(c => c[0])), begin);
+  assert.ok(start.flat().every(c => !/changed/.test(c[1])), 'a start cell is marked as changed');
+  const want = begin.map(r => [...r]);
   for (const c of doc.chase.tableau.shared) for (const r of c.rows) want[r - 1][c.attribute - 1] = c.symbol;
   assert.deepStrictEqual(cells.map(r => r.map(c => c[0])), want);
   assert.ok(cells.flat().some(c => /changed/.test(c[1])), 'no cell is marked as changed');
   assert.ok(cells.flat().every(c => (c[0] === 'a') === /\ba\b/.test(c[1])), 'the a cells are marked');
-  assert.strictEqual((await page.$$('#chase-steps li')).length, doc.chase.steps.length);
+  // The steps as the explanation writes them: the dependency, what the rows agree on, each change.
+  const explained = runNative(bytes, {explain: true, lossless: true, name: 'join.txt'}).stdout.toString();
+  const steps = explained.match(/^the steps:\n((?:  dependency .*\n)*)/m)[1].split('\n').filter(Boolean).map(l => l.slice(2));
+  assert.deepStrictEqual(await page.$$eval('#chase-steps li', lis => lis.map(li => li.textContent)), steps);
+  assert.strictEqual(steps.length, doc.chase.steps.length);
   assert.strictEqual((await page.$$('#grid tbody tr')).length, doc.subschemas.length);
   const lost = doc.dependencies.filter(d => !d.preserved).length;
   assert.strictEqual((await page.$$('#example-list table')).length, lost);
@@ -399,6 +407,18 @@ test('several files opened at once give the batch table, downloadable as TSV and
   assert.ok(Buffer.compare(await downloaded(page, '#download-jsonl'), lines.stdout) === 0, 'the JSON Lines download');
   const rows = await page.$$eval('#batch-table tbody tr', trs => trs.map(tr => [...tr.cells].map(td => td.textContent).join('\t')));
   assert.deepStrictEqual(rows, table.stdout.toString('utf8').replace(/\n$/, '').split('\n').slice(1));
+  // Past the most that the page builds, the JSON Lines are refused with a message, and the table stays.
+  const most = await page.evaluate(n => { const was = window.dpcheck.limits.jsonLinesBytes; window.dpcheck.limits.jsonLinesBytes = n; return was; },
+    Math.floor(lines.stdout.length / 2));
+  let downloads = 0;
+  page.on('download', () => ++downloads);
+  await page.click('#download-jsonl');
+  await page.waitForFunction(() => /^The JSON Lines pass/.test(document.getElementById('status').textContent), null, poll);
+  assert.match(await page.textContent('#status'), /more than the page builds: dpcheck --batch --json gives them\.$/);
+  await page.evaluate(n => { window.dpcheck.limits.jsonLinesBytes = n; }, most);
+  assert.strictEqual(downloads, 0);
+  assert.strictEqual((await page.$$('#batch-table tbody tr')).length, names.length, 'the table is lost');
+  assert.ok(Buffer.compare(await downloaded(page, '#download-tsv'), table.stdout) === 0, 'the TSV download after');
   assert.ok(await page.isHidden('#verdict'), 'the table stands for the result');
   await shot(t, page, '#batch', 'page-batch.png', 'the batch table');
   await page.uncheck('#lossless');
@@ -522,6 +542,31 @@ test('names are shown as the messages show them, and long ones wrap at 360 pixel
   assert.ok(await named.evaluate(() => document.documentElement.scrollWidth) <= 360, 'the page is wider than 360 pixels');
   await named.close();
   await page.bringToFront();
+});
+
+test('names are drawn as the console writes them: names in no subschema, bytes that are no UTF-8, quotes and bidi controls', async () => {
+  // An ISO 8859-2 file's names; an empty name and one with a blank; a right-to-left override; and
+  // names in no subschema, which the console writes with the dependency and puts in the example.
+  const bytes = Buffer.concat([Buffer.from('N\xe9v,\xc1r,E,\nN\xe9v,K, B\n\nK->\xc1r\n', 'latin1'),
+    Buffer.from('E-> B\nK->X,Y\n\u202eQ->K\nK->\u202eQ\nE->\u202eR\n', 'utf8')]);
+  await openAsFile(page, 'names.txt', bytes);
+  await page.check('#explain');
+  await page.check('#normal-forms');
+  await check(page);
+  const explained = runNative(bytes, {explain: true, name: 'names.txt'}).stdout.toString('utf8');
+  const said = [...explained.matchAll(/^dependency (\d+): not preserved: (.*)\n(?:(?!dependency |summary:).*\n)*?  never reached(?:, as that Z lacks it)?: (.*)$/gm)]
+    .map(m => `dependency ${m[1]}: ${m[2]} — never reached: ${m[3]}`);
+  assert.ok(said.length >= 4, explained);
+  assert.deepStrictEqual(await page.$$eval('#lost-list li', lis => lis.map(li => li.textContent)), said);
+  const everything = await page.evaluate(() => document.getElementById('result-heading').parentElement.innerText);
+  assert.ok(!/[\u202e\ufffd]/.test(everything), 'a name reached the page bare: a bidi control or a U+FFFD');
+  assert.ok(!everything.includes('X/Y'));
+  // The example of K -> X, Y has the columns of X and Y after the schema's, as the console's has.
+  const heads = await page.$$eval('#example-list table', ts => ts.map(t => Array.from(t.querySelectorAll('thead th'), th => th.textContent).join(' ')));
+  assert.ok(heads.includes(' "N\\xE9v" "\\xC1r" E "" K " B" X Y'), heads.join('\n'));
+  const forms = await page.$$eval('#forms-table tbody tr', trs => trs.map(tr => tr.cells[1].textContent));
+  assert.deepStrictEqual(forms, ['"N\\xE9v", "\\xC1r", E, ""', '"N\\xE9v", K, " B"']);
+  await page.uncheck('#normal-forms');
 });
 
 test('a first line longer than what is shown is cut inside, and a preview between two characters', async () => {
