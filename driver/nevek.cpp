@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "driver/feladat.h"
+#include "driver/mutat.h"
 #include "driver/uzenet.h"
 #include "model/allapot.h"
 #include "model/olvaso.h"
@@ -108,7 +109,7 @@ void korlatos(kapcsolok& k, const char* nev, const char* ertek, int legalabb, in
     std::uint64_t v = 0;
     if (!szam(ertek, (std::uint64_t)legfeljebb, v) || v < (std::uint64_t)legalabb) {
         hibas(k, std::string("option '--") + nev + "' needs a number from " + std::to_string(legalabb) + " to " +
-                     std::to_string(legfeljebb) + ", not '" + ertek + "'");
+                     std::to_string(legfeljebb) + ", not '" + mutat_nev(ertek) + "'");
         return;
     }
     x = (int)v;
@@ -121,7 +122,7 @@ void kivanalmak(kapcsolok& k, const std::string& ertek) {
         std::size_t vege = ertek.find(',', eleje);
         std::string szo = ertek.substr(eleje, vege == std::string::npos ? std::string::npos : vege - eleje);
         if (!feladat_tulajdonsag(szo)) {
-            hibas(k, "option '--want' takes " + std::string(feladat_tulajdonsagok) + ", not '" + szo + "'");
+            hibas(k, "option '--want' takes " + std::string(feladat_tulajdonsagok) + ", not '" + mutat_nev(szo) + "'");
             return;
         }
         k.feladat.kell.push_back(szo);
@@ -170,7 +171,7 @@ inditas nevek(int argc, char* argv[], std::istream& folyam, std::ostream& konzol
             case o_notation:
                 if (std::string(optarg) == "textbook") k.tankonyv = true;
                 else if (std::string(optarg) == "dpcheck") k.tankonyv = false;
-                else hibas(k, "option '--notation' takes dpcheck or textbook, not '" + std::string(optarg) + "'");
+                else hibas(k, "option '--notation' takes dpcheck or textbook, not '" + mutat_nev(optarg) + "'");
                 break;
             case o_batch: k.koteg = true; break;
             case o_reports:
@@ -183,7 +184,7 @@ inditas nevek(int argc, char* argv[], std::istream& folyam, std::ostream& konzol
                 feladat_opcio = true;
                 k.feladat.van_mag = true;
                 if (!szam(optarg, UINT64_MAX, k.feladat.mag))
-                    hibas(k, "option '--seed' needs a number from 0 to " + std::to_string(UINT64_MAX) + ", not '" + optarg + "'");
+                    hibas(k, "option '--seed' needs a number from 0 to " + std::to_string(UINT64_MAX) + ", not '" + mutat_nev(optarg) + "'");
                 break;
             case o_attributes:
                 feladat_opcio = true;

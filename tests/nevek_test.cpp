@@ -123,6 +123,13 @@ TEST(Nevek, BatchExerciseAndNotation) {
          "option '--want' takes preserving, lost, lossless, lossy, bcnf, 3nf, 2nf or 1nf, not ''"},
         {{"--notation=latin", "a", "b"}, inditas::hibas, {}, "option '--notation' takes dpcheck or textbook, not 'latin'"},
         {{"--notation"}, inditas::hibas, {}, "option '--notation' needs a value"},
+        // A value that moves or hides the text is shown as the bytes it holds.
+        {{"--exercise", "--seed", "1\u202e2", "a"}, inditas::hibas, {},
+         "option '--seed' needs a number from 0 to 18446744073709551615, not '1\\xE2\\x80\\xAE2'"},
+        {{"--exercise", "--attributes", "9\x1b[2J", "a"}, inditas::hibas, {}, "option '--attributes' needs a number from 1 to 100, not '9\\x1B[2J'"},
+        {{"--exercise", "--want", "lost,\u202ebcnf", "a"}, inditas::hibas, {},
+         "option '--want' takes preserving, lost, lossless, lossy, bcnf, 3nf, 2nf or 1nf, not '\\xE2\\x80\\xAEbcnf'"},
+        {{"--notation=\x1b]0;x\a", "a", "b"}, inditas::hibas, {}, "option '--notation' takes dpcheck or textbook, not '\\x1B]0;x\\x07'"},
         {{"--explain=yes", "a", "b"}, inditas::ismeretlen, {}, ""},
     };
     for (const auto& e : esetek) {
