@@ -139,7 +139,9 @@ void lap_fejlec_ir(iro& ki, bool formak, const dokumentum_lap& lap) {
     for (int i = 1; i < xmax && (std::size_t)i <= lap.lista; ++i) {
         ki << (i > 1 ? "," : "") << "{\"number\":" << i << ",\"attributes\":";
         szamok_ir(ki, tabla.sorok[i]);
-        if (formak) {
+        if (formak && lap.semak && (std::size_t)i < lap.semak->size()) {
+            forma_ir(ki, (*lap.semak)[(std::size_t)i], false, &lap);
+        } else if (formak) {
             sema s;
             sema_vizsgal(i, s);
             forma_ir(ki, s, false, &lap);
@@ -434,8 +436,10 @@ void egesz_ir(iro& ki, const dokumentum_lap* lap) {
         szamok_ir(ki, csonka);
     }
     ki << '}';
-    sema s;
-    sema_vizsgal(0, s);
+    sema vizsgalt;
+    const bool megvan = lap && lap->semak && !lap->semak->empty();
+    if (!megvan) sema_vizsgal(0, vizsgalt);
+    const sema& s = megvan ? (*lap->semak)[0] : vizsgalt;
     forma_ir(ki, s, false, lap);
     ki << ",\"cover\":";
     if (!s.minimalis) ki << "null";

@@ -5,12 +5,18 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/sema.h"
 
 // What the page draws of a result, the bounds of its document.
 struct dokumentum_lap {
     std::size_t lista = 500;   // the entries of a long list: lost dependencies, subschemas, steps, cover
-    std::size_t kulcsok = 20;  // the keys of one schema
+    std::size_t kulcsok = 20;  // the keys of one schema, as the console lists them
     std::size_t cellak = 30;   // the largest tables drawn, in rows and in columns
+    // The schemas examined already, when they were (see formak_ir): the whole schema's, then the
+    // first subschemas'; the others are examined for the document.
+    const std::vector<sema>* semak = nullptr;
 };
 
 // Makes in dokumentum the document for the input loaded and its dependencies read, on one line

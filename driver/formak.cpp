@@ -105,7 +105,8 @@ const char* formak_nev(const normalforma& nf) {
     return nevei[nf.szint];
 }
 
-void formak_ir(std::ostream& konzol, bool magyaraz) {
+void formak_ir(std::ostream& konzol, bool magyaraz, std::vector<sema>* semak, std::size_t hany) {
+    if (semak) semak->assign(1, sema());
     konzol << "\nnormal forms: each subschema under the dependencies that hold on it, then the whole schema\n";
     std::vector<int> kihagyott, csonka;
     formak_kimaradt(kihagyott, csonka);
@@ -129,8 +130,10 @@ void formak_ir(std::ostream& konzol, bool magyaraz) {
         kulcsok_ir(konzol, s);
         if (magyaraz) eredet_ir(konzol, s);
         forma_ir(konzol, s);
+        if (semak && (std::size_t)sor <= hany) semak->push_back(s);
     }
     sema_vizsgal(0, s);
+    if (semak) (*semak)[0] = s;
     halmaz mind;
     for (int a = 0; a < s.g.k; ++a) mind.push_back(a);
     konzol << "the whole schema: " << (mind.empty() ? "no attributes" : nevek(s.g, mind)) << '\n';

@@ -3,6 +3,7 @@
 #include "driver/futtat.h"
 
 #include <new>
+#include <vector>
 
 #include "driver/dokumentum.h"
 #include "driver/formak.h"
@@ -37,9 +38,13 @@ bool utana(const futtatas& k, std::ostream& konzol, futas_eredmeny& e, bool adat
         uzenet_jelez(e.hiba);
         return false;
     }
+    // The page's document draws the schemas that the console's lines were written from.
+    dokumentum_lap lap;
+    std::vector<sema> semak;
+    if (adat && k.lapnak) lap.semak = &semak;
     try {
         if (k.veszteseg) veszteseg_ir(konzol, k.magyaraz);
-        if (k.formak) formak_ir(konzol, k.magyaraz);
+        if (k.formak) formak_ir(konzol, k.magyaraz, lap.semak ? &semak : nullptr, lap.lista);
     } catch (const std::bad_alloc&) {
         e.hiba = {hibajel_teszt_memoria, input, 0, ""};
         uzenet_jelez(e.hiba);
@@ -47,7 +52,6 @@ bool utana(const futtatas& k, std::ostream& konzol, futas_eredmeny& e, bool adat
     }
     // A document that only the caller wants fails nothing that the console would not.
     try {
-        const dokumentum_lap lap;
         if (adat && !k.sor) dokumentum_keszit(e.dokumentum, k.veszteseg, k.formak, k.lapnak ? &lap : nullptr);
     } catch (const std::bad_alloc&) {
         std::string().swap(e.dokumentum);
