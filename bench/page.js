@@ -92,7 +92,7 @@ const batchNative = fs.readFileSync(nativeBatch, 'utf8').trim().split('\t').slic
       times.push(await page.evaluate(async options => {
         const start = performance.now();
         await window.dpcheck.header(options);
-        for (const [j, file] of window.benchFiles.entries()) await window.dpcheck.run(file, {...options, row: true, name: `f${j}.txt`});
+        await window.dpcheck.rows(window.benchFiles.map((file, j) => ({file, name: `f${j}.txt`})), options);
         return performance.now() - start;
       }, options));
     }

@@ -42,8 +42,8 @@ files=${DPCHECK_BENCH_PAGE_FILES:-2000}
 rm -rf "$dir/batch"
 mkdir -p "$dir/batch"
 for ((i = 0; i < files; i++)); do "$b/bench/gen" 50 29 51 random "$((i % 100 + 1))" >"$dir/batch/f$i.txt"; done
-printf 'batch\t%s\t%s\n' "$("$b/bench/meres" "$runs" "$b/dpcheck" --batch "$dir/batch" "$dir/batch.tsv" | cut -f1)" \
-  "$("$b/bench/meres" "$runs" "$b/dpcheck" --batch --lossless --normal-forms "$dir/batch" "$dir/batch.tsv" | cut -f1)" >"$dir/native-batch.tsv"
+printf 'batch\t%s\t%s\n' "$("$b/bench/meres" "$runs" "$b/dpcheck" --batch "$dir/batch" | cut -f1)" \
+  "$("$b/bench/meres" "$runs" "$b/dpcheck" --batch --lossless --normal-forms "$dir/batch" | cut -f1)" >"$dir/native-batch.tsv"
 # 20,000,000 dependencies, all preserved: 100 MB in, 220 MB of echo out.
 large=$dir/large-100MB.txt
 [ -s "$large" ] || awk 'BEGIN { printf "A,B\n\n"; for (i = 0; i < 20000000; ++i) print "A->B" }' >"$large"

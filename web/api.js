@@ -35,7 +35,7 @@ function startWorker() {
       const run = pending.get(message.id);
       if (!run) return;
       if (message.type === 'progress') {
-        if (run.onProgress) run.onProgress({lines: message.lines, bytes: message.bytes});
+        if (run.onProgress) run.onProgress(message.files != null ? {files: message.files} : {lines: message.lines, bytes: message.bytes});
         return;
       }
       pending.delete(message.id);
@@ -114,6 +114,31 @@ function send(message, transfer, onProgress) {
   });
 }
 
+// Runs many inputs, items [{file, name}], file as run takes bytes, each as run does with
+// options.row: resolves to {exits, stdout}, exits their exit statuses in their order and stdout
+// their standard outputs one after another, a line each: the input's row of `dpcheck --batch`
+// (with options.json its line of JSON Lines); options as run takes them
+// (lossless, normalForms, notation, json). In one message to the worker, which reads the files
+// and runs them in turn, so that a file costs the page no message of its own; options.onProgress
+// is told {files} as they are done.
+function rows(items, options) {
+  const onProgress = options && typeof options.onProgress === 'function' ? options.onProgress : null;
+  const opts = {
+    lossless: !!(options && options.lossless),
+    json: !!(options && options.json),
+    normalForms: !!(options && options.normalForms),
+    notation: options && options.notation === 'textbook' ? 'textbook' : 'dpcheck',
+    row: true,
+  };
+  const inputs = [], transfer = [];
+  for (const item of items) {
+    const {input, transfer: own} = toInput(item.file);
+    inputs.push({input, name: String(item.name)});
+    transfer.push(...own);
+  }
+  return send({kind: 'rows', input: inputs, options: opts}, transfer, onProgress);
+}
+
 // Resolves to the header line of `dpcheck --batch`'s table with options lossless and normalForms,
 // which runs with options.row give the rows of.
 function header(options) {
@@ -145,4 +170,4 @@ startWorker();
 // Blob of parts, not a string, but not without end. A script may lower it.
 const limits = {jsonLinesBytes: 1024 * 1024 * 1024};
 
-window.dpcheck = {run, header, exercise, cancel, limits, ready: () => ready};
+window.dpcheck = {run, rows, header, exercise, cancel, limits, ready: () => ready};

@@ -190,14 +190,13 @@ async function openMany(items) {
   batchOutput = null;
   try {
     const header = await window.dpcheck.header(options);
-    const rows = [];
-    let failed = 0;
-    for (const [i, item] of items.entries()) {
-      $('status').textContent = `Checking ${i + 1} of ${items.length}: ${shownName(item.name)}`;
-      const row = await window.dpcheck.run(item.file, {...options, row: true, name: item.name});
-      rows.push(utf8.decode(row.stdout));
-      if (row.exit !== 0) ++failed;
-    }
+    $('status').textContent = `Checking ${items.length.toLocaleString('en')} files…`;
+    const done = await window.dpcheck.rows(items, {...options, onProgress: ({files}) => {
+      $('status').textContent = `Checking ${files.toLocaleString('en')} of ${items.length.toLocaleString('en')} files…`;
+    }});
+    // A row is one line: a name's line break is written as \x0A.
+    const rows = utf8.decode(done.stdout).split(/(?<=\n)/);
+    const failed = done.exits.filter(exit => exit !== 0).length;
     batchOutput = {tsv: header + rows.join(''), items, options};
     showBatch(header, rows, `${items.length.toLocaleString('en')} files, ${failed ? failed + ' of them not checked' : 'all checked'}, ` +
       'as dpcheck --batch gives them.');

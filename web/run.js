@@ -24,7 +24,8 @@ function dpcheckFlags(options) {
 // Returns {exit, stdout, stderr, report, document}: the outputs are Uint8Arrays of their own, report
 // is null when no report is written; document is the result as the JSON document that --json writes
 // (with --lossless and --normal-forms, theirs too), or with options.page what the page draws of it
-// (see shown.js), null when the run did not complete or the page could not hold it.
+// (see shown.js), null when the run did not complete or the page could not hold it. With
+// options.outputs, a list of those names, only those are copied out of the engine; the others are null.
 function dpcheckRun(engine, bytes, options) {
   const flags = dpcheckFlags(options);
   const name = options && typeof options.name === 'string' ? options.name : 'input.txt';
@@ -44,13 +45,15 @@ function dpcheckRun(engine, bytes, options) {
   } finally {
     engine._free(namePtr);
   }
-  const output = which => {
+  const wanted = options && Array.isArray(options.outputs) ? options.outputs : null;
+  const output = (which, key) => {
+    if (wanted && !wanted.includes(key)) return null;
     const size = engine._belepes_hossz(which);
     if (size < 0) return null;
     const start = engine._belepes_kimenet(which) >>> 0;
     return engine.HEAPU8.slice(start, start + size);
   };
-  return {exit, stdout: output(0), stderr: output(1), report: output(2), document: output(3)};
+  return {exit, stdout: output(0, 'stdout'), stderr: output(1, 'stderr'), report: output(2, 'report'), document: output(3, 'document')};
 }
 
 // The header line of the table that rows of `dpcheck --batch` with options (lossless,

@@ -453,12 +453,13 @@ test('at 360 pixels the normal-forms and batch tables break no word inside itsel
 test('a new batch hides the last one\'s table while it runs, and a cancelled one shows none', async () => {
   const p = await open(pageUrl);
   const good = Buffer.from('A,B\n\nA->B\n');
-  const many = n => Array.from({length: n}, (_, i) => ({name: `f${String(i).padStart(3, '0')}.txt`, mimeType: 'text/plain', buffer: good}));
-  await p.setInputFiles('#file', many(2));
+  const many = (n, buffer) => Array.from({length: n}, (_, i) => ({name: `f${String(i).padStart(3, '0')}.txt`, mimeType: 'text/plain', buffer}));
+  await p.setInputFiles('#file', many(2, good));
   await p.waitForFunction(() => /^Done: 2 files/.test(document.getElementById('status').textContent), null, poll);
   assert.ok(await p.isVisible('#batch-table'));
-  await p.setInputFiles('#file', many(300));
-  await p.waitForFunction(() => /^Checking [2-9]\d* of 300/.test(document.getElementById('status').textContent), null, poll);
+  // Files that take long enough each for the batch to be seen part done.
+  await p.setInputFiles('#file', many(300, chainInput(5000)));
+  await p.waitForFunction(() => /^Checking \d+ of 300 files/.test(document.getElementById('status').textContent), null, poll);
   assert.ok(await p.isHidden('#batch'), 'the last table while the new batch runs');
   await p.click('#cancel');
   await p.waitForFunction(() => document.getElementById('status').textContent === 'Cancelled.', null, poll);
