@@ -102,15 +102,18 @@ const batchNative = fs.readFileSync(nativeBatch, 'utf8').trim().split('\t').slic
   }
   await page.close();
 
-  // The page's thread: its long tasks (those over 50 ms, as the browser reports them) while the
-  // form opens the large file, and from the click on Check until the result is shown.
+  // The page's thread: its long tasks and long animation frames (those over 50 ms, as the browser
+  // reports them; a frame counts the layout of what a task put on the page too) while the form
+  // opens the large file, and from the click on Check until the result is shown.
   const busy = [];
   for (let i = 0; i < Math.min(runs, 3); ++i) {
     const p = await context.newPage();
     await p.addInitScript(() => {
       window.longTasks = [];
-      new PerformanceObserver(list => { for (const e of list.getEntries()) window.longTasks.push(e.duration); })
-        .observe({type: 'longtask', buffered: true});
+      for (const type of ['longtask', 'long-animation-frame']) {
+        new PerformanceObserver(list => { for (const e of list.getEntries()) window.longTasks.push(e.duration); })
+          .observe({type, buffered: true});
+      }
     });
     await p.goto(url);
     await p.waitForFunction(() => window.dpcheck && window.dpcheck.readyAt, null, {polling: 10});

@@ -3,8 +3,10 @@
 // worker and the Node tests; uses nothing of the other files.
 'use strict';
 
-// How much of a long text is put on the page, in characters; the downloads hold all of it.
-const SHOWN_BYTES = 200000;
+// How much of a long text is put on the page, in characters; the downloads hold all of it. Laying
+// out a text takes the page's thread about 2 ms for each 1,000 characters, so that more of it
+// would keep the page busy past 200 ms at a time.
+const SHOWN_BYTES = 50000;
 // The most of a text decoded to show SHOWN_BYTES characters of it: UTF-8 takes at most 4 bytes a
 // character.
 const DECODED_BYTES = 4 * SHOWN_BYTES;

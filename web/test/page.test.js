@@ -577,7 +577,7 @@ test('a first line longer than what is shown is cut inside, and a preview betwee
   await page.uncheck('#explain');
   await check(page);
   const report = await page.textContent('#report-text');
-  assert.strictEqual(report.length, 200000);
+  assert.strictEqual(report.length, 50000);
   assert.ok(report.startsWith('a0,a1,a2,'));
   assert.strictEqual(await page.textContent('#echo-text'), '1   => 2  \n');
   // Byte 100,000 falls inside an é: the preview ends before it and is still read as UTF-8.
@@ -630,9 +630,9 @@ function countPageWork() {
 }
 
 test('an output longer than the page decodes is shown in part, says so, and the page\'s thread reads and decodes no more than it shows', async () => {
-  // 6,200,000 dependencies echo some 68 MB, past the 64 MiB the worker decodes of an output: a
-  // browser's string holds at most about 2^29 characters, which an output of hundreds of megabytes
-  // passes, and the page shows no more than the first part anyway.
+  // 6,200,000 dependencies echo some 68 MB, of which the worker decodes what is shown: a browser's
+  // string holds at most about 2^29 characters, which an output of hundreds of megabytes passes,
+  // and the page shows no more than the first part anyway.
   const bytes = Buffer.concat([Buffer.from('A,B\n\n'), Buffer.from('A->B\n'.repeat(6200000))]);
   const counted = await open(pageUrl, countPageWork);
   await counted.evaluate(() => Object.keys(window.pageWork).forEach(k => { window.pageWork[k] = 0; }));
@@ -644,7 +644,7 @@ test('an output longer than the page decodes is shown in part, says so, and the 
   assert.ok(await counted.isVisible('#echo'));
   const echo = await counted.textContent('#echo-text');
   assert.ok(echo.startsWith('1   => 2  \n1   => 2  \n'));
-  assert.ok(echo.length > 190000 && echo.length <= 200000, String(echo.length));
+  assert.ok(echo.length > 49000 && echo.length <= 50000, String(echo.length));
   assert.match(await counted.textContent('#verdict'), /^Preserving/);
   // A 31 MB input, a 68 MB output and its document: the page's thread reads the preview, decodes
   // it, and takes the texts and the trimmed document it shows.
@@ -652,7 +652,7 @@ test('an output longer than the page decodes is shown in part, says so, and the 
   assert.ok(work.read <= 100001, `read ${work.read} bytes`);
   assert.ok(work.decoded <= 100001, `decoded ${work.decoded} bytes`);
   assert.strictEqual(work.parsed, 0, `parsed ${work.parsed} characters of JSON`);
-  assert.ok(work.shown > 0 && work.shown <= 1000000, `was sent ${work.shown} characters to show`);
+  assert.ok(work.shown > 0 && work.shown <= 250000, `was sent ${work.shown} characters to show`);
   await expectDownloads(counted, runNative(bytes, {name: 'many.txt'}));
   await counted.close();
   await page.bringToFront();
