@@ -211,7 +211,8 @@ std::string oldal_szovege(const lista& oldal) {
 
 // The lost dependencies as the page draws them, the first lap.lista of them: their sides and
 // what Z never reached as the explanation writes them, with their names in no subschema; for a
-// schema small enough to draw, Z for the example and the attributes to mark in the grid.
+// schema small enough to draw, Z for the example and the attributes to mark in the grid. As in
+// the explanation with examples, only a small schema's lost dependencies walk to their own Z.
 bool lap_fuggosegek_ir(iro& ki, const dokumentum_lap& lap) {
     const bool kicsi = ymax - 1 <= (int)lap.cellak && xmax - 1 <= (int)lap.cellak;
     // A name in no subschema is -1 in the sides: its names are read again from its line.
@@ -260,7 +261,7 @@ bool lap_fuggosegek_ir(iro& ki, const dokumentum_lap& lap) {
             ki << "]";
         }
         ki << "}";
-    }, false, true);
+    }, false, kicsi);
     ki << "],\"lost_count\":" << (long long)elveszett;
     if (kicsi) {
         lista jelolt;

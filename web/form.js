@@ -2,8 +2,9 @@
 // progress and cancel, the downloads and the link. Uses window.dpcheck (api.js) and view.js. A file
 // stays a Blob here: the worker reads it, and the page reads no more of it than the preview.
 
-// A larger file is shown in part, read-only: a text box with megabytes in it stalls the page.
-const PREVIEW_BYTES = 100000;
+// A larger file is shown in part, read-only: a text box with megabytes in it stalls the page, and
+// one of 100,000 bytes keeps the page's thread busy some 400 ms as it lays it out.
+const PREVIEW_BYTES = 20000;
 // Past this a link is longer than browsers take.
 const LINK_LIMIT = 1500000;
 // The largest input a link may carry, once inflated: a link that inflates past it is refused

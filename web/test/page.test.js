@@ -580,13 +580,13 @@ test('a first line longer than what is shown is cut inside, and a preview betwee
   assert.strictEqual(report.length, 50000);
   assert.ok(report.startsWith('a0,a1,a2,'));
   assert.strictEqual(await page.textContent('#echo-text'), '1   => 2  \n');
-  // Byte 100,000 falls inside an é: the preview ends before it and is still read as UTF-8.
+  // Byte 20,000 falls inside an é: the preview ends before it and is still read as UTF-8.
   const utf8Bytes = Buffer.from('x' + 'é'.repeat(60000) + '\n\nA->B\n');
   await openAsFile(page, 'accents.txt', utf8Bytes);
   const preview = await page.inputValue('#text');
   assert.ok(preview.startsWith('xééé'), preview.slice(0, 10));
   assert.ok(!preview.includes('Ã'));
-  assert.strictEqual(preview, 'x' + 'é'.repeat(49999) + '\n…');
+  assert.strictEqual(preview, 'x' + 'é'.repeat(9999) + '\n…');
 });
 
 // Counts, on the page's own thread, the bytes it decodes, the characters of JSON it parses, the
@@ -649,8 +649,8 @@ test('an output longer than the page decodes is shown in part, says so, and the 
   // A 31 MB input, a 68 MB output and its document: the page's thread reads the preview, decodes
   // it, and takes the texts and the trimmed document it shows.
   const work = await counted.evaluate(() => window.pageWork);
-  assert.ok(work.read <= 100001, `read ${work.read} bytes`);
-  assert.ok(work.decoded <= 100001, `decoded ${work.decoded} bytes`);
+  assert.ok(work.read <= 20001, `read ${work.read} bytes`);
+  assert.ok(work.decoded <= 20001, `decoded ${work.decoded} bytes`);
   assert.strictEqual(work.parsed, 0, `parsed ${work.parsed} characters of JSON`);
   assert.ok(work.shown > 0 && work.shown <= 250000, `was sent ${work.shown} characters to show`);
   await expectDownloads(counted, runNative(bytes, {name: 'many.txt'}));
