@@ -197,12 +197,13 @@ function showJoin(doc) {
     for (const c of shared) for (const r of c.rows) end[r - 1][c.attribute - 1] = c.symbol;
     const holds = doc.subschemas.map(s => new Set(s.attributes));
     for (const [symbol, caption] of [
-      [(r, c) => holds[r - 1].has(c) ? 'a' : 'b' + r, 'The tableau at the start: a row for each subschema, a column for each attribute'],
-      [(r, c) => end[r - 1][c - 1], 'The end tableau, after the steps'],
+      [(r, c) => holds[r - 1].has(c) ? 'a' : 'b' + r, 'The tableau at the start'],
+      [(r, c) => end[r - 1][c - 1], 'The tableau at the end'],
     ]) {
       tableau.append(tableauTable(doc, symbol, caption));
     }
-    notes.push('a is the distinguished symbol, bN row N\'s own; the cells the steps changed are shaded and underlined.' +
+    notes.push('A row for each subschema, a column for each attribute: a is the distinguished symbol, bN row N\'s own; ' +
+      'the cells the steps changed are shaded and underlined.' +
       (doc.chase.step_count ? '' : ' No step changes the tableau.'));
   } else {
     notes.push(`The tableau has ${rows.toLocaleString('en')} rows and ${columns.toLocaleString('en')} columns, too many to draw: ` +
