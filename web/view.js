@@ -140,7 +140,7 @@ function showGrid(doc) {
     return [String(s.number), ...doc.attributes.map(a => holds.has(a.number) ? {text: '●', className: 'a'} : '')];
   });
   const table = cellTable(doc.attributes.map(a => a.name), rows, j => lostAttrs.has(j + 1) ? 'lost-attr' : '');
-  table.createCaption().textContent = 'The decomposition: a row for each subschema, a dot where it holds the attribute';
+  table.createCaption().textContent = 'Subschemas by attributes';
   grid.append(table);
 }
 
