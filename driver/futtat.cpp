@@ -10,6 +10,7 @@
 #include "driver/konzol.h"
 #include "driver/jelentes.h"
 #include "driver/kotegsor.h"
+#include "driver/lapdok.h"
 #include "driver/magyarazat.h"
 #include "driver/mutat.h"
 #include "driver/uzenet.h"
@@ -39,7 +40,7 @@ bool utana(const futtatas& k, std::ostream& konzol, futas_eredmeny& e, bool adat
         return false;
     }
     // The page's document draws the schemas that the console's lines were written from.
-    dokumentum_lap lap;
+    lapdok_korlat lap;
     std::vector<sema> semak;
     if (adat && k.lapnak) lap.semak = &semak;
     try {
@@ -52,7 +53,8 @@ bool utana(const futtatas& k, std::ostream& konzol, futas_eredmeny& e, bool adat
     }
     // A document that only the caller wants fails nothing that the console would not.
     try {
-        if (adat && !k.sor) dokumentum_keszit(e.dokumentum, k.veszteseg, k.formak, k.lapnak ? &lap : nullptr);
+        if (adat && !k.sor && k.lapnak) lapdok_keszit(e.dokumentum, k.veszteseg, k.formak, lap);
+        else if (adat && !k.sor) dokumentum_keszit(e.dokumentum, k.veszteseg, k.formak);
     } catch (const std::bad_alloc&) {
         std::string().swap(e.dokumentum);
     }

@@ -16,7 +16,7 @@ struct futtatas {
     bool formak = false;     // --normal-forms: each subschema's keys and normal form, after the rest
     bool tankonyv = false;   // --notation=textbook: the input is read in a textbook's notation
     bool sor = false;        // --batch: the input's row of the table, in place of the echo and the rest
-    bool lapnak = false;     // the document kept is the page's: what it draws (see dokumentum_keszit)
+    bool lapnak = false;     // the document kept is the page's: what it draws (see lapdok_keszit)
 };
 
 // What a run gives besides its console bytes.

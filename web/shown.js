@@ -56,7 +56,7 @@ const startsWith = (bytes, prefix) => bytes.length >= prefix.length && prefix.ev
 const READ_BYTES = new TextEncoder().encode(READ_HEADING);
 
 // The result of a run as the page shows it, result the outputs as bytes ({exit, stdout, stderr,
-// report, document}, document the page's, see dokumentum_keszit), explain whether the run
+// report, document}, document the page's, see lapdok_keszit), explain whether the run
 // explained: {exit, reportWritten, lost (whether the verdict is "not preserving"), stderr,
 // reading, echo, explanation, sections (the lossless join's and the normal forms' lines of a run
 // not explained) (each cut to what is shown, decoded from no more of the output than

@@ -1,0 +1,161 @@
+// The page's document, what the page draws of a result and no more.
+
+#include "driver/lapdok.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "driver/dokiro.h"
+#include "driver/magyarazat.h"
+#include "driver/mutat.h"
+#include "driver/sorolo.h"
+#include "driver/veszteseg.h"
+#include "engine/fo_e.h"
+#include "engine/jelolo.h"
+#include "engine/uldoz.h"
+#include "model/fuggoseg.h"
+#include "model/olvaso.h"
+#include "model/tabla.h"
+
+namespace {
+
+// The page draws names as the explanation writes them, and each dependency's names in no
+// subschema with the dependency.
+void fejlec_ir(dokiro& ki, bool formak, const lapdok_korlat& lap) {
+    ki << "{\"attributes\":[";
+    for (int c = 1; c < ymax; ++c) ki << (c > 1 ? "," : "") << "{\"number\":" << c << ",\"name\":" << dokiro_szoveg(mutat_szo(tabla_cella(0, c))) << "}";
+    ki << "],\"attribute_count\":" << ymax - 1 << ",\"subschema_count\":" << xmax - 1 << ",\"subschemas\":[";
+    for (int i = 1; i < xmax && (std::size_t)i <= lap.lista; ++i) {
+        ki << (i > 1 ? "," : "") << "{\"number\":" << i << ",\"attributes\":";
+        dokiro_szamok(ki, tabla.sorok[i]);
+        if (formak && lap.semak && (std::size_t)i < lap.semak->size()) {
+            dokiro_forma(ki, (*lap.semak)[(std::size_t)i], false, lap.kulcsok);
+        } else if (formak) {
+            sema s;
+            sema_vizsgal(i, s);
+            dokiro_forma(ki, s, false, lap.kulcsok);
+        }
+        ki << "}";
+    }
+    ki << "]";
+}
+
+// The names of a dependency's side, as the explanation writes them.
+std::string oldal_szovege(const lista& oldal) {
+    std::string ki;
+    for (std::size_t i = 0; i < oldal.size(); ++i) ki += (i ? ", " : "") + mutat_szo(tabla_cella(0, oldal[i]));
+    return ki;
+}
+
+// The lost dependencies as the page draws them, the first lap.lista of them: their sides and
+// what Z never reached as the explanation writes them, with their names in no subschema; for a
+// schema small enough to draw, Z for the example and the attributes to mark in the grid. As in
+// the explanation with examples, only a small schema's lost dependencies walk to their own Z.
+bool fuggosegek_ir(dokiro& ki, const lapdok_korlat& lap) {
+    const bool kicsi = ymax - 1 <= (int)lap.cellak && xmax - 1 <= (int)lap.cellak;
+    // A name in no subschema is -1 in the sides: its names are read again from its line.
+    const bool negyes = std::find(baltomb.elemek.begin(), baltomb.elemek.end(), -1) != baltomb.elemek.end() ||
+                        std::find(jobbtomb.elemek.begin(), jobbtomb.elemek.end(), -1) != jobbtomb.elemek.end();
+    sorolo sorok{f.adat, 0, std::string()};
+    if (negyes) sorolo_indit(sorok);
+    ki << ",\"dependency_count\":" << fuggszam << ",\"dependencies\":[";
+    std::size_t elveszett = 0;
+    jelolo jeloltek;
+    jelolo_meret(jeloltek, ymax);
+    fo_e_magyaraz([&](int k, const nyom& m) {
+        nevsor n;
+        if (negyes) n = sorolo_kovetkezo(sorok);
+        if (m.megorzott) return;
+        for (const auto* oldal : {&baltomb, &jobbtomb})
+            for (int x : (*oldal)[k])
+                if (x >= 1) jelolo_jelol(jeloltek, x);
+        if (elveszett++ >= lap.lista) return;
+        std::vector<std::string> bal_kivul, jobb_kivul;
+        std::string oldalak;
+        if (negyes) {
+            bal_kivul = sorolo_kivuliek(n.bal);
+            jobb_kivul = sorolo_kivuliek(n.jobb);
+            oldalak = magyarazat_nevsor(n.bal) + " -> " + magyarazat_nevsor(n.jobb);
+        } else {
+            oldalak = oldal_szovege(baltomb[k]) + " -> " + oldal_szovege(jobbtomb[k]);
+        }
+        ki << (elveszett > 1 ? "," : "") << "{\"number\":" << k + 1 << ",\"text\":" << dokiro_szoveg(oldalak)
+           << ",\"never_reached\":" << dokiro_szoveg(magyarazat_halmaz(m.hianyzo, jobb_kivul));
+        if (kicsi) {
+            lista z = m.z;
+            std::sort(z.begin(), z.end());
+            bool kivul_z = !z.empty() && z.front() == -1;
+            if (kivul_z) z.erase(z.begin());
+            ki << ",\"z\":";
+            dokiro_szamok(ki, z);
+            lista zben = z;
+            if (kivul_z) zben.push_back(-1);
+            ki << ",\"z_text\":" << dokiro_szoveg(magyarazat_halmaz(zben, bal_kivul)) << ",\"outside_in_z\":" << (kivul_z ? "true" : "false") << ",\"outside\":[";
+            // The example's columns after the schema's: the dependency's names in no subschema.
+            std::vector<std::string> kivul = bal_kivul;
+            for (const std::string& nev : jobb_kivul)
+                if (std::find(kivul.begin(), kivul.end(), nev) == kivul.end()) kivul.push_back(nev);
+            for (std::size_t i = 0; i < kivul.size(); ++i) ki << (i ? "," : "") << dokiro_szoveg(mutat_szo(kivul[i]));
+            ki << "]";
+        }
+        ki << "}";
+    }, false, kicsi);
+    ki << "],\"lost_count\":" << (long long)elveszett;
+    if (kicsi) {
+        lista jelolt;
+        for (int c = 1; c < ymax; ++c)
+            if (jelolo_jelolt(jeloltek, c)) jelolt.push_back(c);
+        ki << ",\"lost_attributes\":";
+        dokiro_szamok(ki, jelolt);
+    }
+    return elveszett == 0;
+}
+
+// The lossless join as the page draws it: the tableau and its steps only when it is small enough
+// to draw, chased then to its end; a larger one is chased only until the answer is known.
+void uldozes_ir(dokiro& ki, const lapdok_korlat& lap) {
+    if (xmax <= 1) {
+        ki << ",\"lossless\":null,\"chase\":null";
+        return;
+    }
+    const bool kicsi = ymax - 1 <= (int)lap.cellak && xmax - 1 <= (int)lap.cellak;
+    uldozes u;
+    uldoz_indit(u, kicsi);
+    bool van = uldoz_fut(u, kicsi);
+    ki << ",\"lossless\":" << (van ? "true" : "false") << ",\"chase\":{";
+    ki << "\"complete_row\":";
+    if (u.teljes >= 0) ki << u.teljes;
+    else ki << "null";
+    dokiro_elso_szamok(ki, "left_out", u.kihagyott, lap.lista);
+    dokiro_elso_szamok(ki, "right_side_trimmed", u.csonka, lap.lista);
+    if (!kicsi) {
+        ki << ",\"steps\":[],\"step_count\":null,\"tableau\":{\"rows\":" << u.sordb << ",\"columns\":" << u.oszlopdb
+           << ",\"shared\":null}}";
+        return;
+    }
+    ki << ",\"steps\":[";
+    for (std::size_t i = 0; i < u.lepesek.size() && i < lap.lista; ++i) ki << (i ? "," : "") << dokiro_szoveg(veszteseg_lepes(u, i));
+    ki << "],\"step_count\":" << (long long)u.lepesek.size();
+    dokiro_tablo(ki, u, ki.puffer.size(), SIZE_MAX);
+    ki << "}";
+}
+
+}  // namespace
+
+bool lapdok_keszit(std::string& dokumentum, bool veszteseg, bool formak, const lapdok_korlat& lap) {
+    dokiro ki;
+    fejlec_ir(ki, formak, lap);
+    bool orzo = fuggosegek_ir(ki, lap);
+    ki << ",\"preserving\":" << (orzo ? "true" : "false");
+    if (veszteseg) uldozes_ir(ki, lap);
+    if (formak) {
+        sema vizsgalt;
+        const bool megvan = lap.semak && !lap.semak->empty();
+        if (!megvan) sema_vizsgal(0, vizsgalt);
+        dokiro_egesz(ki, megvan ? (*lap.semak)[0] : vizsgalt, lap.lista, lap.kulcsok);
+    }
+    ki << "}\n";
+    dokumentum = std::move(ki.puffer);
+    return orzo;
+}

@@ -1,0 +1,28 @@
+// The page's document: what the page draws of a result, no more, so that a check costs the page
+// what it costs the console. Its form is the page's own (see web/shown.js and web/view.js).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "driver/formak.h"
+#include "engine/sema.h"
+
+// The bounds of the page's document.
+struct lapdok_korlat {
+    std::size_t lista = 500;   // the entries of a long list: lost dependencies, subschemas, steps, cover
+    std::size_t kulcsok = formak_legfeljebb;  // the keys of one schema, as the console lists them
+    std::size_t cellak = 30;   // the largest tables drawn, in rows and in columns
+    // The schemas examined already, when they were (see formak_ir): the whole schema's, then the
+    // first subschemas'; the others are examined for the document.
+    const std::vector<sema>* semak = nullptr;
+};
+
+// Makes in dokumentum the page's document for the input loaded and its dependencies read, on one
+// line ended by a line feed, testing every dependency; with veszteseg the lossless join, with formak
+// the keys and normal forms: only the lost dependencies, every list cut to the first of its entries
+// and counted, names as the explanation writes them, a lost dependency's names in no subschema
+// with it, and the chase's steps and tableau only while the tableau is small enough to draw.
+// Returns the verdict.
+bool lapdok_keszit(std::string& dokumentum, bool veszteseg, bool formak, const lapdok_korlat& k);
