@@ -64,7 +64,7 @@ int indul(std::vector<std::string>& szavak, kapcsolok& k) {
 }
 
 // Opens the input as folyam and makes the report c ready, before anything is read, so that a report
-// that cannot folyam written is said before any work is done. Returns false, having said why, when
+// that cannot be written is said before any work is done. Returns false, having said why, when
 // either cannot be.
 bool megnyit(std::FILE*& folyam, csere& c) {
     if (fajl_ugyanaz(input, output)) {

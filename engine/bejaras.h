@@ -89,7 +89,7 @@ struct bejaras {
     std::size_t kereses = 0;         // the group's work looking into kept Zs
     std::size_t meret = 0;           // the group's X and wanted entries
     // The kept Zs of the walks of one-attribute left sides:
-    std::vector<int> thol;           // thol[x]: x's kept Z is tartott[thatar[thol[x]] .. thatar[thol[x] + 1]); -1: none
+    std::vector<int> thol;           // thol[x]: x's kept Z is tartott[tkezdet[thol[x]] .. tkezdet[thol[x] + 1]); -1: none
     std::vector<std::size_t> tkezdet{0};
     std::vector<char> tvege;         // tvege[h]: kept Z h is its walk's end, a closed set
     lista tartott;                   // increasing within each

@@ -1,5 +1,6 @@
-// helyi: a schema on its own attributes 0..u-1 with dependencies of one right attribute each,
-// and the closures that its keys and normal forms are found by, their work counted.
+// helyi: a schema on its own attributes 0..k-1 (with the others its closures pass through, up to
+// u-1) with dependencies of one right attribute each, and the closures that its keys and normal
+// forms are found by, their work counted.
 #pragma once
 
 #include <algorithm>

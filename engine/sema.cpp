@@ -20,7 +20,7 @@ void sajat(const helyi& h, const std::vector<vetulet_fugg>& fuggok, helyi& g) {
 }
 
 // Decides s by the closure of every set of h's own attributes.
-void mind(helyi& h, sema& s) {
+void mind_szerint(helyi& h, sema& s) {
     std::vector<unsigned> zart;
     vetulet_mind(h, zart);
     unsigned n = (unsigned)zart.size(), tele = n - 1;
@@ -94,5 +94,5 @@ void sema_vizsgal(int sor, sema& s) {
         helyi_keret(s.g);
         normalforma_dont(s.g, s.kulcs, s.nf);
     }
-    if ((!s.minimalis || !s.kulcs.teljes || s.nf.szint == 0) && kicsi) mind(h, s);
+    if ((!s.minimalis || !s.kulcs.teljes || s.nf.szint == 0) && kicsi) mind_szerint(h, s);
 }

@@ -24,7 +24,7 @@ extern std::string str;     // line buffer of f: written by every read of f
 void olvaso_memoriabol(olvaso& r, std::string adat);
 
 // Opens the input file named nev for reading. Returns nullptr, with the reason in hiba, when it
-// cannot folyam opened.
+// cannot be opened.
 std::FILE* olvaso_nyit(const std::string& nev, hibajel& hiba);
 
 // Reads all of folyam, the input file named nev, into r, and closes folyam. Returns false, with the reason
@@ -32,7 +32,7 @@ std::FILE* olvaso_nyit(const std::string& nev, hibajel& hiba);
 bool olvaso_tolt(olvaso& r, std::FILE* folyam, const std::string& nev, hibajel& hiba);
 
 // Opens r on the file named nev, reading all of it. Returns false, with the reason in hiba, when
-// the file cannot folyam opened or read.
+// the file cannot be opened or read.
 bool olvaso_fajlbol(olvaso& r, const std::string& nev, hibajel& hiba);
 
 // Reads the line that starts at hely in adat into szovegsor and moves hely past it. Returns true when the

@@ -183,9 +183,9 @@ void csere_elvet(csere& c) {
 
 namespace {
 
-// Symbolic links followed at pillanat from the report's name to the file it names.
+// Symbolic links followed at most from the report's name to the file it names.
 constexpr int link_lepesek = 40;
-// Bytes of the report's own name kept in the temporary file's name: a name has 255 at pillanat.
+// Bytes of the report's own name kept in the temporary file's name: a name has 255 at most.
 constexpr std::size_t ideiglenes_alap = 200;
 
 // The folder part of nev, separator included ("" for a bare name).
