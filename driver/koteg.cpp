@@ -174,7 +174,12 @@ bool egy(const tetel& t, const kapcsolok& k, halado& h) {
     bool irva = false;
     hibajel jelentes_hiba;
     h.torol();
-    futtatas mit{false, k.veszteseg, k.json, k.formak, k.tankonyv, !k.json};
+    futtatas mit;
+    mit.veszteseg = k.veszteseg;
+    mit.json = k.json;
+    mit.formak = k.formak;
+    mit.tankonyv = k.tankonyv;
+    mit.sor = !k.json;
     futas_eredmeny e = futtat(std::move(bemenet), mit, std::cout, [&](std::string& szoveg) {
         if (jelentes.empty()) return true;
         if (jelentes_kiir(c, szoveg, jelentes_hiba)) return irva = true;

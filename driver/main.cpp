@@ -97,7 +97,13 @@ int dolgozik(std::FILE* folyam, csere& c, const kapcsolok& k) {
         return 1;
     }
     bool irva = false;
-    futas_eredmeny e = futtat(std::move(f.adat), {k.magyaraz, k.veszteseg, k.json, k.formak, k.tankonyv}, std::cout, [&](std::string& szoveg) {
+    futtatas mit;
+    mit.magyaraz = k.magyaraz;
+    mit.veszteseg = k.veszteseg;
+    mit.json = k.json;
+    mit.formak = k.formak;
+    mit.tankonyv = k.tankonyv;
+    futas_eredmeny e = futtat(std::move(f.adat), mit, std::cout, [&](std::string& szoveg) {
         hibajel h;
         if (jelentes_kiir(c, szoveg, h)) return irva = true;
         uzenet_jelez(h);

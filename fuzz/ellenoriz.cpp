@@ -3,6 +3,7 @@
 #include "fuzz/ellenoriz.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -60,7 +61,14 @@ futas fut(const std::string& bemenet, const futtatas& k) {
     return r;
 }
 
-futas fut(const std::string& bemenet, bool magyaraz) { return fut(bemenet, futtatas{magyaraz, false, false}); }
+// A run asked for by name: each of mezok is a field of futtatas set to true.
+futtatas kerve(std::initializer_list<bool futtatas::*> mezok) {
+    futtatas k;
+    for (bool futtatas::*m : mezok) k.*m = true;
+    return k;
+}
+
+futas fut(const std::string& bemenet, bool magyaraz) { return fut(bemenet, magyaraz ? kerve({&futtatas::magyaraz}) : futtatas()); }
 
 // Checks an explanation: a line for every dependency in order, and lost ones exactly when the
 // verdict is "not preserving". Returns the first fault, or "".
@@ -113,7 +121,7 @@ bool visszhang_szovegsor_jo(const std::string& szovegsor) {
 // report and failure; a lossless-join verdict that the chase of the whole tableau gives, on small
 // inputs; and a document that a parser reads, with the first run's verdict and dependencies.
 std::string dokumentum_jo(const std::string& bemenet, const futas& r) {
-    futas v = fut(bemenet, futtatas{false, true, false});
+    futas v = fut(bemenet, kerve({&futtatas::veszteseg}));
     if (v.ok != r.ok || v.echo != r.echo || v.jelentes != r.jelentes) return "a run with --lossless differs";
     double munka = 0, korlat = 0;
     bool teljes = false;
@@ -132,7 +140,7 @@ std::string dokumentum_jo(const std::string& bemenet, const futas& r) {
         }
     }
     if (munka > 8 * korlat) return "the chase worked past its bound";
-    futas j = fut(bemenet, futtatas{false, true, true});
+    futas j = fut(bemenet, kerve({&futtatas::veszteseg, &futtatas::json}));
     if (j.ok != r.ok || !j.echo.empty() || j.jelentes != r.jelentes) return "a run with --json differs";
     if (!r.ok) return j.magyarazat.empty() ? "" : "a failed run wrote a document";
     nlohmann::json d;
@@ -155,12 +163,12 @@ std::string dokumentum_jo(const std::string& bemenet, const futas& r) {
 // echo, report and failure; a console section that ends with the cover, and a document that a
 // parser reads, with a normal form or the budget's word for every subschema.
 std::string formak_jo(const std::string& bemenet, const futas& r) {
-    futas v = fut(bemenet, futtatas{false, false, false, true});
+    futas v = fut(bemenet, kerve({&futtatas::formak}));
     if (v.ok != r.ok || v.echo != r.echo || v.jelentes != r.jelentes) return "a run with --normal-forms differs";
     if (!r.ok) return v.magyarazat.empty() ? "" : "a failed run wrote the normal forms";
     if (v.magyarazat.compare(0, 14, "\nnormal forms:") != 0 || v.magyarazat.find("\na minimal cover of the dependencies") == std::string::npos)
         return "--normal-forms is not in its form";
-    futas j = fut(bemenet, futtatas{false, false, true, true});
+    futas j = fut(bemenet, kerve({&futtatas::json, &futtatas::formak}));
     if (j.ok != r.ok || j.jelentes != r.jelentes) return "a run with --json --normal-forms differs";
     nlohmann::json d;
     try {
@@ -186,7 +194,7 @@ std::string tankonyv_jo(const std::string& bemenet, const futas& r) {
     std::string sajat;
     hibajel hiba;
     bool olvasott = tankonyv_olvas(bemenet, "fuzz.txt", sajat, hiba);
-    futas t = fut(bemenet, futtatas{false, false, false, false, true});
+    futas t = fut(bemenet, kerve({&futtatas::tankonyv}));
     if (!olvasott) {
         if (hiba.fajl != "fuzz.txt" || hiba.szovegsor < 1 || hiba.oszlop < 1 || hiba.mi.empty()) return "a textbook line refused without where";
         if (t.ok || t.hiba.mi != hiba.mi) return "a textbook run of a refused input went on";
@@ -196,7 +204,7 @@ std::string tankonyv_jo(const std::string& bemenet, const futas& r) {
         if (!t.ok || t.echo != s.echo || t.orzo != s.orzo) return "the textbook run differs from the run of its own form";
         if (t.jelentes != vart_masolat(bemenet) + verdikt_szovegsor(t.orzo)) return "the textbook run's report is not the input's copy";
     }
-    futas sor = fut(bemenet, futtatas{false, false, false, false, false, true});
+    futas sor = fut(bemenet, kerve({&futtatas::sor}));
     if (sor.ok != r.ok) return "the batch row's run ended otherwise";
     if (r.ok && sor.magyarazat.find(r.orzo ? "\tyes\t" : "\tno\t") == std::string::npos) return "the batch row's verdict differs";
     return "";

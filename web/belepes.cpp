@@ -123,8 +123,14 @@ EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* nev, int kapcsolok) {
         // No file has an empty name: the console tool cannot open one, and says so.
         if (input.empty()) throw hibajel{hibajel_bemenet, input, 0, hibajel_nincs_nev};
         bool sor = (kapcsolok & 32) != 0;
-        futtatas k{(kapcsolok & 1) != 0 && !sor, (kapcsolok & 2) != 0, (kapcsolok & 4) != 0, (kapcsolok & 8) != 0,
-                   (kapcsolok & 16) != 0, sor && (kapcsolok & 4) == 0, (kapcsolok & 64) != 0};
+        futtatas k;
+        k.magyaraz = (kapcsolok & 1) != 0 && !sor;
+        k.veszteseg = (kapcsolok & 2) != 0;
+        k.json = (kapcsolok & 4) != 0;
+        k.formak = (kapcsolok & 8) != 0;
+        k.tankonyv = (kapcsolok & 16) != 0;
+        k.sor = sor && (kapcsolok & 4) == 0;
+        k.lapnak = (kapcsolok & 64) != 0;
         futas_eredmeny e = futtat(std::move(bemenet), k, konzol, [](std::string& szoveg) {
             jelentes.swap(szoveg);
             return true;
