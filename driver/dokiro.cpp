@@ -56,16 +56,17 @@ void dokiro_forma(dokiro& ki, const sema& s, bool fedessel, std::size_t kulcsok)
     if (nf.szint == 0 || nf.szint == 4) {
         ki << "null";
     } else {
-        static const char* const okai[] = {"", "left side is not a superkey", "right side is not prime", "left side is part of a key"};
         ki << "{\"left\":";
         dokiro_oszlopok(ki, s.g, nf.bal);
-        ki << ",\"right\":[" << s.g.oszlop[(std::size_t)nf.jobb] << "],\"reason\":\"" << okai[(int)nf.ok] << '"';
+        ki << ",\"right\":[" << s.g.oszlop[(std::size_t)nf.jobb] << "],\"reason\":\"" << formak_ok(nf.ok) << '"';
         if (nf.ok == normalforma_ok::kulcs_resze) {
             ki << ",\"key\":";
             dokiro_oszlopok(ki, s.g, s.kulcs.lista[(std::size_t)nf.kulcs]);
         }
         ki << '}';
     }
+    // The page draws why as the console writes it.
+    if (kulcsok && nf.szint != 0 && nf.szint != 4) ki << ",\"why\":" << dokiro_szoveg(formak_miert(s));
     if (fedessel && !kulcsok) {
         ki << ",\"cover\":";
         if (s.minimalis) dokiro_fedes(ki, s.g);

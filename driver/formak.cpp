@@ -52,10 +52,7 @@ void forma_ir(std::ostream& konzol, const sema& s) {
         return;
     }
     static const char* const kovetkezo[] = {"", "2NF", "3NF", "BCNF"};
-    konzol << ", not " << kovetkezo[nf.szint] << ": " << fugg_szo(s.g, nf.bal, nf.jobb) << ": ";
-    if (nf.ok == normalforma_ok::nem_kulcsfelett) konzol << nevek(s.g, nf.bal) << " is not a superkey\n";
-    else if (nf.ok == normalforma_ok::nem_prim) konzol << nev(s.g, nf.jobb) << " is not prime\n";
-    else konzol << nevek(s.g, nf.bal) << " is part of key " << kulcs_szo(s.g, s.kulcs.lista[(std::size_t)nf.kulcs]) << '\n';
+    konzol << ", not " << kovetkezo[nf.szint] << ": " << formak_miert(s) << '\n';
 }
 
 void fedes_ir(std::ostream& konzol, const helyi& g, const char* behuz) {
@@ -99,6 +96,28 @@ void formak_kimaradt(std::vector<int>& kihagyott, std::vector<int>& csonka) {
 }
 
 std::string formak_nem_dontott() { return "not decided: more than " + std::to_string(helyi_keret_lezarasok) + " closures"; }
+
+std::string formak_miert(const sema& s) {
+    const normalforma& nf = s.nf;
+    std::string ki = nf.szint == 0 || nf.szint == 4 ? std::string() : fugg_szo(s.g, nf.bal, nf.jobb) + ": ";
+    switch (nf.ok) {
+        case normalforma_ok::nincs: return std::string();
+        case normalforma_ok::nem_kulcsfelett: return ki + nevek(s.g, nf.bal) + " is not a superkey";
+        case normalforma_ok::nem_prim: return ki + nev(s.g, nf.jobb) + " is not prime";
+        case normalforma_ok::kulcs_resze: return ki + nevek(s.g, nf.bal) + " is part of key " + kulcs_szo(s.g, s.kulcs.lista[(std::size_t)nf.kulcs]);
+    }
+    return std::string();
+}
+
+const char* formak_ok(normalforma_ok ok) {
+    switch (ok) {
+        case normalforma_ok::nincs: return "";
+        case normalforma_ok::nem_kulcsfelett: return "left side is not a superkey";
+        case normalforma_ok::nem_prim: return "right side is not prime";
+        case normalforma_ok::kulcs_resze: return "left side is part of a key";
+    }
+    return "";
+}
 
 const char* formak_nev(const normalforma& nf) {
     static const char* const nevei[] = {"", "1NF", "2NF", "3NF", "BCNF"};

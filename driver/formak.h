@@ -20,6 +20,14 @@ std::string formak_nem_dontott();
 // Returns the normal form's name, "BCNF" .. "1NF"; "" when not decided.
 const char* formak_nev(const normalforma& nf);
 
+// Returns the dependency that keeps s from the next normal form and why, as the console writes
+// them after "not 3NF: ": "B -> C: C is not prime"; "" for BCNF or a form not decided.
+std::string formak_miert(const sema& s);
+
+// Returns the document's words for why a dependency keeps a schema from the next normal form:
+// "left side is not a superkey", "right side is not prime" or "left side is part of a key".
+const char* formak_ok(normalforma_ok ok);
+
 // Writes to konzol, for every subschema in table order and then for the whole schema, its
 // attributes, its keys and its normal form with the dependency that keeps it from the next form,
 // and last a minimal cover of the dependencies; with magyaraz, each subschema's own dependencies

@@ -227,15 +227,8 @@ function keysText(t, name) {
   return t.key_count > t.keys.length ? `${shown} (${t.key_count.toLocaleString('en')} in all)` : shown;
 }
 
-// What keeps a schema from the next normal form, as words.
-function breaksText(t, name) {
-  const b = t.breaks;
-  if (!b) return '';
-  const dep = `${b.left.map(x => name(x)).join(', ')} -> ${name(b.right[0])}`;
-  if (b.reason === 'left side is not a superkey') return `${dep}: ${b.left.map(x => name(x)).join(', ')} is not a superkey`;
-  if (b.reason === 'right side is not prime') return `${dep}: ${name(b.right[0])} is not prime`;
-  return `${dep}: ${b.left.map(x => name(x)).join(', ')} is part of key ${set(b.key, name)}`;
-}
+// What keeps a schema from the next normal form, as the console words it.
+const breaksText = t => t.why || '';
 
 // The keys and normal forms: a row for each subschema, then the whole schema and a minimal cover.
 function showForms(doc) {
@@ -248,7 +241,7 @@ function showForms(doc) {
   for (const t of doc.subschemas) {
     const tr = body.insertRow();
     const form = t.normal_form || t.not_decided;
-    for (const text of [String(t.number), t.attributes.map(x => name(x)).join(', '), keysText(t, name), form, breaksText(t, name)]) {
+    for (const text of [String(t.number), t.attributes.map(x => name(x)).join(', '), keysText(t, name), form, breaksText(t)]) {
       tr.insertCell().textContent = text;
     }
     if (t.normal_form !== 'BCNF') tr.className = 'below';
@@ -259,7 +252,7 @@ function showForms(doc) {
   }
   notes.push(...trimNotes(doc.normal_forms));
   $('forms-note').textContent = notes.join(' ');
-  const why = breaksText(doc, name);
+  const why = breaksText(doc);
   // As the console says it: "1NF, not 2NF: A -> B: ...".
   const next = {'1NF': '2NF', '2NF': '3NF', '3NF': 'BCNF'}[doc.normal_form];
   $('schema-forms').textContent = `Keys: ${keysText(doc, name)}. Normal form: ${doc.normal_form || doc.not_decided}` +

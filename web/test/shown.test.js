@@ -83,6 +83,10 @@ test('the page\'s document says what the console says, names as its explanation 
       doc.subschemas.map(t => [t.number, t.attributes, keys(t), t.normal_form, t.breaks]), label);
     assert.deepStrictEqual([[page.keys, page.key_count], page.cover, page.normal_form, page.breaks, page.preserving, page.lossless],
       [keys(doc), doc.cover, doc.normal_form, doc.breaks, doc.preserving, doc.lossless], label);
+    // Why each schema is not in the next normal form, as the console words it.
+    const forms = runNative(bytes, {normalForms: true, name: 'in.txt'}).stdout.toString('utf8');
+    const whys = [...forms.matchAll(/^  normal form: (?:.*?, not (?:2NF|3NF|BCNF): (.*)|.*)$/gm)].map(m => m[1] || '');
+    assert.deepStrictEqual([...page.subschemas.map(t => t.why || ''), page.why || ''], whys, label);
     if (doc.chase && small) {
       assert.deepStrictEqual([page.chase.steps, page.chase.step_count, page.chase.left_out, page.chase.complete_row, page.chase.tableau],
         [said.steps, doc.chase.step_count, doc.chase.left_out, doc.chase.complete_row, doc.chase.tableau], label);
