@@ -24,6 +24,12 @@
 
 namespace {
 
+// Where konzol stands in what it has written; 0 when it cannot tell.
+std::size_t hol(std::ostream& konzol) {
+    std::streamoff p = konzol.tellp();
+    return p < 0 ? 0 : (std::size_t)p;
+}
+
 // Writes what comes after the echo, as k asks, and with adat makes the document that a run with
 // --json has made already. Returns false, having said so, when it does not fit in memory.
 bool utana(const futtatas& k, std::ostream& konzol, futas_eredmeny& e, bool adat) {
@@ -41,6 +47,8 @@ bool utana(const futtatas& k, std::ostream& konzol, futas_eredmeny& e, bool adat
     }
     // The page's document draws the schemas that the console's lines were written from.
     lapdok_korlat lap;
+    lap.olvasas_vege = e.olvasas_vege;
+    lap.visszhang_vege = e.visszhang_vege;
     std::vector<sema> semak;
     if (adat && k.lapnak) lap.semak = &semak;
     try {
@@ -119,6 +127,7 @@ futas_eredmeny futtat(std::string bemenet, const futtatas& k, std::ostream& konz
             eredeti.swap(bemenet);
             bemenet.swap(sajat);
             if (k.magyaraz && !k.json && !k.sor) tankonyv_mutat(konzol, bemenet);
+            if (k.lapnak) e.olvasas_vege = hol(konzol);
         }
         olvaso_memoriabol(f, std::move(bemenet));
         if (!feltolt(hiba) || !teszt(k, visszhang, orzo, e, hiba)) {
@@ -127,6 +136,7 @@ futas_eredmeny futtat(std::string bemenet, const futtatas& k, std::ostream& konz
             e.allapot = 1;
             return e;
         }
+        if (k.lapnak) e.visszhang_vege = hol(konzol);
     } catch (const std::bad_alloc&) {
         e.hiba = {uzenet_memoria_olvasas, input, 0, ""};
         uzenet_jelez(e.hiba);

@@ -2,6 +2,7 @@
 // fuzzer and the tests, which all get the same bytes and exit status from it.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -25,6 +26,9 @@ struct futas_eredmeny {
     std::string jelentes;    // the report's bytes, unless kiir took them; empty when the run could not complete
     std::string dokumentum;  // with adat: the result as the JSON document that --json writes, or the row
     hibajel hiba;            // with status 1: what went wrong, as it was said
+    // For the page: where in the console's bytes the input as read in a textbook's notation ends,
+    // and where the echo ends; 0 when the console cannot tell where it stands.
+    std::size_t olvasas_vege = 0, visszhang_vege = 0;
 };
 
 // Hands the report's bytes over, before anything after the echo is written; it may take them.

@@ -146,6 +146,7 @@ void uldozes_ir(dokiro& ki, const lapdok_korlat& lap) {
 bool lapdok_keszit(std::string& dokumentum, bool veszteseg, bool formak, const lapdok_korlat& lap) {
     dokiro ki;
     fejlec_ir(ki, formak, lap);
+    ki << ",\"reading_end\":" << (long long)lap.olvasas_vege << ",\"echo_end\":" << (long long)lap.visszhang_vege;
     bool orzo = fuggosegek_ir(ki, lap);
     ki << ",\"preserving\":" << (orzo ? "true" : "false");
     if (veszteseg) uldozes_ir(ki, lap);

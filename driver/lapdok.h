@@ -17,6 +17,9 @@ struct lapdok_korlat {
     // The schemas examined already, when they were (see formak_ir): the whole schema's, then the
     // first subschemas'; the others are examined for the document.
     const std::vector<sema>* semak = nullptr;
+    // Where in the console's bytes the input as read in a textbook's notation and the echo end
+    // (see futas_eredmeny), which the page splits them at.
+    std::size_t olvasas_vege = 0, visszhang_vege = 0;
 };
 
 // Makes in dokumentum the page's document for the input loaded and its dependencies read, on one

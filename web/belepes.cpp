@@ -54,6 +54,12 @@ protected:
         return n;
     }
 
+    // Where the output stands, for tellp: the page splits the output where the echo ends.
+    pos_type seekoff(off_type off, std::ios_base::seekdir irany, std::ios_base::openmode mit) override {
+        if (off == 0 && irany == std::ios_base::cur && (mit & std::ios_base::out)) return pos_type((off_type)adat.size());
+        return pos_type(off_type(-1));
+    }
+
 private:
     void szamol(double uj) {
         sorszam += uj;

@@ -10,8 +10,6 @@ const SHOWN_BYTES = 50000;
 // The most of a text decoded to show SHOWN_BYTES characters of it: UTF-8 takes at most 4 bytes a
 // character.
 const DECODED_BYTES = 4 * SHOWN_BYTES;
-// The heading an explanation in a textbook's notation begins with, before the input as it was read.
-const READ_HEADING = 'read in the textbook notation as, in the tool\'s own:\n';
 
 const shownUtf8 = new TextDecoder('utf-8');
 const shownLatin2 = new TextDecoder('iso-8859-2');
@@ -31,30 +29,6 @@ function shownPart(bytes, decoder = shownUtf8) {
   return text.slice(0, cut);
 }
 
-// Where the line after count more line feeds from `from` begins in bytes; -1 when it has fewer.
-function afterLines(bytes, from, count) {
-  let at = from;
-  for (let n = 0; n < count; ++n) {
-    const lf = bytes.indexOf(LF, at);
-    if (lf < 0) return -1;
-    at = lf + 1;
-  }
-  return at;
-}
-
-// Where the first empty line of bytes begins at or after from, its line feed; -1 when none does.
-function emptyLine(bytes, from) {
-  for (let at = from; ;) {
-    const lf = bytes.indexOf(LF, at);
-    if (lf < 0) return -1;
-    if (lf === from || bytes[lf - 1] === LF) return lf;
-    at = lf + 1;
-  }
-}
-
-const startsWith = (bytes, prefix) => bytes.length >= prefix.length && prefix.every((b, i) => bytes[i] === b);
-const READ_BYTES = new TextEncoder().encode(READ_HEADING);
-
 // The result of a run as the page shows it, result the outputs as bytes ({exit, stdout, stderr,
 // report, document}, document the page's, see lapdok_keszit), explain whether the run
 // explained: {exit, reportWritten, lost (whether the verdict is "not preserving"), stderr,
@@ -73,36 +47,26 @@ function shownResult(result, explain) {
       doc = null;
     }
   }
-  // Read in a textbook's notation and explained, the output begins with the input as it was read:
-  // a heading, a line for each subschema, an empty line, a line for each dependency, an empty line.
+  // The page's document says where the input as read in a textbook's notation ends (a heading,
+  // the lines, an empty line), and where the echo ends; an explanation, or the lossless join's
+  // and the normal forms' lines, follow the echo. Without the document, all is the echo.
+  const readingEnd = doc ? doc.reading_end : 0;
+  const echoEnd = doc ? doc.echo_end : out.length;
   let reading = '';
-  let from = 0;
-  if (explain && doc && startsWith(out, READ_BYTES)) {
-    const end = afterLines(out, READ_BYTES.length, doc.subschema_count + doc.dependency_count + 2);
-    if (end > 0) {
-      reading = shownPart(out.subarray(READ_BYTES.length, end - 1));
-      from = end;
-    }
+  if (readingEnd > 0) {
+    const section = out.subarray(0, readingEnd - 1);
+    reading = shownPart(section.subarray(section.indexOf(LF) + 1));
   }
   // The verdict is the document's; a run whose document did not fit in the page says it by its
   // report's last line.
   const report = result.report;
   const lost = doc ? !doc.preserving
     : !!report && /\nnem függőségőrző\n$/.test(shownLatin2.decode(report.subarray(Math.max(0, report.length - 32))));
-  // The explanation follows the echo after an empty line; echo lines are never empty.
-  const split = explain ? emptyLine(out, from) : -1;
-  let echo = split < 0 ? out.subarray(from) : out.subarray(from, split);
-  const explanation = split < 0 ? out.subarray(out.length) : out.subarray(split + 1);
-  // Unexplained, the lossless join's and the normal forms' lines follow the echo's, a line for each
-  // dependency.
-  let sections = out.subarray(out.length);
-  if (!explain && doc) {
-    const end = afterLines(out, 0, doc.dependency_count);
-    if (end >= 0) {
-      sections = out.subarray(end);
-      echo = out.subarray(0, end);
-    }
-  }
+  const echo = out.subarray(readingEnd, echoEnd);
+  const after = out.subarray(echoEnd);
+  // Explained, an empty line comes first.
+  const explanation = explain ? after.subarray(after[0] === LF ? 1 : 0) : out.subarray(out.length);
+  const sections = explain ? out.subarray(out.length) : after;
   const echoShown = shownPart(echo);
   const explanationShown = shownPart(explanation);
   const sectionsShown = shownPart(sections);
