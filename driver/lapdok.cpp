@@ -20,6 +20,17 @@
 
 namespace {
 
+// Whether the schema is small enough for the page to draw its tables.
+bool kicsi(const lapdok_korlat& lap) { return ymax - 1 <= (int)lap.cellak && xmax - 1 <= (int)lap.cellak; }
+
+// Schema sor (0: the whole schema) as formak_ir examined it, or, when it did not keep it,
+// examined now into tarolo.
+const sema& vizsgalt_sema(const lapdok_korlat& lap, int sor, sema& tarolo) {
+    if (lap.semak && (std::size_t)sor < lap.semak->size()) return (*lap.semak)[(std::size_t)sor];
+    sema_vizsgal(sor, tarolo);
+    return tarolo;
+}
+
 // The page draws names as the explanation writes them, and each dependency's names in no
 // subschema with the dependency.
 void fejlec_ir(dokiro& ki, bool formak, const lapdok_korlat& lap) {
@@ -29,13 +40,8 @@ void fejlec_ir(dokiro& ki, bool formak, const lapdok_korlat& lap) {
     for (int i = 1; i < xmax && (std::size_t)i <= lap.lista; ++i) {
         ki << (i > 1 ? "," : "") << "{\"number\":" << i << ",\"attributes\":";
         dokiro_szamok(ki, tabla.sorok[i]);
-        if (formak && lap.semak && (std::size_t)i < lap.semak->size()) {
-            dokiro_forma(ki, (*lap.semak)[(std::size_t)i], false, lap.kulcsok);
-        } else if (formak) {
-            sema s;
-            sema_vizsgal(i, s);
-            dokiro_forma(ki, s, false, lap.kulcsok);
-        }
+        sema tarolo;
+        if (formak) dokiro_forma(ki, vizsgalt_sema(lap, i, tarolo), false, lap.kulcsok);
         ki << "}";
     }
     ki << "]";
@@ -53,7 +59,7 @@ std::string oldal_szovege(const lista& oldal) {
 // schema small enough to draw, Z for the example and the attributes to mark in the grid. As in
 // the explanation with examples, only a small schema's lost dependencies walk to their own Z.
 bool fuggosegek_ir(dokiro& ki, const lapdok_korlat& lap) {
-    const bool kicsi = ymax - 1 <= (int)lap.cellak && xmax - 1 <= (int)lap.cellak;
+    const bool rajzolt = kicsi(lap);
     // A name in no subschema is -1 in the sides: its names are read again from its line.
     const bool negyes = std::find(baltomb.elemek.begin(), baltomb.elemek.end(), -1) != baltomb.elemek.end() ||
                         std::find(jobbtomb.elemek.begin(), jobbtomb.elemek.end(), -1) != jobbtomb.elemek.end();
@@ -82,7 +88,7 @@ bool fuggosegek_ir(dokiro& ki, const lapdok_korlat& lap) {
         }
         ki << (elveszett > 1 ? "," : "") << "{\"number\":" << k + 1 << ",\"text\":" << dokiro_szoveg(oldalak)
            << ",\"never_reached\":" << dokiro_szoveg(magyarazat_halmaz(m.hianyzo, jobb_kivul));
-        if (kicsi) {
+        if (rajzolt) {
             lista z = m.z;
             std::sort(z.begin(), z.end());
             bool kivul_z = !z.empty() && z.front() == -1;
@@ -100,9 +106,9 @@ bool fuggosegek_ir(dokiro& ki, const lapdok_korlat& lap) {
             ki << "]";
         }
         ki << "}";
-    }, false, kicsi);
+    }, false, rajzolt);
     ki << "],\"lost_count\":" << (long long)elveszett;
-    if (kicsi) {
+    if (rajzolt) {
         lista jelolt;
         for (int c = 1; c < ymax; ++c)
             if (jelolo_jelolt(jeloltek, c)) jelolt.push_back(c);
@@ -119,17 +125,17 @@ void uldozes_ir(dokiro& ki, const lapdok_korlat& lap) {
         ki << ",\"lossless\":null,\"chase\":null";
         return;
     }
-    const bool kicsi = ymax - 1 <= (int)lap.cellak && xmax - 1 <= (int)lap.cellak;
+    const bool rajzolt = kicsi(lap);
     uldozes u;
-    uldoz_indit(u, kicsi);
-    bool van = uldoz_fut(u, kicsi);
+    uldoz_indit(u, rajzolt);
+    bool van = uldoz_fut(u, rajzolt);
     ki << ",\"lossless\":" << (van ? "true" : "false") << ",\"chase\":{";
     ki << "\"complete_row\":";
     if (u.teljes >= 0) ki << u.teljes;
     else ki << "null";
     dokiro_elso_szamok(ki, "left_out", u.kihagyott, lap.lista);
     dokiro_elso_szamok(ki, "right_side_trimmed", u.csonka, lap.lista);
-    if (!kicsi) {
+    if (!rajzolt) {
         ki << ",\"steps\":[],\"step_count\":null,\"tableau\":{\"rows\":" << u.sordb << ",\"columns\":" << u.oszlopdb
            << ",\"shared\":null}}";
         return;
@@ -150,12 +156,8 @@ bool lapdok_keszit(std::string& dokumentum, bool veszteseg, bool formak, const l
     bool orzo = fuggosegek_ir(ki, lap);
     ki << ",\"preserving\":" << (orzo ? "true" : "false");
     if (veszteseg) uldozes_ir(ki, lap);
-    if (formak) {
-        sema vizsgalt;
-        const bool megvan = lap.semak && !lap.semak->empty();
-        if (!megvan) sema_vizsgal(0, vizsgalt);
-        dokiro_egesz(ki, megvan ? (*lap.semak)[0] : vizsgalt, lap.lista, lap.kulcsok);
-    }
+    sema tarolo;
+    if (formak) dokiro_egesz(ki, vizsgalt_sema(lap, 0, tarolo), lap.lista, lap.kulcsok);
     ki << "}\n";
     dokumentum = std::move(ki.puffer);
     return orzo;

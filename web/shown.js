@@ -17,17 +17,21 @@ const LF = 10;
 
 // The part of bytes put on the page, decoded: whole lines up to SHOWN_BYTES characters; a line
 // longer than that is cut inside, between two characters. Only the first DECODED_BYTES are read.
-function shownPart(bytes, decoder = shownUtf8) {
+// Returns {text, whole}, whole when the text is all of bytes.
+function shownText(bytes, decoder = shownUtf8) {
   let end = Math.min(bytes.length, DECODED_BYTES);
   // A character's bytes are not split: at most 3 continuation bytes back.
   if (decoder === shownUtf8 && end < bytes.length) for (let back = 0; back < 3 && (bytes[end] & 0xc0) === 0x80; ++back) --end;
   const text = decoder.decode(bytes.subarray(0, end));
-  if (text.length <= SHOWN_BYTES && end === bytes.length) return text;
+  if (text.length <= SHOWN_BYTES && end === bytes.length) return {text, whole: true};
   const lineEnd = text.lastIndexOf('\n', SHOWN_BYTES - 1) + 1;
-  if (lineEnd > 0) return text.slice(0, lineEnd);
+  if (lineEnd > 0) return {text: text.slice(0, lineEnd), whole: false};
   const cut = /[\ud800-\udbff]/.test(text[SHOWN_BYTES - 1]) ? SHOWN_BYTES - 1 : SHOWN_BYTES;
-  return text.slice(0, cut);
+  return {text: text.slice(0, cut), whole: false};
 }
+
+// The text of shownText.
+const shownPart = (bytes, decoder) => shownText(bytes, decoder).text;
 
 // The result of a run as the page shows it, result the outputs as bytes ({exit, stdout, stderr,
 // report, document}, document the page's, see lapdok_keszit), explain whether the run
@@ -67,22 +71,21 @@ function shownResult(result, explain) {
   // Explained, an empty line comes first.
   const explanation = explain ? after.subarray(after[0] === LF ? 1 : 0) : out.subarray(out.length);
   const sections = explain ? out.subarray(out.length) : after;
-  const echoShown = shownPart(echo);
-  const explanationShown = shownPart(explanation);
-  const sectionsShown = shownPart(sections);
-  const whole = (bytes, shown) => bytes.length <= DECODED_BYTES && shownUtf8.decode(bytes).length === shown.length;
+  const echoShown = shownText(echo);
+  const explanationShown = shownText(explanation);
+  const sectionsShown = shownText(sections);
   return {
     exit: result.exit,
     reportWritten: !!report,
     lost,
     stderr: shownPart(result.stderr),
     reading: reading.replace(/^  /gm, ''),
-    echo: echoShown,
-    explanation: explanationShown,
-    sections: sectionsShown,
+    echo: echoShown.text,
+    explanation: explanationShown.text,
+    sections: sectionsShown.text,
     explanationBytes: explanation.length,
     stdoutLength: out.length,
-    cut: !whole(echo, echoShown) || !whole(explanation, explanationShown) || !whole(sections, sectionsShown),
+    cut: !echoShown.whole || !explanationShown.whole || !sectionsShown.whole,
     report: report ? shownPart(report, shownLatin2) : '',
     doc,
   };
