@@ -126,12 +126,11 @@ feladat feladat_keszit(const feladat_kert& kert, std::uint64_t mag) {
     }
     for (int proba = 1; proba <= feladat_probak; ++proba) {
         e.szoveg = rajzol(d, kert);
-        torol();
-        olvaso_memoriabol(f, e.szoveg);
+        allapot_kezd("", "");
         hibajel hiba;
         kotegsor s;
         // The exercise is in the tool's notation and within its sizes: it always reads.
-        if (!feltolt(hiba) || !kotegsor_szamol(s, veszteseg, formak, hiba)) continue;
+        if (!allapot_tolt(e.szoveg, hiba) || !kotegsor_szamol(s, veszteseg, formak, hiba)) continue;
         if (std::all_of(kert.kell.begin(), kert.kell.end(), [&](const std::string& szo) { return van(s, szo); })) {
             e.proba = proba;
             return e;
@@ -178,30 +177,27 @@ hibajel feladat_hiany(const feladat_kert& kert, std::uint64_t mag) {
             false};
 }
 
-int feladat_fut(const kapcsolok& k) {
-    std::uint64_t mag = k.feladat.mag;
-    if (!k.feladat.van_mag) {
+int feladat_fut(const feladat_kert& kert, const std::string& nev) {
+    std::uint64_t mag = kert.mag;
+    if (!kert.van_mag) {
         // A seed of its own each run; the key names it, so the exercise can be drawn again.
         std::random_device r;
         mag = ((std::uint64_t)r() << 32 ^ r()) ^ (std::uint64_t)std::chrono::steady_clock::now().time_since_epoch().count();
     }
-    const std::string& nev = k.fajlok[0];
     csere c;
     hibajel hiba;
-    if (!jelentes_elokeszit(c, nev, hiba)) {
-        if (hiba.mi == uzenet_jelentes) hiba.mi = uzenet_feladat;
+    if (!jelentes_elokeszit(c, nev, hiba, uzenet_feladat)) {
         uzenet_jelez(hiba);
         return 1;
     }
-    feladat e = feladat_keszit(k.feladat, mag);
+    feladat e = feladat_keszit(kert, mag);
     if (e.proba == 0) {
         csere_elvet(c);
-        uzenet_jelez(feladat_hiany(k.feladat, mag));
+        uzenet_jelez(feladat_hiany(kert, mag));
         return 1;
     }
     std::string szoveg = e.szoveg;
-    if (!jelentes_kiir(c, szoveg, hiba)) {
-        if (hiba.mi == uzenet_jelentes) hiba.mi = uzenet_feladat;
+    if (!jelentes_kiir(c, szoveg, hiba, uzenet_feladat)) {
         uzenet_jelez(hiba);
         return 1;
     }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
-#include "driver/nevek.h"
 #include "model/hibajel.h"
 
 // The exercise's sizes: at most this many attributes, subschemas and dependencies.
@@ -25,6 +25,16 @@ bool feladat_tulajdonsag(const std::string& szo);
 
 // Returns the name of attribute i (from 0): A .. Z, then A1 .. Z1, A2 ...
 std::string feladat_nev(int i);
+
+// What --exercise asks for.
+struct feladat_kert {
+    bool van_mag = false;        // --seed was given
+    std::uint64_t mag = 0;       // --seed N
+    int attributumok = 6;        // --attributes K
+    int semak = 3;               // --subschemas M
+    int fuggosegek = 5;          // --dependencies D
+    std::vector<std::string> kell;  // --want: the properties asked for, each a word of feladat_tulajdonsagok
+};
 
 // An exercise drawn.
 struct feladat {
@@ -46,7 +56,7 @@ void feladat_kulcs(std::ostream& konzol, const feladat& e);
 // Returns what is said when no exercise drawn from seed mag has what kert asks for.
 hibajel feladat_hiany(const feladat_kert& kert, std::uint64_t mag);
 
-// Writes an exercise drawn as k asks to the file k.fajlok[0], atomically as a report, and its
-// answer key to standard output. Returns the exit status, having said what went wrong: 1 when the
+// Writes an exercise drawn as kert asks to the file nev, atomically as a report, and its answer
+// key to standard output. Returns the exit status, having said what went wrong: 1 when the
 // file cannot be written or no draw has what --want asks for.
-int feladat_fut(const kapcsolok& k);
+int feladat_fut(const feladat_kert& kert, const std::string& nev);

@@ -24,6 +24,10 @@
 
 namespace {
 
+// Whether the run writes the batch's row in place of the echo and the rest; the batch's JSON
+// line is the document --json writes.
+bool sor(const kapcsolok& k) { return k.koteg && !k.json; }
+
 // Where konzol stands in what it has written; 0 when it cannot tell.
 std::size_t hol(std::ostream& konzol) {
     std::streamoff p = konzol.tellp();
@@ -31,10 +35,10 @@ std::size_t hol(std::ostream& konzol) {
 }
 
 // Writes what comes after the echo, as k asks, and with adat makes the document that a run with
-// --json has made already. Returns false, having said so, when it does not fit in memory.
-bool utana(const futtatas& k, std::ostream& konzol, futas_eredmeny& e, bool adat) {
+// --json has made already. Returns false, with the reason in e.hiba, when it does not fit in memory.
+bool utana(const kapcsolok& k, std::ostream& konzol, futas_eredmeny& e, bool adat) {
     try {
-        if (k.json || k.sor) {
+        if (k.json || sor(k)) {
             konzol << e.dokumentum << std::flush;
             if (!adat) std::string().swap(e.dokumentum);
             return true;
@@ -42,7 +46,6 @@ bool utana(const futtatas& k, std::ostream& konzol, futas_eredmeny& e, bool adat
         if (k.magyaraz) magyarazat_ir(konzol, k.veszteseg);
     } catch (const std::bad_alloc&) {
         e.hiba = {uzenet_memoria_magyarazat, input, 0, ""};
-        uzenet_jelez(e.hiba);
         return false;
     }
     // The page's document draws the schemas that the console's lines were written from.
@@ -56,13 +59,12 @@ bool utana(const futtatas& k, std::ostream& konzol, futas_eredmeny& e, bool adat
         if (k.formak) formak_ir(konzol, k.magyaraz, lap.semak ? &semak : nullptr, lap.lista);
     } catch (const std::bad_alloc&) {
         e.hiba = {hibajel_teszt_memoria, input, 0, ""};
-        uzenet_jelez(e.hiba);
         return false;
     }
     // A document that only the caller wants fails nothing that the console would not.
     try {
-        if (adat && !k.sor && k.lapnak) lapdok_keszit(e.dokumentum, k.veszteseg, k.formak, lap);
-        else if (adat && !k.sor) dokumentum_keszit(e.dokumentum, k.veszteseg, k.formak);
+        if (adat && !sor(k) && k.lapnak) lapdok_keszit(e.dokumentum, k.veszteseg, k.formak, lap);
+        else if (adat && !sor(k)) dokumentum_keszit(e.dokumentum, k.veszteseg, k.formak);
     } catch (const std::bad_alloc&) {
         std::string().swap(e.dokumentum);
     }
@@ -84,10 +86,10 @@ void tankonyv_mutat(std::ostream& konzol, const std::string& sajat) {
 
 // Reads the dependencies and tests them: for a document, once, as the document is made. Returns
 // false, with the reason in hiba, when they cannot be read or tested.
-bool teszt(const futtatas& k, std::ostream& konzol, bool& orzo, futas_eredmeny& e, hibajel& hiba) {
-    if (!k.json && !k.sor) return fo_e(konzol, orzo, hiba);
+bool teszt(const kapcsolok& k, std::ostream& konzol, bool& orzo, futas_eredmeny& e, hibajel& hiba) {
+    if (!k.json && !sor(k)) return fo_e(konzol, orzo, hiba);
     try {
-        if (k.sor) {
+        if (sor(k)) {
             kotegsor s;
             if (!kotegsor_szamol(s, k.veszteseg, k.formak, hiba)) return false;
             orzo = s.orzo;
@@ -105,12 +107,14 @@ bool teszt(const futtatas& k, std::ostream& konzol, bool& orzo, futas_eredmeny& 
 
 }  // namespace
 
-futas_eredmeny futtat(std::string bemenet, const futtatas& k, std::ostream& konzol, const futtat_jelentes& kiir, bool adat) {
-    futas_eredmeny e;
+namespace {
+
+// The run itself, once it is started: returns false, with the reason in e.hiba, when it cannot
+// complete.
+bool fut(std::string bemenet, const kapcsolok& k, std::ostream& konzol, const futtat_jelentes& kiir, bool adat, futas_eredmeny& e) {
     konzol_semmi semmi;
     std::ostream csendes(&semmi);
-    std::ostream& visszhang = k.json || k.sor ? csendes : konzol;
-    hibajel hiba;
+    std::ostream& visszhang = k.json || sor(k) ? csendes : konzol;
     bool orzo = false;
     // Read in a textbook's notation, the input is checked in the tool's own form; the report still
     // copies the input's own bytes.
@@ -118,44 +122,37 @@ futas_eredmeny futtat(std::string bemenet, const futtatas& k, std::ostream& konz
     try {
         if (k.tankonyv) {
             std::string sajat;
-            if (!tankonyv_olvas(bemenet, input, sajat, hiba)) {
-                e.hiba = hiba;
-                uzenet_jelez(hiba);
-                e.allapot = 1;
-                return e;
-            }
+            if (!tankonyv_olvas(bemenet, input, sajat, e.hiba)) return false;
             eredeti.swap(bemenet);
             bemenet.swap(sajat);
-            if (k.magyaraz && !k.json && !k.sor) tankonyv_mutat(konzol, bemenet);
+            if (k.magyaraz && !k.json && !sor(k)) tankonyv_mutat(konzol, bemenet);
             if (k.lapnak) e.olvasas_vege = hol(konzol);
         }
-        olvaso_memoriabol(f, std::move(bemenet));
-        if (!feltolt(hiba) || !teszt(k, visszhang, orzo, e, hiba)) {
-            e.hiba = hiba;
-            uzenet_jelez(hiba);
-            e.allapot = 1;
-            return e;
-        }
+        if (!allapot_tolt(std::move(bemenet), e.hiba) || !teszt(k, visszhang, orzo, e, e.hiba)) return false;
         if (k.lapnak) e.visszhang_vege = hol(konzol);
     } catch (const std::bad_alloc&) {
         e.hiba = {uzenet_memoria_olvasas, input, 0, ""};
-        uzenet_jelez(e.hiba);
-        e.allapot = 1;
-        return e;
+        return false;
     }
     try {
         // The report is copied from the bytes the verdict was computed on, read once.
         e.jelentes = jelentes_szoveg(k.tankonyv ? eredeti : f.adat, orzo);
     } catch (const std::bad_alloc&) {
         e.hiba = {uzenet_memoria_jelentes, output, 0, ""};
-        uzenet_jelez(e.hiba);
-        e.allapot = 1;
-        return e;
+        return false;
     }
-    if (!kiir(e.jelentes)) {
+    return kiir(e.jelentes, e.hiba) && utana(k, konzol, e, adat);
+}
+
+}  // namespace
+
+futas_eredmeny futtat(const std::string& bemenet_nev, const std::string& jelentes_nev, std::string bemenet, const kapcsolok& k,
+                      std::ostream& konzol, const futtat_jelentes& kiir, const futtat_uzenet& jelez, bool adat) {
+    allapot_kezd(bemenet_nev, jelentes_nev);
+    futas_eredmeny e;
+    if (!fut(std::move(bemenet), k, konzol, kiir, adat, e)) {
         e.allapot = 1;
-        return e;
+        jelez(e.hiba);
     }
-    if (!utana(k, konzol, e, adat)) e.allapot = 1;
     return e;
 }

@@ -39,15 +39,19 @@ std::string jelentes_szoveg(const std::string& adat, bool orzo) {
     return szoveg;
 }
 
-bool jelentes_elokeszit(csere& c, const std::string& nev, hibajel& hiba) {
+bool jelentes_elokeszit(csere& c, const std::string& nev, hibajel& hiba, const char* mi) {
     int hibakod = nev.empty() ? 0 : csere_kezd(c, nev);
-    if (nev.empty()) hiba = {uzenet_jelentes, nev, 0, hibajel_nincs_nev};
-    else if (hibakod) hiba = {uzenet_jelentes, nev, 0, fajl_ok(hibakod)};
+    if (nev.empty()) hiba = {mi, nev, 0, hibajel_nincs_nev};
+    else if (hibakod) hiba = {mi, nev, 0, fajl_ok(hibakod)};
     return !nev.empty() && !hibakod;
 }
 
-bool jelentes_kiir(csere& c, const std::string& szoveg, hibajel& hiba) {
+bool jelentes_kiir(csere& c, const std::string& szoveg, hibajel& hiba, const char* mi) {
     int hibakod = csere_befejez(c, szoveg);
-    if (hibakod) hiba = {uzenet_jelentes, c.nev, 0, fajl_ok(hibakod)};
+    if (hibakod) hiba = {mi, c.nev, 0, fajl_ok(hibakod)};
     return !hibakod;
+}
+
+std::function<bool(std::string&, hibajel&)> jelentes_atado(csere& c, bool& irva) {
+    return [&c, &irva](std::string& szoveg, hibajel& hiba) { return irva = jelentes_kiir(c, szoveg, hiba); };
 }

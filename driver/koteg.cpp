@@ -45,9 +45,9 @@ std::string alapnev(const std::string& nev) {
 }
 
 // The inputs: each name as it is, each folder's plain files in name order.
-std::vector<tetel> bemenetek(const kapcsolok& k) {
+std::vector<tetel> bemenetek(const std::vector<std::string>& nevek) {
     std::vector<tetel> ki;
-    for (const std::string& nev : k.fajlok) {
+    for (const std::string& nev : nevek) {
         if (!mappa_e(nev)) {
             ki.push_back({nev, 0});
             continue;
@@ -140,70 +140,57 @@ struct halado {
     }
 };
 
-// Checks one input t as k asks and writes its row. Returns whether it was checked.
-bool egy(const tetel& t, const kapcsolok& k, halado& h) {
+// Checks one input t as k asks and writes its row to ki, its messages to jelez, the progress line
+// h cleared first. Returns whether it was checked.
+bool egy(const tetel& t, const kapcsolok& k, std::ostream& ki, const futtat_uzenet& jelez, halado& h) {
     std::string jelentes = k.van_jelentesek ? jelentesnev(k.jelentesek, t.nev) : "";
-    auto hibasor = [&](const hibajel& hiba, bool mondva) {
-        if (!mondva) {
-            h.torol();
-            uzenet_jelez(hiba);
-        }
+    // A row for the input that could not be checked, which holds the message.
+    auto hibasor = [&](const hibajel& hiba) {
         std::string uzenet = uzenet_szoveg(hiba);
-        std::cout << (k.json ? dokumentum_hiba(t.nev, uzenet) : kotegsor_hiba(t.nev, uzenet, k.veszteseg, k.formak));
+        ki << (k.json ? dokumentum_hiba(t.nev, uzenet) : kotegsor_hiba(t.nev, uzenet, k.veszteseg, k.formak));
         return false;
     };
-    if (t.hibakod) return hibasor({hibajel_bemenet, t.nev, 0, fajl_ok(t.hibakod)}, false);
-    torol();
-    input = t.nev;
-    output = jelentes;
+    auto hibas = [&](const hibajel& hiba) {
+        jelez(hiba);
+        return hibasor(hiba);
+    };
+    if (t.hibakod) return hibas({hibajel_bemenet, t.nev, 0, fajl_ok(t.hibakod)});
     csere c;
     hibajel hiba;
-    if (!jelentes.empty() && !jelentes_elokeszit(c, jelentes, hiba)) return hibasor(hiba, false);
+    if (!jelentes.empty() && !jelentes_elokeszit(c, jelentes, hiba)) return hibas(hiba);
     std::string bemenet;
     try {
-        std::FILE* folyam = olvaso_nyit(input, hiba);
-        if (!folyam || !olvaso_tolt(f, folyam, input, hiba)) {
+        olvaso o;
+        std::FILE* folyam = olvaso_nyit(t.nev, hiba);
+        if (!folyam || !olvaso_tolt(o, folyam, t.nev, hiba)) {
             csere_elvet(c);
-            return hibasor(hiba, false);
+            return hibas(hiba);
         }
-        bemenet = std::move(f.adat);
+        bemenet = std::move(o.adat);
     } catch (const std::bad_alloc&) {
         csere_elvet(c);
-        return hibasor({uzenet_memoria_olvasas, input, 0, ""}, false);
+        return hibas({uzenet_memoria_olvasas, t.nev, 0, ""});
     }
     bool irva = false;
-    hibajel jelentes_hiba;
     h.torol();
-    futtatas mit;
-    mit.veszteseg = k.veszteseg;
-    mit.json = k.json;
-    mit.formak = k.formak;
-    mit.tankonyv = k.tankonyv;
-    mit.sor = !k.json;
-    futas_eredmeny e = futtat(std::move(bemenet), mit, std::cout, [&](std::string& szoveg) {
-        if (jelentes.empty()) return true;
-        if (jelentes_kiir(c, szoveg, jelentes_hiba)) return irva = true;
-        uzenet_jelez(jelentes_hiba);
-        return false;
-    });
+    auto mind_atveve = [](std::string&, hibajel&) { return true; };
+    futas_eredmeny e = futtat(t.nev, jelentes, std::move(bemenet), k, ki, jelentes.empty() ? futtat_jelentes(mind_atveve) : jelentes_atado(c, irva), jelez);
     if (!irva) csere_elvet(c);
-    if (e.allapot == 0) return true;
-    return hibasor(e.hiba.mi.empty() ? jelentes_hiba : e.hiba, true);
+    return e.allapot == 0 || hibasor(e.hiba);
 }
 
 // The copy's share of the inputs, every second one from the second: each one's row and messages
 // sent to the first process, which writes them in order. Ends the copy.
 [[noreturn]] void masolat(const std::vector<tetel>& tetelek, const kapcsolok& k, munkas& m) {
     halado csendes;
-    std::ostringstream ki, hibak;
-    std::cout.rdbuf(ki.rdbuf());
-    std::cerr.rdbuf(hibak.rdbuf());
+    std::ostringstream ki;
+    std::string hibak;
+    auto jelez = [&](const hibajel& hiba) { hibak += uzenet_sora(hiba); };
     for (std::size_t i = 1; i < tetelek.size(); i += 2) {
-        bool jo = egy(tetelek[i], k, csendes);
-        std::cout.flush();
-        if (!munkas_kuld(m, ki.str(), hibak.str(), jo)) break;
+        bool jo = egy(tetelek[i], k, ki, jelez, csendes);
+        if (!munkas_kuld(m, ki.str(), hibak, jo)) break;
         ki.str(std::string());
-        hibak.str(std::string());
+        hibak.clear();
     }
     munkas_vege(m);
     std::abort();
@@ -211,8 +198,8 @@ bool egy(const tetel& t, const kapcsolok& k, halado& h) {
 
 }  // namespace
 
-int koteg_fut(const kapcsolok& k) {
-    std::vector<tetel> tetelek = bemenetek(k);
+int koteg_fut(const kapcsolok& k, const std::vector<std::string>& fajlok) {
+    std::vector<tetel> tetelek = bemenetek(fajlok);
     if (k.van_jelentesek)
         if (int allapot = jelentesnevek(tetelek, k.jelentesek)) return allapot;
     if (!k.json) std::cout << kotegsor_fejlec(k.veszteseg, k.formak);
@@ -240,7 +227,10 @@ int koteg_fut(const kapcsolok& k) {
             munkas_vege(m);
             ketten = false;
         }
-        mind_jo = egy(tetelek[i], k, h) && mind_jo;
+        mind_jo = egy(tetelek[i], k, std::cout, [&](const hibajel& hiba) {
+            h.torol();
+            uzenet_jelez(hiba);
+        }, h) && mind_jo;
     }
     if (ketten) munkas_vege(m);
     h.torol();

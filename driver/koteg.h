@@ -2,13 +2,16 @@
 // each when asked.
 #pragma once
 
-#include "driver/nevek.h"
+#include <string>
+#include <vector>
 
-// Checks every input of k.fajlok (a folder stands for the plain files in it, in name order) as k
+#include "driver/kapcsolok.h"
+
+// Checks every input of fajlok (a folder stands for the plain files in it, in name order) as k
 // asks, writing the table's header and a row for each input, or with k.json one document a line,
 // to standard output; with k.jelentesek also each input's report in that folder, named as the
 // input. A progress line on standard error while it is a terminal. Report names that collide,
 // that are no file's name, or that name an input are refused before any input is read. Returns the
 // exit status: 0 when every input was checked, 1 when one could not be or no report can be written,
 // 2 for report names that collide or name no file.
-int koteg_fut(const kapcsolok& k);
+int koteg_fut(const kapcsolok& k, const std::vector<std::string>& fajlok);

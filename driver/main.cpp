@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "driver/feladat.h"
+#include "driver/kapcsolok.h"
 #include "driver/koteg.h"
 #include "driver/konzol.h"
 #include "driver/mutat.h"
@@ -28,35 +29,35 @@ namespace {
 #define DPCHECK_VERSION "unknown"
 #endif
 
-// Reads the file names and options from szavak into input, output and k. Returns the exit
+// Reads the file names and options from szavak into input, output and p. Returns the exit
 // status of a run that ends here (the help, the version, a wrong command line, a batch run, an
 // exercise), or -1 when the run goes on.
-int indul(std::vector<std::string>& szavak, kapcsolok& k) {
+int indul(std::vector<std::string>& szavak, parancs& p) {
     std::vector<char*> argv;
     for (auto& s : szavak) argv.push_back(s.data());
     argv.push_back(nullptr);
-    switch (nevek((int)szavak.size(), argv.data(), std::cin, std::cout, k)) {
+    switch (nevek((int)szavak.size(), argv.data(), std::cin, std::cout, p)) {
         case inditas::sugo:
-            std::cout << uzenet_sugo;
+            std::cout << kapcsolo_sugo();
             return 0;
         case inditas::verzio:
             std::cout << "dpcheck " DPCHECK_VERSION "\n";
             return 0;
         case inditas::rossz:
-            uzenet_jelez({uzenet_nincs_jelentes, k.egyetlen, 0, uzenet_hasznalat});
+            uzenet_jelez({uzenet_nincs_jelentes, p.egyetlen, 0, uzenet_hasznalat});
             return 2;
         case inditas::ismeretlen:
-            uzenet_jelez({uzenet_ismeretlen, k.ismeretlen, 0, k.ismeretlen_ok});
+            uzenet_jelez({uzenet_ismeretlen, p.ismeretlen, 0, p.ismeretlen_ok});
             uzenet_szovegsor(uzenet_hasznalat);
             return 2;
         case inditas::hibas:
-            uzenet_jelez({k.hiba, "", 0, "", false});
+            uzenet_jelez({p.hiba, "", 0, "", false});
             uzenet_szovegsor(uzenet_hasznalat);
             return 2;
         case inditas::koteg:
-            return koteg_fut(k);
+            return koteg_fut(p.k, p.fajlok);
         case inditas::feladat:
-            return feladat_fut(k);
+            return feladat_fut(p.k.feladat, p.fajlok[0]);
         case inditas::futas:
             break;
     }
@@ -97,18 +98,7 @@ int dolgozik(std::FILE* folyam, csere& c, const kapcsolok& k) {
         return 1;
     }
     bool irva = false;
-    futtatas mit;
-    mit.magyaraz = k.magyaraz;
-    mit.veszteseg = k.veszteseg;
-    mit.json = k.json;
-    mit.formak = k.formak;
-    mit.tankonyv = k.tankonyv;
-    futas_eredmeny e = futtat(std::move(f.adat), mit, std::cout, [&](std::string& szoveg) {
-        hibajel h;
-        if (jelentes_kiir(c, szoveg, h)) return irva = true;
-        uzenet_jelez(h);
-        return false;
-    });
+    futas_eredmeny e = futtat(input, output, std::move(f.adat), k, std::cout, jelentes_atado(c, irva), uzenet_jelez);
     // The report stays as it was unless this run wrote it.
     if (!irva) csere_elvet(c);
     return e.allapot;
@@ -116,12 +106,12 @@ int dolgozik(std::FILE* folyam, csere& c, const kapcsolok& k) {
 
 // One run with the arguments szavak: returns its exit status, having said what went wrong.
 int fut(std::vector<std::string>& szavak) {
-    kapcsolok k;
-    if (int allapot = indul(szavak, k); allapot >= 0) return allapot;
+    parancs p;
+    if (int allapot = indul(szavak, p); allapot >= 0) return allapot;
     std::FILE* folyam = nullptr;
     csere c;
     if (!megnyit(folyam, c)) return 1;
-    return dolgozik(folyam, c, k);
+    return dolgozik(folyam, c, p.k);
 }
 
 }  // namespace

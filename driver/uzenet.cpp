@@ -10,37 +10,14 @@
 #define DPCHECK_HASZNALAT \
     "usage: dpcheck [OPTIONS] [--] [INPUT REPORT]; dpcheck --batch [OPTIONS] FILE...; dpcheck --exercise [OPTIONS] OUT"
 const char* const uzenet_hasznalat = DPCHECK_HASZNALAT;
-const char* const uzenet_sugo =
+const char* const uzenet_sugo_eleje =
     DPCHECK_HASZNALAT "\n"
     "Checks whether the decomposition in INPUT preserves its functional dependencies.\n"
     "Echoes each dependency as attribute numbers and writes INPUT, an empty line and\n"
     "the verdict to REPORT. With no file names, both are asked for; names after the\n"
     "second are ignored.\n"
-    "\n"
-    "  --explain   after the echo, explain the verdict dependency by dependency\n"
-    "  --lossless  then test whether the join of the subschemas is lossless, by the\n"
-    "              chase; with --explain, show its tableau, its steps, and for each\n"
-    "              lost dependency two tuples that show why losing it matters\n"
-    "  --normal-forms\n"
-    "              then give each subschema's keys and normal form (BCNF, 3NF, 2NF or\n"
-    "              1NF) with the dependency that keeps it from the next, the same for\n"
-    "              the whole schema, and a minimal cover of the dependencies; with\n"
-    "              --explain, each subschema's own dependencies and how its keys were\n"
-    "              found. A question that needs more than the work of 4096 closures\n"
-    "              says \"not decided\"; a schema of up to 16 attributes is always\n"
-    "              decided\n"
-    "  --json      write the result as one JSON document in place of the echo and\n"
-    "              the rest (see dpcheck.schema.json); the report is the same\n"
-    "  --notation=NAME\n"
-    "              read INPUT in notation NAME: dpcheck, the tool's own (the default),\n"
-    "              or textbook, UTF-8 text with a subschema (not the whole schema) or\n"
-    "              a dependency a line: R1(A, B, C), R1 = {A, B, C}, {A, B, C} or\n"
-    "              A, B, C, and A, B -> C\n"
-    "              with ->, => or \xE2\x86\x92, sides as A, B or {A, B} or A B, or AB when every\n"
-    "              name is one capital; \"AB\" in quotes is one name. With --explain,\n"
-    "              the input is first shown as it was read; the report copies it\n"
-    "  -h, --help  print this help and exit\n"
-    "  --version   print the version and exit\n"
+    "\n";
+const char* const uzenet_sugo_vege =
     "  --          end the options: a file name that begins with \"-\" needs it, or \"./\"\n"
     "Long options are taken only by their whole names, never shortened.\n"
     "\n"
@@ -91,5 +68,7 @@ void uzenet_szovegsor(const std::string& szovegsor) {
     std::string szoveg = szovegsor + "\n";
     if (!kodlap_hibara(szoveg)) std::cerr << szoveg << std::flush;
 }
+
+std::string uzenet_sora(const hibajel& hiba) { return "dpcheck: " + uzenet_szoveg(hiba) + "\n"; }
 
 void uzenet_jelez(const hibajel& hiba) { uzenet_szovegsor("dpcheck: " + uzenet_szoveg(hiba)); }

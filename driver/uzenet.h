@@ -10,8 +10,10 @@
 // unknown option.
 extern const char* const uzenet_hasznalat;
 
-// The help that --help prints, the usage line first.
-extern const char* const uzenet_sugo;
+// The help that --help prints: the usage line and what the tool does first, then the options'
+// lines (see kapcsolo_sugo), then the rest.
+extern const char* const uzenet_sugo_eleje;
+extern const char* const uzenet_sugo_vege;
 
 // The prompts for the two file names.
 extern const char* const uzenet_bemenet_kerdes;
@@ -32,6 +34,9 @@ extern const char* const uzenet_nincs_feladat;    // no exercise drawn has what 
 // Returns the message for hiba, without the program's name: "FILE:LINE: WHAT" for a fault in a
 // line of a file, else "WHAT 'FILE': DETAIL", leaving out what hiba lacks.
 std::string uzenet_szoveg(const hibajel& hiba);
+
+// Returns "dpcheck: ", the message for hiba and a line feed: the line uzenet_jelez prints.
+std::string uzenet_sora(const hibajel& hiba);
 
 // Prints szovegsor as one line on standard error: on a Windows console as wide characters.
 void uzenet_szovegsor(const std::string& szovegsor);

@@ -3,6 +3,7 @@
 #include "fuzz/ellenoriz.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <iostream>
 #include <set>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "driver/futtat.h"
+#include "driver/kapcsolok.h"
 #include "engine/uldoz.h"
 #include "engine/fo_e.h"
 #include "engine/lezar.h"
@@ -34,18 +36,13 @@ struct futas {
 
 // One run in memory as k asks, through the entry that every caller uses; the run's messages are
 // kept in the result, not printed.
-futas fut(const std::string& bemenet, const futtatas& k) {
-    torol();
-    input = "fuzz.txt";
-    output = "report.txt";
+futas fut(const std::string& bemenet, const kapcsolok& k) {
     futas r{};
-    std::ostringstream konzol, hibak;
-    std::streambuf* regi = std::cerr.rdbuf(hibak.rdbuf());
-    futas_eredmeny e = futtat(bemenet, k, konzol, [&](std::string& s) {
+    std::ostringstream konzol;
+    futas_eredmeny e = futtat("fuzz.txt", "report.txt", bemenet, k, konzol, [&](std::string& s, hibajel&) {
         r.jelentes = s;
         return true;
-    });
-    std::cerr.rdbuf(regi);
+    }, [](const hibajel&) {});
     r.ok = e.allapot == 0;
     r.hiba = e.hiba;
     // The report's last line is the verdict.
@@ -55,20 +52,22 @@ futas fut(const std::string& bemenet, const futtatas& k) {
     std::string ki = konzol.str();
     std::size_t hol = 0;
     for (int i = 0; i < fuggszam && hol != std::string::npos; ++i) hol = ki.find('\n', hol) + 1;
-    if (k.json || k.sor) hol = 0;
+    if (k.json || k.koteg) hol = 0;
     r.echo = ki.substr(0, hol);
     r.magyarazat = ki.substr(hol);
     return r;
 }
 
-// A run asked for by name: each of mezok is a field of futtatas set to true.
-futtatas kerve(std::initializer_list<bool futtatas::*> mezok) {
-    futtatas k;
-    for (bool futtatas::*m : mezok) k.*m = true;
+// A run asked for by name: nevek are the names of options, each as the page gives it.
+kapcsolok kerve(std::initializer_list<const char*> nevek) {
+    kapcsolok k;
+    std::string szoveg, hiba;
+    for (const char* nev : nevek) szoveg += std::string(nev) + "\n";
+    if (!kapcsolo_szovegbol(szoveg, kapcsolo_lap, k, hiba)) std::abort();
     return k;
 }
 
-futas fut(const std::string& bemenet, bool magyaraz) { return fut(bemenet, magyaraz ? kerve({&futtatas::magyaraz}) : futtatas()); }
+futas fut(const std::string& bemenet, bool magyaraz) { return fut(bemenet, magyaraz ? kerve({"explain"}) : kapcsolok()); }
 
 // Checks an explanation: a line for every dependency in order, and lost ones exactly when the
 // verdict is "not preserving". Returns the first fault, or "".
@@ -121,7 +120,7 @@ bool visszhang_szovegsor_jo(const std::string& szovegsor) {
 // report and failure; a lossless-join verdict that the chase of the whole tableau gives, on small
 // inputs; and a document that a parser reads, with the first run's verdict and dependencies.
 std::string dokumentum_jo(const std::string& bemenet, const futas& r) {
-    futas v = fut(bemenet, kerve({&futtatas::veszteseg}));
+    futas v = fut(bemenet, kerve({"lossless"}));
     if (v.ok != r.ok || v.echo != r.echo || v.jelentes != r.jelentes) return "a run with --lossless differs";
     double munka = 0, korlat = 0;
     bool teljes = false;
@@ -140,7 +139,7 @@ std::string dokumentum_jo(const std::string& bemenet, const futas& r) {
         }
     }
     if (munka > 8 * korlat) return "the chase worked past its bound";
-    futas j = fut(bemenet, kerve({&futtatas::veszteseg, &futtatas::json}));
+    futas j = fut(bemenet, kerve({"lossless", "json"}));
     if (j.ok != r.ok || !j.echo.empty() || j.jelentes != r.jelentes) return "a run with --json differs";
     if (!r.ok) return j.magyarazat.empty() ? "" : "a failed run wrote a document";
     nlohmann::json d;
@@ -163,12 +162,12 @@ std::string dokumentum_jo(const std::string& bemenet, const futas& r) {
 // echo, report and failure; a console section that ends with the cover, and a document that a
 // parser reads, with a normal form or the budget's word for every subschema.
 std::string formak_jo(const std::string& bemenet, const futas& r) {
-    futas v = fut(bemenet, kerve({&futtatas::formak}));
+    futas v = fut(bemenet, kerve({"normal-forms"}));
     if (v.ok != r.ok || v.echo != r.echo || v.jelentes != r.jelentes) return "a run with --normal-forms differs";
     if (!r.ok) return v.magyarazat.empty() ? "" : "a failed run wrote the normal forms";
     if (v.magyarazat.compare(0, 14, "\nnormal forms:") != 0 || v.magyarazat.find("\na minimal cover of the dependencies") == std::string::npos)
         return "--normal-forms is not in its form";
-    futas j = fut(bemenet, kerve({&futtatas::json, &futtatas::formak}));
+    futas j = fut(bemenet, kerve({"json", "normal-forms"}));
     if (j.ok != r.ok || j.jelentes != r.jelentes) return "a run with --json --normal-forms differs";
     nlohmann::json d;
     try {
@@ -194,7 +193,7 @@ std::string tankonyv_jo(const std::string& bemenet, const futas& r) {
     std::string sajat;
     hibajel hiba;
     bool olvasott = tankonyv_olvas(bemenet, "fuzz.txt", sajat, hiba);
-    futas t = fut(bemenet, kerve({&futtatas::tankonyv}));
+    futas t = fut(bemenet, kerve({"notation=textbook"}));
     if (!olvasott) {
         if (hiba.fajl != "fuzz.txt" || hiba.szovegsor < 1 || hiba.oszlop < 1 || hiba.mi.empty()) return "a textbook line refused without where";
         if (t.ok || t.hiba.mi != hiba.mi) return "a textbook run of a refused input went on";
@@ -204,7 +203,7 @@ std::string tankonyv_jo(const std::string& bemenet, const futas& r) {
         if (!t.ok || t.echo != s.echo || t.orzo != s.orzo) return "the textbook run differs from the run of its own form";
         if (t.jelentes != vart_masolat(bemenet) + verdikt_szovegsor(t.orzo)) return "the textbook run's report is not the input's copy";
     }
-    futas sor = fut(bemenet, kerve({&futtatas::sor}));
+    futas sor = fut(bemenet, kerve({"batch"}));
     if (sor.ok != r.ok) return "the batch row's run ended otherwise";
     if (r.ok && sor.magyarazat.find(r.orzo ? "\tyes\t" : "\tno\t") == std::string::npos) return "the batch row's verdict differs";
     return "";

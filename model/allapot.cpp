@@ -31,3 +31,14 @@ void torol() {
     fuggszam = 0;
     ++fuggvaltozas;
 }
+
+void allapot_kezd(std::string bemenet_nev, std::string jelentes_nev) {
+    torol();
+    input = std::move(bemenet_nev);
+    output = std::move(jelentes_nev);
+}
+
+bool allapot_tolt(std::string bemenet, hibajel& hiba) {
+    olvaso_memoriabol(f, std::move(bemenet));
+    return feltolt(hiba);
+}

@@ -20,11 +20,10 @@ namespace {
 
 // The JSON document of a run of the tool on szoveg with --lossless --normal-forms.
 nlohmann::json dokumentuma(const std::string& szoveg) {
-    torol();
-    input = "ex.txt";
-    output = "report.txt";
     std::ostringstream konzol;
-    futas_eredmeny e = futtat(szoveg, {false, true, true, true}, konzol, [](std::string&) { return true; });
+    kapcsolok k;
+    k.veszteseg = k.json = k.formak = true;
+    futas_eredmeny e = futtat("ex.txt", "report.txt", szoveg, k, konzol, [](std::string&, hibajel&) { return true; }, [](const hibajel&) {});
     EXPECT_EQ(e.allapot, 0);
     return nlohmann::json::parse(konzol.str());
 }
@@ -99,11 +98,10 @@ TEST(Feladat, TheKeyIsWhatTheToolShows) {
     feladat e = feladat_keszit(kert, 42);
     std::ostringstream kulcs;
     feladat_kulcs(kulcs, e);
-    torol();
-    input = "ex.txt";
-    output = "report.txt";
     std::ostringstream konzol;
-    futas_eredmeny r = futtat(e.szoveg, {false, true, false, true}, konzol, [](std::string&) { return true; });
+    kapcsolok mit;
+    mit.veszteseg = mit.formak = true;
+    futas_eredmeny r = futtat("ex.txt", "report.txt", e.szoveg, mit, konzol, [](std::string&, hibajel&) { return true; }, [](const hibajel&) {});
     ASSERT_EQ(r.allapot, 0);
     // The run's sections after its echo are the key's last lines.
     std::string futas = konzol.str(), k = kulcs.str();

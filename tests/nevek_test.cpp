@@ -16,7 +16,7 @@ namespace {
 struct hivas {
     inditas mit;
     std::string konzol;
-    kapcsolok k;
+    parancs p;
 };
 
 hivas hivd(std::vector<std::string> szavak, const std::string& begepelt) {
@@ -26,9 +26,9 @@ hivas hivd(std::vector<std::string> szavak, const std::string& begepelt) {
     argv.push_back(nullptr);
     std::istringstream folyam(begepelt);
     std::ostringstream konzol;
-    kapcsolok k;
-    inditas mit = nevek((int)szavak.size(), argv.data(), folyam, konzol, k);
-    return {mit, konzol.str(), k};
+    parancs p;
+    inditas mit = nevek((int)szavak.size(), argv.data(), folyam, konzol, p);
+    return {mit, konzol.str(), p};
 }
 
 TEST(Nevek, FromTheCommandLine) {
@@ -75,15 +75,15 @@ TEST(Nevek, Options) {
         szavak.insert(szavak.end(), e.szavak.begin(), e.szavak.end());
         auto h = hivd(szavak, "");
         EXPECT_EQ(h.mit, e.mit) << szavak[1];
-        EXPECT_EQ(h.k.magyaraz, e.magyaraz) << szavak[1];
+        EXPECT_EQ(h.p.k.magyaraz, e.magyaraz) << szavak[1];
         EXPECT_EQ(input, e.input) << szavak[1];
         EXPECT_EQ(output, e.output) << szavak[1];
-        EXPECT_EQ(h.k.ismeretlen, e.ismeretlen) << szavak[1];
+        EXPECT_EQ(h.p.ismeretlen, e.ismeretlen) << szavak[1];
     }
     auto h = hivd({"dpcheck", "--explain"}, "in.txt out.txt");
     EXPECT_EQ(h.mit, inditas::futas);
     EXPECT_EQ(h.konzol, "Input neve:\nOutput neve:\n");
-    EXPECT_TRUE(h.k.magyaraz);
+    EXPECT_TRUE(h.p.k.magyaraz);
     EXPECT_EQ(input, "in.txt");
 }
 
@@ -138,28 +138,28 @@ TEST(Nevek, BatchExerciseAndNotation) {
         auto h = hivd(szavak, "");
         EXPECT_EQ(h.mit, e.mit) << szavak[1];
         if (e.mit == inditas::koteg || e.mit == inditas::feladat) {
-            EXPECT_EQ(h.k.fajlok, e.fajlok) << szavak[1];
+            EXPECT_EQ(h.p.fajlok, e.fajlok) << szavak[1];
         }
-        EXPECT_EQ(h.k.hiba, e.hiba) << szavak[1];
+        EXPECT_EQ(h.p.hiba, e.hiba) << szavak[1];
         EXPECT_EQ(h.konzol, "") << szavak[1];
     }
     auto h = hivd({"dpcheck", "--exercise", "--seed", "7", "--attributes=9", "--subschemas", "2", "--dependencies", "0", "--want",
                    "lossy,3nf", "ex.txt"},
                   "");
     EXPECT_EQ(h.mit, inditas::feladat);
-    EXPECT_TRUE(h.k.feladat.van_mag);
-    EXPECT_EQ(h.k.feladat.mag, 7u);
-    EXPECT_EQ(h.k.feladat.attributumok, 9);
-    EXPECT_EQ(h.k.feladat.semak, 2);
-    EXPECT_EQ(h.k.feladat.fuggosegek, 0);
-    EXPECT_EQ(h.k.feladat.kell, (std::vector<std::string>{"lossy", "3nf"}));
+    EXPECT_TRUE(h.p.k.feladat.van_mag);
+    EXPECT_EQ(h.p.k.feladat.mag, 7u);
+    EXPECT_EQ(h.p.k.feladat.attributumok, 9);
+    EXPECT_EQ(h.p.k.feladat.semak, 2);
+    EXPECT_EQ(h.p.k.feladat.fuggosegek, 0);
+    EXPECT_EQ(h.p.k.feladat.kell, (std::vector<std::string>{"lossy", "3nf"}));
     h = hivd({"dpcheck", "--notation=textbook", "in.txt", "out.txt"}, "");
     EXPECT_EQ(h.mit, inditas::futas);
-    EXPECT_TRUE(h.k.tankonyv);
+    EXPECT_TRUE(h.p.k.tankonyv);
     h = hivd({"dpcheck", "--explain=yes", "a", "b"}, "");
-    EXPECT_EQ(h.k.ismeretlen, "--explain=yes");
+    EXPECT_EQ(h.p.ismeretlen, "--explain=yes");
     h = hivd({"dpcheck", "-hx", "a", "b"}, "");
-    EXPECT_EQ(h.k.ismeretlen, "-x");
+    EXPECT_EQ(h.p.ismeretlen, "-x");
 }
 
 // The word that is wrong is named whole, wherever it stands; a long option only by its whole name.
@@ -186,8 +186,8 @@ TEST(Nevek, UnknownOptionsNamedAsWritten) {
         szavak.insert(szavak.end(), e.szavak.begin(), e.szavak.end());
         auto h = hivd(szavak, "");
         EXPECT_EQ(h.mit == inditas::ismeretlen, !e.ismeretlen.empty()) << szavak[1];
-        EXPECT_EQ(h.k.ismeretlen, e.ismeretlen) << szavak[1];
-        EXPECT_EQ(h.k.ismeretlen_ok, e.ok) << szavak[1];
+        EXPECT_EQ(h.p.ismeretlen, e.ismeretlen) << szavak[1];
+        EXPECT_EQ(h.p.ismeretlen_ok, e.ok) << szavak[1];
     }
 }
 

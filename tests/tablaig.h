@@ -19,11 +19,9 @@
 
 // Loads bemenet as far as the table, as the run's input in.txt.
 inline void tablaig(const std::string& bemenet) {
-    torol();
-    input = "in.txt";
-    olvaso_memoriabol(f, bemenet);
+    allapot_kezd("in.txt", "");
     hibajel hiba;
-    ASSERT_TRUE(feltolt(hiba)) << uzenet_szoveg(hiba);
+    ASSERT_TRUE(allapot_tolt(bemenet, hiba)) << uzenet_szoveg(hiba);
 }
 
 // Loads bemenet, reads its dependencies and tests them; returns the verdict, failing the test

@@ -1,6 +1,6 @@
 // window.dpcheck: the check run in a worker that holds the engine, for the page and for scripts.
-// The first of the page's own scripts, which share one scope with shown.js: this one, view.js, then
-// form.js.
+// The first of the page's own scripts, which share one scope with options.js and shown.js: this
+// one, view.js, then form.js. Takes dpcheckOptionsOf from options.js.
 
 let worker = null;
 let ready = null;
@@ -92,12 +92,7 @@ function run(bytes, options) {
   const onProgress = options && typeof options.onProgress === 'function' ? options.onProgress : null;
   const {input, transfer} = toInput(bytes);
   const opts = {
-    explain: !!(options && options.explain),
-    lossless: !!(options && options.lossless),
-    json: !!(options && options.json),
-    normalForms: !!(options && options.normalForms),
-    notation: options && options.notation === 'textbook' ? 'textbook' : 'dpcheck',
-    row: !!(options && options.row),
+    ...dpcheckOptionsOf(options, ['explain', 'lossless', 'json', 'normalForms', 'notation', 'row']),
     shown: !!(options && options.shown),
     name: options && options.name != null ? String(options.name) : 'input.txt',
   };
@@ -123,13 +118,7 @@ function send(message, transfer, onProgress) {
 // is told {files} as they are done.
 function rows(items, options) {
   const onProgress = options && typeof options.onProgress === 'function' ? options.onProgress : null;
-  const opts = {
-    lossless: !!(options && options.lossless),
-    json: !!(options && options.json),
-    normalForms: !!(options && options.normalForms),
-    notation: options && options.notation === 'textbook' ? 'textbook' : 'dpcheck',
-    row: true,
-  };
+  const opts = {...dpcheckOptionsOf(options, ['lossless', 'json', 'normalForms', 'notation']), row: true};
   const inputs = [], transfer = [];
   for (const item of items) {
     const {input, transfer: own} = toInput(item.file);
@@ -142,7 +131,7 @@ function rows(items, options) {
 // Resolves to the header line of `dpcheck --batch`'s table with options lossless and normalForms,
 // which runs with options.row give the rows of.
 function header(options) {
-  return send({kind: 'header', options: {lossless: !!(options && options.lossless), normalForms: !!(options && options.normalForms)}}, []);
+  return send({kind: 'header', options: dpcheckOptionsOf(options, ['lossless', 'normalForms'])}, []);
 }
 
 // Draws an exercise as `dpcheck --exercise` does, options {seed, attributes, subschemas,

@@ -14,7 +14,9 @@
 #include "driver/dokumentum.h"
 #include "driver/feladat.h"
 #include "driver/futtat.h"
+#include "driver/kapcsolok.h"
 #include "driver/kotegsor.h"
+#include "driver/nevek.h"
 #include "driver/uzenet.h"
 #include "model/allapot.h"
 #include "model/olvaso.h"
@@ -71,7 +73,6 @@ private:
 };
 
 szamlalo_puffer ki;            // standard output of the last run
-std::stringbuf hibak;          // standard error of the run going on
 std::string hibak_adat;        // standard error of the last run
 std::string jelentes;          // the report of the last run; empty when none was written, as a
                                //   report always holds its verdict line
@@ -80,6 +81,9 @@ std::string bemenet;           // the input of the next run, written by the page
 bool bemenet_hianyzik = false; // the next run's input did not fit in memory
 
 void urit(std::string& s) { std::string().swap(s); }
+
+// Says hiba as the console tool would on its standard error.
+void jelez(const hibajel& hiba) { hibak_adat += uzenet_sora(hiba); }
 
 // The last run's output melyik: 0 standard output, 1 standard error, 2 the report, 3 the document.
 const std::string& kimenet(int melyik) {
@@ -108,74 +112,69 @@ EMSCRIPTEN_KEEPALIVE char* belepes_bemenet(double n) {
     return bemenet.data();
 }
 
-// Runs `dpcheck [--explain] [--lossless] [--normal-forms] [--json] [--notation=textbook] NAME
-// report.txt` on the input written after belepes_bemenet, nev being NAME and kapcsolok the options
-// (1 --explain, 2 --lossless, 4 --json, 8 --normal-forms, 16 --notation=textbook); with 32, NAME's
-// row of `dpcheck --batch` in place of the echo and the rest, or, with 4, its line of JSON Lines;
-// with 64, the document kept is the page's, what it draws, in place of --json's.
-// Returns the exit status; the outputs, the document among them, are read with belepes_kimenet and
-// belepes_hossz until the next run.
-EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* nev, int kapcsolok) {
+// Runs `dpcheck OPTIONS NAME report.txt` on the input written after belepes_bemenet, nev being
+// NAME and kapcsolok_szoveg OPTIONS, a line each as "NAME" or "NAME=VALUE" with the names of the
+// tool's options that the page may give (see kapcsolo_tabla): with batch, NAME's row of `dpcheck
+// --batch` in place of the echo and the rest (with json, its line of JSON Lines), and no
+// explanation, as the batch has none; with page, the document kept is the page's, what it draws,
+// in place of --json's. Returns the exit status, 2 for options that are none of those; the
+// outputs, the document among them, are read with belepes_kimenet and belepes_hossz until the
+// next run.
+EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* nev, const char* kapcsolok_szoveg) {
     ki.sorszam = ki.jelzett = 0;
     ki.hibakod = 0;
     std::ostream konzol(&ki);
-    std::streambuf* regi = std::cerr.rdbuf(&hibak);
+    kapcsolok k;
+    std::string rossz;
+    if (!kapcsolo_szovegbol(kapcsolok_szoveg, kapcsolo_lap, k, rossz)) {
+        jelez({rossz, "", 0, "", false});
+        urit(bemenet);
+        return 2;
+    }
+    if (k.koteg) k.magyaraz = false;
     int allapot = 0;
     try {
-        torol();
-        input = nev;
-        output = "report.txt";
         if (bemenet_hianyzik) throw std::bad_alloc();
         // No file has an empty name: the console tool cannot open one, and says so.
-        if (input.empty()) throw hibajel{hibajel_bemenet, input, 0, hibajel_nincs_nev};
-        bool sor = (kapcsolok & 32) != 0;
-        futtatas k;
-        k.magyaraz = (kapcsolok & 1) != 0 && !sor;
-        k.veszteseg = (kapcsolok & 2) != 0;
-        k.json = (kapcsolok & 4) != 0;
-        k.formak = (kapcsolok & 8) != 0;
-        k.tankonyv = (kapcsolok & 16) != 0;
-        k.sor = sor && (kapcsolok & 4) == 0;
-        k.lapnak = (kapcsolok & 64) != 0;
-        futas_eredmeny e = futtat(std::move(bemenet), k, konzol, [](std::string& szoveg) {
+        if (!*nev) throw hibajel{hibajel_bemenet, nev, 0, hibajel_nincs_nev};
+        futas_eredmeny e = futtat(nev, "report.txt", std::move(bemenet), k, konzol, [](std::string& szoveg, hibajel&) {
             jelentes.swap(szoveg);
             return true;
-        }, true);
+        }, jelez, true);
         allapot = e.allapot;
         dokumentum = std::move(e.dokumentum);
         // A batch's row of an input that could not be checked holds the message.
-        if (sor && allapot != 0) {
+        if (k.koteg && allapot != 0) {
             std::string uzenet = uzenet_szoveg(e.hiba);
-            ki.adat = (kapcsolok & 4) ? dokumentum_hiba(input, uzenet)
-                                      : kotegsor_hiba(input, uzenet, (kapcsolok & 2) != 0, (kapcsolok & 8) != 0);
+            ki.adat = k.json ? dokumentum_hiba(nev, uzenet) : kotegsor_hiba(nev, uzenet, k.veszteseg, k.formak);
         }
     } catch (const std::bad_alloc&) {
         // The input did not fit: the console tool's message for an input it cannot hold.
-        uzenet_jelez({uzenet_memoria_olvasas, input, 0, ""});
+        jelez({uzenet_memoria_olvasas, nev, 0, ""});
         allapot = 1;
     } catch (const hibajel& hiba) {
-        uzenet_jelez(hiba);
+        jelez(hiba);
         allapot = 1;
     }
     // An output that was cut is a failed run, as a console that took no more would make it.
     // The page's memory is its own limit, not the console's: an output it cannot hold is said so.
     if (ki.hibakod) {
-        uzenet_jelez({"output larger than the page can hold", "", 0, "the console tool has no such limit", false});
+        jelez({"output larger than the page can hold", "", 0, "the console tool has no such limit", false});
         if (allapot == 0) allapot = 1;
     }
-    std::cerr.rdbuf(regi);
-    hibak_adat = hibak.str();
-    hibak.str(std::string());
     torol();
     urit(bemenet);
     return allapot;
 }
 
-// The header line of the table of `dpcheck --batch` with the options kapcsolok (2 --lossless,
-// 8 --normal-forms), as belepes_fut's runs with 32 give its rows.
-EMSCRIPTEN_KEEPALIVE const char* belepes_fejlec(int kapcsolok) {
+// The header line of the table of `dpcheck --batch` with the options kapcsolok_szoveg, as
+// belepes_fut takes them, which belepes_fut's runs with batch give the rows of.
+EMSCRIPTEN_KEEPALIVE const char* belepes_fejlec(const char* kapcsolok_szoveg) {
     static std::string fejlec;
-    fejlec = kotegsor_fejlec((kapcsolok & 2) != 0, (kapcsolok & 8) != 0);
+    kapcsolok k;
+    std::string rossz;
+    kapcsolo_szovegbol(kapcsolok_szoveg, kapcsolo_lap, k, rossz);
+    fejlec = kotegsor_fejlec(k.veszteseg, k.formak);
     return fejlec.c_str();
 }
 
@@ -195,27 +194,27 @@ EMSCRIPTEN_KEEPALIVE int belepes_feladat(const char* mag, int k, int m, int d, c
     std::vector<char*> argv;
     for (auto& s : szavak) argv.push_back(s.data());
     argv.push_back(nullptr);
-    kapcsolok parancs;
+    parancs p;
     std::istringstream semmi;
     std::ostringstream konzol;
     torol();
-    inditas mit = nevek((int)szavak.size(), argv.data(), semmi, konzol, parancs);
+    inditas mit = nevek((int)szavak.size(), argv.data(), semmi, konzol, p);
     if (mit != inditas::feladat) {
-        hibak_adat = "dpcheck: " + (parancs.hiba.empty() ? std::string(uzenet_ismeretlen) + " '" + parancs.ismeretlen + "'" : parancs.hiba) + "\n";
+        jelez(p.hiba.empty() ? hibajel{uzenet_ismeretlen, p.ismeretlen, 0, ""} : hibajel{p.hiba, "", 0, "", false});
         return -1;
     }
     feladat e;
     try {
-        e = feladat_keszit(parancs.feladat, parancs.feladat.mag);
+        e = feladat_keszit(p.k.feladat, p.k.feladat.mag);
         if (e.proba) {
             std::ostream kulcs(&ki);
             feladat_kulcs(kulcs, e);
             jelentes = e.szoveg;
         } else {
-            hibak_adat = "dpcheck: " + uzenet_szoveg(feladat_hiany(parancs.feladat, parancs.feladat.mag)) + "\n";
+            jelez(feladat_hiany(p.k.feladat, p.k.feladat.mag));
         }
     } catch (const std::bad_alloc&) {
-        hibak_adat = "dpcheck: out of memory drawing an exercise\n";
+        jelez({"out of memory drawing an exercise", "", 0, "", false});
         e.proba = 0;
     }
     torol();

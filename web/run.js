@@ -1,6 +1,9 @@
 // One run of the engine module: the input's bytes in, the console tool's outputs out, as bytes.
-// Shared by the page's worker and the Node tests.
+// Shared by the page's worker and the Node tests. Takes dpcheckOptionText from options.js.
 'use strict';
+
+// In Node the options' table is a module of its own; in the worker, a script before this one.
+if (typeof module !== 'undefined' && module.exports && typeof dpcheckOptionText === 'undefined') Object.assign(globalThis, require('./options.js'));
 
 // Returns why name cannot be a file name as the console tool takes it, or '' when it can: a NUL
 // ends a name on the command line, and a lone surrogate is no text that UTF-8 can carry.
@@ -11,11 +14,22 @@ function dpcheckNameFault(name) {
   return '';
 }
 
-// The engine's flags for options.
-function dpcheckFlags(options) {
-  return (options && options.explain ? 1 : 0) | (options && options.lossless ? 2 : 0) |
-    (options && options.json ? 4 : 0) | (options && options.normalForms ? 8 : 0) |
-    (options && options.notation === 'textbook' ? 16 : 0) | (options && options.row ? 32 : 0) | (options && options.page ? 64 : 0);
+// Calls use with the engine's copies of texts, NUL-ended UTF-8 in its memory, and lets them go
+// after; what says what cannot be done when they do not fit.
+function withTexts(engine, texts, what, use) {
+  const pointers = [];
+  try {
+    for (const text of texts) {
+      const size = engine.lengthBytesUTF8(text) + 1;
+      const p = engine._malloc(size) >>> 0;
+      if (!p) throw new Error('out of memory: the page cannot ' + what);
+      engine.stringToUTF8(text, p, size);
+      pointers.push(p);
+    }
+    return use(...pointers);
+  } finally {
+    for (const p of pointers) engine._free(p);
+  }
 }
 
 // Runs `dpcheck [--explain] [--lossless] [--normal-forms] [--json] [--notation=textbook] NAME report.txt`
@@ -27,7 +41,6 @@ function dpcheckFlags(options) {
 // (see shown.js), null when the run did not complete or the page could not hold it. With
 // options.outputs, a list of those names, only those are copied out of the engine; the others are null.
 function dpcheckRun(engine, bytes, options) {
-  const flags = dpcheckFlags(options);
   const name = options && typeof options.name === 'string' ? options.name : 'input.txt';
   const fault = dpcheckNameFault(name);
   if (fault) throw Object.assign(new TypeError('dpcheck.run: ' + fault), {refused: true});
@@ -35,16 +48,7 @@ function dpcheckRun(engine, bytes, options) {
   // which the run then says as the tool would. Addresses past 2 GiB come back negative.
   const input = engine._belepes_bemenet(bytes.length) >>> 0;
   if (input) engine.HEAPU8.set(bytes, input);
-  const nameSize = engine.lengthBytesUTF8(name) + 1;
-  const namePtr = engine._malloc(nameSize) >>> 0;
-  if (!namePtr) throw new Error('out of memory: the page cannot take another run');
-  let exit;
-  try {
-    engine.stringToUTF8(name, namePtr, nameSize);
-    exit = engine._belepes_fut(namePtr, flags);
-  } finally {
-    engine._free(namePtr);
-  }
+  const exit = withTexts(engine, [name, dpcheckOptionText(options)], 'take another run', (namePtr, optionsPtr) => engine._belepes_fut(namePtr, optionsPtr));
   const wanted = options && Array.isArray(options.outputs) ? options.outputs : null;
   const output = (which, key) => {
     if (wanted && !wanted.includes(key)) return null;
@@ -59,7 +63,7 @@ function dpcheckRun(engine, bytes, options) {
 // The header line of the table that rows of `dpcheck --batch` with options (lossless,
 // normalForms) go under.
 function dpcheckHeader(engine, options) {
-  return engine.UTF8ToString(engine._belepes_fejlec(dpcheckFlags(options)));
+  return withTexts(engine, [dpcheckOptionText(options)], 'make a header', p => engine.UTF8ToString(engine._belepes_fejlec(p)));
 }
 
 // Draws the exercise that `dpcheck --exercise --seed SEED --attributes K --subschemas M
@@ -68,20 +72,8 @@ function dpcheckHeader(engine, options) {
 // stderr}: exercise OUT's bytes and key the answer key, both null unless draw > 0; draw 0 when no
 // draw had what want asks for, -1 when the options are wrong (stderr says why).
 function dpcheckExercise(engine, options) {
-  const texts = [String(options.seed), String(options.want || '')];
-  const pointers = texts.map(text => {
-    const size = engine.lengthBytesUTF8(text) + 1;
-    const p = engine._malloc(size) >>> 0;
-    if (!p) throw new Error('out of memory: the page cannot draw an exercise');
-    engine.stringToUTF8(text, p, size);
-    return p;
-  });
-  let draw;
-  try {
-    draw = engine._belepes_feladat(pointers[0], options.attributes | 0, options.subschemas | 0, options.dependencies | 0, pointers[1]);
-  } finally {
-    for (const p of pointers) engine._free(p);
-  }
+  const draw = withTexts(engine, [String(options.seed), String(options.want || '')], 'draw an exercise', (seed, want) =>
+    engine._belepes_feladat(seed, options.attributes | 0, options.subschemas | 0, options.dependencies | 0, want));
   const output = which => {
     const size = engine._belepes_hossz(which);
     if (size < 0) return null;

@@ -1,6 +1,6 @@
 // The page's worker: holds the engine and runs it on each input the page sends, off the page's
 // thread, reading a file's bytes itself and, for the page, cutting what it shows. Loaded after
-// the engine (dpcheckEngine), run.js and shown.js (shownResult), in one script.
+// the engine (dpcheckEngine), options.js, run.js and shown.js (shownResult), in one script.
 'use strict';
 
 // The engine would first ask fetch for its WebAssembly, which is in the script already; the
