@@ -43,12 +43,13 @@ void fejlec_ir(dokiro& ki, bool formak) {
         ki << "}";
     }
     ki << "],\"subschemas\":[";
+    vetulet_tar t;
     for (int i = 1; i < xmax; ++i) {
         ki << (i > 1 ? "," : "") << "{\"number\":" << i << ",\"attributes\":";
         dokiro_szamok(ki, tabla.sorok[i]);
         if (formak) {
             sema s;
-            sema_vizsgal(i, s);
+            sema_vizsgal(t, i, s);
             dokiro_forma(ki, s, true);
         }
         ki << "}";
@@ -133,7 +134,8 @@ void uldozes_ir(dokiro& ki) {
 // The whole schema's part.
 void egesz_ir(dokiro& ki) {
     sema s;
-    sema_vizsgal(0, s);
+    vetulet_tar t;
+    sema_vizsgal(t, 0, s);
     dokiro_egesz(ki, s);
 }
 

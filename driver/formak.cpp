@@ -131,8 +131,9 @@ void formak_ir(std::ostream& konzol, bool magyaraz, std::vector<sema>* semak, st
     formak_kimaradt(kihagyott, csonka);
     veszteseg_kimaradt_ir(konzol, "  ", kihagyott, csonka);
     sema s;
+    vetulet_tar t;
     for (int sor = 1; sor < xmax; ++sor) {
-        sema_vizsgal(sor, s);
+        sema_vizsgal(t, sor, s);
         // From the table, as the schema examined is empty when its own dependencies were not found.
         std::string sora;
         for (int c : tabla.sorok[sor]) sora += (sora.empty() ? "" : ", ") + mutat_szo(tabla_cella(0, c));
@@ -151,7 +152,7 @@ void formak_ir(std::ostream& konzol, bool magyaraz, std::vector<sema>* semak, st
         forma_ir(konzol, s);
         if (semak && (std::size_t)sor <= hany) semak->push_back(s);
     }
-    sema_vizsgal(0, s);
+    sema_vizsgal(t, 0, s);
     if (semak) (*semak)[0] = s;
     halmaz mind;
     for (int a = 0; a < s.g.k; ++a) mind.push_back(a);

@@ -43,10 +43,11 @@ bool kotegsor_szamol(kotegsor& s, bool veszteseg, bool formak, hibajel& hiba) {
         }
     }
     s.formak.clear();
+    vetulet_tar t;
     if (formak)
         for (int i = 1; i < xmax; ++i) {
             sema vizsgalt;
-            sema_vizsgal(i, vizsgalt);
+            sema_vizsgal(t, i, vizsgalt);
             s.formak.push_back(vizsgalt.nf.szint);
         }
     return true;

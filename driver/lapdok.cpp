@@ -24,10 +24,10 @@ namespace {
 bool kicsi(const lapdok_korlat& lap) { return ymax - 1 <= (int)lap.cellak && xmax - 1 <= (int)lap.cellak; }
 
 // Schema sor (0: the whole schema) as formak_ir examined it, or, when it did not keep it,
-// examined now into tarolo.
-const sema& vizsgalt_sema(const lapdok_korlat& lap, int sor, sema& tarolo) {
+// examined now into tarolo with t.
+const sema& vizsgalt_sema(const lapdok_korlat& lap, vetulet_tar& t, int sor, sema& tarolo) {
     if (lap.semak && (std::size_t)sor < lap.semak->size()) return (*lap.semak)[(std::size_t)sor];
-    sema_vizsgal(sor, tarolo);
+    sema_vizsgal(t, sor, tarolo);
     return tarolo;
 }
 
@@ -37,11 +37,12 @@ void fejlec_ir(dokiro& ki, bool formak, const lapdok_korlat& lap) {
     ki << "{\"attributes\":[";
     for (int c = 1; c < ymax; ++c) ki << (c > 1 ? "," : "") << "{\"number\":" << c << ",\"name\":" << dokiro_szoveg(mutat_szo(tabla_cella(0, c))) << "}";
     ki << "],\"attribute_count\":" << ymax - 1 << ",\"subschema_count\":" << xmax - 1 << ",\"subschemas\":[";
+    vetulet_tar t;
     for (int i = 1; i < xmax && (std::size_t)i <= lap.lista; ++i) {
         ki << (i > 1 ? "," : "") << "{\"number\":" << i << ",\"attributes\":";
         dokiro_szamok(ki, tabla.sorok[i]);
         sema tarolo;
-        if (formak) dokiro_forma(ki, vizsgalt_sema(lap, i, tarolo), false, lap.kulcsok);
+        if (formak) dokiro_forma(ki, vizsgalt_sema(lap, t, i, tarolo), false, lap.kulcsok);
         ki << "}";
     }
     ki << "]";
@@ -157,7 +158,8 @@ bool lapdok_keszit(std::string& dokumentum, bool veszteseg, bool formak, const l
     ki << ",\"preserving\":" << (orzo ? "true" : "false");
     if (veszteseg) uldozes_ir(ki, lap);
     sema tarolo;
-    if (formak) dokiro_egesz(ki, vizsgalt_sema(lap, 0, tarolo), lap.lista, lap.kulcsok);
+    vetulet_tar t;
+    if (formak) dokiro_egesz(ki, vizsgalt_sema(lap, t, 0, tarolo), lap.lista, lap.kulcsok);
     ki << "}\n";
     dokumentum = std::move(ki.puffer);
     return orzo;

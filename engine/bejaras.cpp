@@ -108,7 +108,7 @@ bool kozos_lep(bejaras& b, int s) {
     if (k.erkezett == k.elert.size()) return false;
     b.kozos_naplo.push_back({s, k.erkezett, k.elert.size()});
     int x = k.elert[k.erkezett++];
-    kornyezet_erkezik(b.kozos, s, x, b.munka, [&](int f) {
+    kornyezet_erkezik(*b.ix, b.kozos, s, x, b.munka, [&](int f) {
         for (int y : jobbtomb[f]) {
             ++b.munka;
             if (!kornyezet_vesz(b.kozos, s, y)) continue;
@@ -303,7 +303,7 @@ void rendez(bejaras& b, std::size_t tol) {
 }  // namespace
 
 void bejaras_indit(bejaras& b, bool nyomoz) {
-    kornyezet_epit();
+    b.ix = &kornyezet_epit();
     sorindex_epit(b.sorai);
     std::size_t n = (std::size_t)std::max(ymax, 1), r = (std::size_t)std::max(xmax, 1);
     jelolo_urit(b.termelt);
@@ -444,7 +444,7 @@ void bejaras_halad(bejaras& b, bool vegig) {
         std::size_t tol = b.verem.size();
         if (i < 0) nyit(b, x);
         else if (i == 0) kozos_halad(b, x);
-        else if (szamit(b, i)) kornyezet_erkezik(b.jegyek, i, x, b.munka, [&](int k) { tuzel_sajat(b, i, k); });
+        else if (szamit(b, i)) kornyezet_erkezik(*b.ix, b.jegyek, i, x, b.munka, [&](int k) { tuzel_sajat(b, i, k); });
         rendez(b, tol);
     }
 }

@@ -33,6 +33,7 @@
 
 #include "engine/allas.h"
 #include "engine/jelolo.h"
+#include "engine/kornyezet.h"
 #include "engine/lepestar.h"
 #include "engine/sorindex.h"
 #include "model/oldal.h"
@@ -57,6 +58,7 @@ struct kozos_iras {
 
 struct bejaras {
     // The input's, built by bejaras_indit:
+    const kornyezet_index* ix = nullptr;  // the dependency list as closures read it
     sorindex sorai;                  // the rows holding each attribute
     jelolo termelt;                  // the attributes that some right side holds
     std::vector<int> termeltdb;      // termeltdb[i]: row i's attributes that some right side holds

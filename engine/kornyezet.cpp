@@ -7,9 +7,9 @@
 #include "engine/jelolo.h"
 #include "platform/memoria.h"
 
-kornyezet_index kornyezet_ix;
-
 namespace {
+
+kornyezet_index kesz;  // the index of the dependency list last read: built by kornyezet_epit
 
 // Counts into kezd, for every entry x, the places it needs at kezd[x + 1], and turns the counts
 // into starts.
@@ -19,9 +19,9 @@ void kezdetek(std::vector<int>& kezd) {
 
 }  // namespace
 
-void kornyezet_epit() {
-    kornyezet_index& ix = kornyezet_ix;
-    if (ix.valtozas == fuggvaltozas) return;
+const kornyezet_index& kornyezet_epit() {
+    kornyezet_index& ix = kesz;
+    if (ix.valtozas == fuggvaltozas) return ix;
     ix.valtozas = fuggvaltozas;
     ix.felso = 0;
     for (const oldalak* o : {&baltomb, &jobbtomb})
@@ -71,10 +71,10 @@ void kornyezet_epit() {
         else
             ix.figyelo[(std::size_t)f[(std::size_t)ix.bal[eleje + (std::size_t)ix.figyelt[(std::size_t)k]] + 1]++] = k;
     }
+    return ix;
 }
 
-bool kornyezet_reszlet::atnez(allas& t, int zar, int k, std::size_t hol, std::size_t& munka) {
-    const kornyezet_index& ix = kornyezet_ix;
+bool kornyezet_reszlet::atnez(const kornyezet_index& ix, allas& t, int zar, int k, std::size_t hol, std::size_t& munka) {
     std::size_t eleje = ix.balkezd[(std::size_t)k], hossz = ix.balkezd[(std::size_t)k + 1] - eleje;
     // From the watched entry on, round the left side, so that a closure passes each entry once.
     for (std::size_t s = 1; s < hossz; ++s) {

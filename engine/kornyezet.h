@@ -24,10 +24,9 @@ struct kornyezet_index {
     std::vector<int> figyelt;           // figyelt[k]: where in k's entries of bal the one it watches at first is
 };
 
-extern kornyezet_index kornyezet_ix;  // the index of the dependency list: built by kornyezet_epit
-
-// Builds kornyezet_ix for the dependency list read, unless it is built for it already.
-void kornyezet_epit();
+// Returns the index of the dependency list read, built unless it is built for it already; it
+// stays as it is until the list changes.
+const kornyezet_index& kornyezet_epit();
 
 // The notes of a closure: what kind of note a key holds.
 enum kornyezet_jegy : std::uint64_t {
@@ -54,16 +53,15 @@ inline bool kornyezet_vesz(allas& t, int zar, int y) {
 }
 
 namespace kornyezet_reszlet {
-// Looks at dependency k, watching entry hol of its left side in closure zar: returns true when its
-// whole left side is in, and otherwise moves its watch to an entry that is not.
-bool atnez(allas& t, int zar, int k, std::size_t hol, std::size_t& munka);
+// Looks at dependency k of ix, watching entry hol of its left side in closure zar: returns true
+// when its whole left side is in, and otherwise moves its watch to an entry that is not.
+bool atnez(const kornyezet_index& ix, allas& t, int zar, int k, std::size_t hol, std::size_t& munka);
 }  // namespace kornyezet_reszlet
 
 // The arrival of x in closure zar: hands tuzel every dependency whose left side x completes,
 // and moves the watches of the others. Adds the dependencies it looks at to munka.
 template <class Tuzel>
-void kornyezet_erkezik(allas& t, int zar, int x, std::size_t& munka, Tuzel&& tuzel) {
-    const kornyezet_index& ix = kornyezet_ix;
+void kornyezet_erkezik(const kornyezet_index& ix, allas& t, int zar, int x, std::size_t& munka, Tuzel&& tuzel) {
     if (x < -1 || x > ix.felso) return;
     std::size_t i = (std::size_t)(x + 1);
     for (int p = ix.egyeskezd[i]; p < ix.egyeskezd[i + 1]; ++p) {
@@ -75,14 +73,14 @@ void kornyezet_erkezik(allas& t, int zar, int x, std::size_t& munka, Tuzel&& tuz
         ++munka;
         // One that has moved away from x once is on the list of the entry it watches now.
         if (allas_olvas(t, kornyezet_kulcs(kornyezet_poz, zar, k)) >= 0) continue;
-        if (kornyezet_reszlet::atnez(t, zar, k, (std::size_t)ix.figyelt[(std::size_t)k], munka)) tuzel(k);
+        if (kornyezet_reszlet::atnez(ix, t, zar, k, (std::size_t)ix.figyelt[(std::size_t)k], munka)) tuzel(k);
     }
     std::uint64_t fej = kornyezet_kulcs(kornyezet_fej, zar, x);
     for (int h = allas_olvas(t, fej); h > 0;) {
         int k = h - 1;
         ++munka;
         h = allas_olvas(t, kornyezet_kulcs(kornyezet_kov, zar, k));
-        if (kornyezet_reszlet::atnez(t, zar, k, (std::size_t)allas_olvas(t, kornyezet_kulcs(kornyezet_poz, zar, k)), munka))
+        if (kornyezet_reszlet::atnez(ix, t, zar, k, (std::size_t)allas_olvas(t, kornyezet_kulcs(kornyezet_poz, zar, k)), munka))
             tuzel(k);
     }
 }

@@ -13,7 +13,7 @@ allas jegyek;  // the notes of the closure under way: emptied by each call
 }  // namespace
 
 void lezar(lista& ered, jelolo& benne, const lista& a) {
-    kornyezet_epit();
+    const kornyezet_index& ix = kornyezet_epit();
     allas_vissza(jegyek, 0);
     jelolo_urit(benne);
     ered.clear();
@@ -25,7 +25,7 @@ void lezar(lista& ered, jelolo& benne, const lista& a) {
     std::size_t munka = 0;
     // ered is also the queue of arrivals: each, in turn, fires what it completes.
     for (std::size_t i = 0; i < ered.size(); ++i)
-        kornyezet_erkezik(jegyek, 1, ered[i], munka, [&](int k) {
+        kornyezet_erkezik(ix, jegyek, 1, ered[i], munka, [&](int k) {
             for (int y : jobbtomb[k])
                 if (kornyezet_vesz(jegyek, 1, y)) {
                     jelolo_jelol(benne, y);

@@ -60,7 +60,7 @@ void mind_szerint(helyi& h, sema& s) {
 
 }  // namespace
 
-void sema_vizsgal(int sor, sema& s) {
+void sema_vizsgal(vetulet_tar& t, int sor, sema& s) {
     s = sema();
     s.sor = sor;
     helyi h;
@@ -73,7 +73,7 @@ void sema_vizsgal(int sor, sema& s) {
         s.minimalis = fedes_minimal(s.g, true);
         s.fedes = true;
     } else {
-        vetulet_epit(h, sor);
+        vetulet_epit(t, h, sor);
         std::vector<vetulet_fugg> fuggok;
         kicsi = h.k <= sema_mind_legfeljebb;
         if (h.u == h.k) {

@@ -5,6 +5,7 @@
 #include "engine/helyi.h"
 #include "engine/kulcs.h"
 #include "engine/normalforma.h"
+#include "engine/vetulet.h"
 
 // A schema of at most this many attributes is always decided: past the budget, every set of its
 // attributes is tried.
@@ -21,5 +22,6 @@ struct sema {
     bool mind = false;     // decided by trying every set of its attributes
 };
 
-// Examines table row sor (0: the whole schema) into s.
-void sema_vizsgal(int sor, sema& s);
+// Examines table row sor (0: the whole schema) into s, with t kept for the run's rows (see
+// vetulet_tar).
+void sema_vizsgal(vetulet_tar& t, int sor, sema& s);

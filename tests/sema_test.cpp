@@ -105,7 +105,8 @@ unsigned fedes_zart(const nyers& n, const helyi& g, unsigned m, std::size_t kiha
 void egyezik(int sor, const std::string& be) {
     nyers n = nyersen(sor);
     sema s;
-    sema_vizsgal(sor, s);
+    vetulet_tar t;
+    sema_vizsgal(t, sor, s);
     std::string hol = be + "row " + std::to_string(sor);
     ASSERT_TRUE(s.fedes) << hol;
     ASSERT_TRUE(s.minimalis) << hol;
@@ -181,7 +182,8 @@ TEST(Sema, Textbook) {
         SCOPED_TRACE(e.mi);
         mind_egyezik(e.bemenet);
         sema s;
-        sema_vizsgal(1, s);
+        vetulet_tar t;
+        sema_vizsgal(t, 1, s);
         EXPECT_EQ(s.nf.szint, e.szint);
         EXPECT_EQ(s.nf.ok, e.ok);
     }
@@ -191,7 +193,8 @@ TEST(Sema, ProjectionThroughOtherAttributes) {
     // A -> C -> B: on A,B, A -> B holds though no dependency read says so.
     verdiktje("A,B\nC\n\nA->C\nC->B\n");
     sema s;
-    sema_vizsgal(1, s);
+    vetulet_tar t;
+    sema_vizsgal(t, 1, s);
     ASSERT_EQ(s.g.jobb.size(), 1u);
     EXPECT_EQ(halmaz(s.g.bal[0]), halmaz{0});
     EXPECT_EQ(s.g.jobb[0], 1);
@@ -241,7 +244,8 @@ TEST(Sema, SixteenAttributesPastTheBudgetTriedWhole) {
     verdiktje(be);
     for (int sor : {0, 1}) {
         sema s;
-        sema_vizsgal(sor, s);
+        vetulet_tar t;
+        sema_vizsgal(t, sor, s);
         EXPECT_TRUE(s.mind) << sor;
         egyezik(sor, be);
     }
@@ -258,7 +262,8 @@ TEST(Sema, KeysDoubleUntilTheBudget) {
     for (int n : {1, 4, 8}) {
         verdiktje(parok(n));
         sema s;
-        sema_vizsgal(1, s);
+        vetulet_tar t;
+        sema_vizsgal(t, 1, s);
         EXPECT_TRUE(s.kulcs.teljes) << n;
         EXPECT_EQ(s.kulcs.lista.size(), (std::size_t)1 << n) << n;
         EXPECT_EQ(s.nf.szint, n == 1 ? 4 : 3) << n;
@@ -266,7 +271,8 @@ TEST(Sema, KeysDoubleUntilTheBudget) {
     verdiktje(parok(24));
     for (int sor : {1, 0}) {
         sema s;
-        sema_vizsgal(sor, s);
+        vetulet_tar t;
+        sema_vizsgal(t, sor, s);
         EXPECT_EQ(s.g.k, 48) << sor;
         EXPECT_FALSE(s.kulcs.teljes) << sor;
         EXPECT_GT(s.kulcs.lista.size(), 200u) << sor;

@@ -33,7 +33,8 @@ TEST(Vetulet, AProjectionThatMultipliesWithinItsBudget) {
     for (int n : {1, 6, 10, 12, 14}) {
         verdiktje(szorzodo(n));
         helyi h;
-        vetulet_epit(h, 1);
+        vetulet_tar t;
+        vetulet_epit(t, h, 1);
         ASSERT_EQ(h.k, 2 * n + 1);
         std::uint64_t elotte = h.munka, keret = helyi_keret_lezarasok * h.meret;
         std::vector<vetulet_fugg> fuggok;
@@ -70,7 +71,8 @@ TEST(Vetulet, ARowsPartWithinItsInput) {
         for (long n : {500L, 2000L}) {
             verdiktje(std::string(fajta) == "fan" ? legyezo(n) : alakzat(fajta, n, n / 2));
             helyi h;
-            vetulet_epit(h, 1);
+            vetulet_tar t;
+            vetulet_epit(t, h, 1);
             double N = (double)(tabla.sorok.elemek.size() + baltomb.elemek.size() + jobbtomb.elemek.size());
             EXPECT_LE((double)h.munka, 16 * N) << fajta << " " << n;
         }

@@ -1,0 +1,111 @@
+// vetulet_fedes: the dependencies that hold on a subschema's own attributes, found from the part
+// of the dependencies its closures need, within the question's budget.
+
+#include "engine/vetulet.h"
+
+#include <algorithm>
+#include <deque>
+#include <iterator>
+
+namespace {
+
+// Returns whether a holds every entry of b.
+bool resze(const halmaz& b, const halmaz& a) { return std::includes(a.begin(), a.end(), b.begin(), b.end()); }
+
+// Puts x into the antichain l unless a set of l lies within it, dropping the sets that hold x.
+// Returns whether l changed.
+bool betesz(std::vector<halmaz>& l, const halmaz& x, std::uint64_t& munka) {
+    for (const halmaz& y : l) {
+        munka += y.size() + 1;
+        if (resze(y, x)) return false;
+    }
+    l.erase(std::remove_if(l.begin(), l.end(), [&](const halmaz& y) {
+                munka += x.size() + y.size();
+                return resze(x, y);
+            }),
+            l.end());
+    l.push_back(x);
+    return true;
+}
+
+}  // namespace
+
+bool vetulet_fedes(helyi& h, std::vector<vetulet_fugg>& ered) {
+    ered.clear();
+    std::size_t nd = h.jobb.size();
+    // S[b]: for an attribute b of the others, the minimal sets of own attributes found so far that
+    // give it through others alone; an own attribute a stands for itself, and T[a] gathers the
+    // minimal left sides found for it.
+    std::vector<std::vector<halmaz>> S((std::size_t)h.u), T((std::size_t)h.k);
+    std::vector<char> sorban(nd, 0);
+    std::deque<int> sor;
+    auto jelez = [&](int a) {
+        for (int p = h.hkezd[(std::size_t)a]; p < h.hkezd[(std::size_t)a + 1]; ++p) {
+            int d = h.hasznal[(std::size_t)p];
+            if (!sorban[(std::size_t)d]) {
+                sorban[(std::size_t)d] = 1;
+                sor.push_back(d);
+            }
+        }
+    };
+    for (int a = 0; a < h.k; ++a) {
+        S[(std::size_t)a].push_back({a});
+        jelez(a);
+    }
+    std::vector<halmaz> szorzat, kovetkezo;
+    halmaz egyesit;
+    while (!sor.empty()) {
+        int d = sor.front();
+        sor.pop_front();
+        sorban[(std::size_t)d] = 0;
+        // Every way of deriving the whole left side: one set for each of its attributes, joined.
+        szorzat.assign(1, halmaz());
+        for (int c : h.bal[d]) {
+            kovetkezo.clear();
+            for (const halmaz& p : szorzat)
+                for (const halmaz& q : S[(std::size_t)c]) {
+                    // Within one dependency the sets multiply: the budget is held at each.
+                    if (helyi_tullep(h)) return false;
+                    egyesit.clear();
+                    std::set_union(p.begin(), p.end(), q.begin(), q.end(), std::back_inserter(egyesit));
+                    h.munka += egyesit.size();
+                    betesz(kovetkezo, egyesit, h.munka);
+                }
+            szorzat.swap(kovetkezo);
+            if (szorzat.empty() || helyi_tullep(h)) break;
+        }
+        int b = h.jobb[(std::size_t)d];
+        if (b < h.k) {
+            for (const halmaz& x : szorzat)
+                if (!std::binary_search(x.begin(), x.end(), b)) betesz(T[(std::size_t)b], x, h.munka);
+        } else {
+            bool valtozott = false;
+            for (const halmaz& x : szorzat) valtozott = betesz(S[(std::size_t)b], x, h.munka) || valtozott;
+            if (valtozott) jelez(b);
+        }
+        if (helyi_tullep(h)) return false;
+    }
+    for (int a = 0; a < h.k; ++a)
+        for (const halmaz& x : T[(std::size_t)a]) ered.push_back({x, a});
+    std::sort(ered.begin(), ered.end(), [](const vetulet_fugg& p, const vetulet_fugg& q) {
+        return p.second != q.second ? p.second < q.second : p.first.size() != q.first.size() ? p.first.size() < q.first.size() : p.first < q.first;
+    });
+    return true;
+}
+
+void vetulet_mind(helyi& h, std::vector<unsigned>& zart) {
+    unsigned n = 1u << h.k;
+    zart.assign(n, 0);
+    halmaz x;
+    std::vector<int> ki;
+    for (unsigned m = 0; m < n; ++m) {
+        x.clear();
+        for (int a = 0; a < h.k; ++a)
+            if (m >> a & 1) x.push_back(a);
+        helyi_lezar(h, x, ki);
+        unsigned z = 0;
+        for (int a : ki)
+            if (a < h.k) z |= 1u << a;
+        zart[m] = z;
+    }
+}
