@@ -39,172 +39,216 @@
 //   keypairs: one subschema A_0,B_0,...,A_{n-1},B_{n-1}, dependencies A_i->B_i and B_i->A_i: its
 //     keys double with each pair (the keys' and normal forms' shapes begin with "key");
 //   keysrandom: one subschema A_0,...,A_{n-1} and m random dependencies of 1 to 3 of its names to one.
-inline std::string alakzat(const std::string& fajta, long n, long m = 0) {
+namespace alakzat_reszlet {
+
+// A shape being drawn: its name, its sizes and its text so far.
+struct rajz {
+    const std::string& fajta;
+    long n, m;
     std::string ki;
-    auto a = [](long i) { return "A" + std::to_string(i); };
-    auto sor = [&](const std::string& s) { ki += s + "\n"; };
-    auto lanc = [&](bool korbe) {
-        for (long i = 0; i < n; ++i) sor(a(i) + "," + a(korbe ? (i + 1) % n : i + 1));
-    };
-    if (fajta == "chain" || fajta == "chainback") {
-        lanc(false);
-        ki += "\n";
+};
+
+inline std::string nev(const char* betu, long i) { return betu + std::to_string(i); }
+inline std::string a(long i) { return nev("A", i); }
+inline void sor(rajz& r, const std::string& s) { r.ki += s + "\n"; }
+// The names betu_0 .. betu_{n-1}, comma-separated.
+inline std::string mind(const char* betu, long n) {
+    std::string ki;
+    for (long i = 0; i < n; ++i) ki += (i ? "," : "") + nev(betu, i);
+    return ki;
+}
+inline void lanc(rajz& r, bool korbe) {
+    for (long i = 0; i < r.n; ++i) sor(r, a(i) + "," + a(korbe ? (i + 1) % r.n : i + 1));
+}
+
+// Returns the lines of f in reverse order.
+inline std::string visszafele(const std::string& f) {
+    std::string vissza;
+    for (std::size_t veg = f.size(); veg > 0;) {
+        std::size_t eleje = f.rfind('\n', veg - 2);
+        eleje = eleje == std::string::npos ? 0 : eleje + 1;
+        vissza += f.substr(eleje, veg - eleje);
+        veg = eleje;
+    }
+    return vissza;
+}
+
+// chain, chainback, steps, lostwalks, cycle.
+inline void lancok(rajz& r) {
+    long n = r.n;
+    if (r.fajta == "chain" || r.fajta == "chainback") {
+        lanc(r, false);
+        r.ki += "\n";
         std::string f;
         for (long i = 0; i < n; ++i) f += a(i) + "->" + a(i + 1) + "\n";
         for (long i = 0; i < n; ++i) f += a(i) + "->" + a(n) + "\n";
-        if (fajta == "chainback") {
-            std::string vissza;
-            for (std::size_t veg = f.size(); veg > 0;) {
-                std::size_t eleje = f.rfind('\n', veg - 2);
-                eleje = eleje == std::string::npos ? 0 : eleje + 1;
-                vissza += f.substr(eleje, veg - eleje);
-                veg = eleje;
-            }
-            f = vissza;
-        }
-        ki += f;
-    } else if (fajta == "steps" || fajta == "lostwalks" || fajta == "cycle") {
-        lanc(fajta == "cycle");
-        if (fajta == "lostwalks") sor("X,Y");
-        ki += "\n";
-        for (long i = 0; i < n; ++i) sor(a(i) + "->" + a(fajta == "cycle" ? (i + 1) % n : i + 1));
-        if (fajta == "lostwalks")
-            for (long i = 0; i < n; ++i) sor(a(i) + "->X");
-    } else if (fajta == "keyall") {
-        for (long i = 0; i < n; ++i) sor("K," + a(i));
-        ki += "\nK->";
-        for (long i = 0; i < n; ++i) ki += (i ? "," : "") + a(i);
-        ki += "\n";
-    } else if (fajta == "keyeach" || fajta == "keypair") {
-        std::string kulcs = fajta == "keyeach" ? "K" : "K,L";
-        ki += kulcs;
-        for (long i = 0; i < n; ++i) ki += "," + a(i);
-        ki += "\n\n";
-        for (long i = 0; i < n; ++i) sor(kulcs + "->" + a(i));
-    } else if (fajta == "star") {
-        for (long i = 0; i < n; ++i) sor("K," + a(i));
-        ki += "\n";
-        for (long i = 0; i < n; ++i) sor("K->" + a(i));
-    } else if (fajta == "hub") {
-        for (long i = 0; i < n; ++i) sor("K," + a(i) + ",B" + std::to_string(i));
-        ki += "\n";
-        for (long i = 0; i < n; ++i) sor("K," + a(i) + "->B" + std::to_string(i));
-    } else if (fajta == "wideleft") {
-        for (long i = 0; i < n; ++i) sor(a(i) + ",B" + std::to_string(i));
-        sor("C,D");
-        ki += "\n";
-        for (long i = 0; i < n; ++i) ki += (i ? "," : "") + a(i);
-        ki += "->C\n";
-    } else if (fajta == "widerow") {
-        for (long i = 0; i < n; ++i) ki += (i ? "," : "") + a(i);
-        ki += "\n\n";
-        for (long i = 0; i < m && 2 * i + 1 < n; ++i) sor(a(2 * i) + "->" + a(2 * i + 1));
-    } else if (fajta == "longleft") {
-        ki = "A,B\n\n" + std::string((std::size_t)n, ',') + "->A\n";
-    } else if (fajta == "wideone" || fajta == "widepairs") {
-        for (long i = 0; i < n; ++i) ki += (i ? "," : "") + a(i);
-        ki += "\n";
-        if (fajta == "widepairs")
-            for (long i = 0; i < n; ++i) sor(a(i) + ",B" + std::to_string(i));
-        sor(fajta == "wideone" ? "B" : "C");
-        ki += "\n";
-        for (long i = 0; i < n; ++i) ki += (i ? "," : "") + a(i);
-        ki += fajta == "wideone" ? "->B\n" : "->C\n";
-    } else if (fajta == "keywide" || fajta == "lostkeys") {
-        auto b = [](long i) { return "B" + std::to_string(i); };
-        ki += "K";
-        for (long i = 0; i < n; ++i) ki += "," + b(i);
-        ki += "\n";
-        if (fajta == "lostkeys") sor(b(n - 1) + ",Y");
-        sor("W");
-        if (fajta == "lostkeys")
-            for (long i = 0; i < n; ++i) sor("D" + std::to_string(i));
-        ki += "\nK->";
-        for (long i = 0; i < n; ++i) ki += (i ? "," : "") + b(i);
-        ki += "\n";
-        if (fajta == "keywide") {
-            sor("K->W");
-        } else {
-            sor(b(n - 1) + "->Y");
-            for (long i = 0; i < n; ++i) sor("K,D" + std::to_string(i) + "->W");
-        }
-    } else if (fajta == "pairchain") {
-        auto c = [](long i) { return "C" + std::to_string(i); };
-        for (long i = 0; i < n; ++i) sor("P" + std::to_string(i) + ",Q" + std::to_string(i) + ",C0,X" + std::to_string(i));
-        for (long i = 0; i < n; ++i) sor(c(i) + "," + c(i + 1));
-        sor("Y");
-        ki += "\n";
-        for (long i = 0; i < n; ++i) sor("P" + std::to_string(i) + ",Q" + std::to_string(i) + "->C0");
-        for (long i = 0; i < n; ++i) sor(c(i) + "->" + c(i + 1));
-        for (long i = 0; i < n; ++i) ki += (i ? ",P" : "P") + std::to_string(i) + ",Q" + std::to_string(i);
-        ki += "->Y\n";
-    } else if (fajta == "joinchain" || fajta == "joinback") {
-        bool vissza = fajta == "joinback";
-        for (long j = 0; j < n; ++j) {
-            long i = vissza ? n - 1 - j : j;
-            sor(a(i) + "," + a(i + 1));
-        }
-        ki += "\n";
-        for (long j = 0; j < n; ++j) {
-            long i = vissza ? n - 1 - j : j;
-            sor(a(i) + "->" + a(i + 1));
-        }
-    } else if (fajta == "joinwide" || fajta == "joinlossy") {
-        auto b = [](long i) { return "B" + std::to_string(i); };
-        if (fajta == "joinwide") {
-            for (long i = 0; i < n; ++i) ki += (i ? "," : "") + a(i);
-            ki += "\n";
-        }
-        for (long i = 0; i < n; ++i) sor(a(i) + "," + b(i));
-        ki += "\n";
-        for (long i = 0; i < n; ++i) sor(fajta == "joinwide" ? a(i) + "->" + b(i) : b(i) + "->" + a(i + 1));
-    } else if (fajta == "joinpairs") {
-        auto v = [](const char* b, long i) { return b + std::to_string(i); };
+        r.ki += r.fajta == "chainback" ? visszafele(f) : f;
+        return;
+    }
+    lanc(r, r.fajta == "cycle");
+    if (r.fajta == "lostwalks") sor(r, "X,Y");
+    r.ki += "\n";
+    for (long i = 0; i < n; ++i) sor(r, a(i) + "->" + a(r.fajta == "cycle" ? (i + 1) % n : i + 1));
+    if (r.fajta == "lostwalks")
+        for (long i = 0; i < n; ++i) sor(r, a(i) + "->X");
+}
+
+// keyall, keyeach, keypair, star, hub, keypairs.
+inline void kulcsok(rajz& r) {
+    long n = r.n;
+    if (r.fajta == "keyall") {
+        for (long i = 0; i < n; ++i) sor(r, "K," + a(i));
+        r.ki += "\nK->" + mind("A", n) + "\n";
+    } else if (r.fajta == "keyeach" || r.fajta == "keypair") {
+        std::string kulcs = r.fajta == "keyeach" ? "K" : "K,L";
+        r.ki += kulcs;
+        for (long i = 0; i < n; ++i) r.ki += "," + a(i);
+        r.ki += "\n\n";
+        for (long i = 0; i < n; ++i) sor(r, kulcs + "->" + a(i));
+    } else if (r.fajta == "star") {
+        for (long i = 0; i < n; ++i) sor(r, "K," + a(i));
+        r.ki += "\n";
+        for (long i = 0; i < n; ++i) sor(r, "K->" + a(i));
+    } else if (r.fajta == "hub") {
+        for (long i = 0; i < n; ++i) sor(r, "K," + a(i) + "," + nev("B", i));
+        r.ki += "\n";
+        for (long i = 0; i < n; ++i) sor(r, "K," + a(i) + "->" + nev("B", i));
+    } else {
+        for (long i = 0; i < n; ++i) r.ki += (i ? "," : "") + a(i) + "," + nev("B", i);
+        r.ki += "\n\n";
         for (long i = 0; i < n; ++i) {
-            sor(v("X", i) + "," + v("Z", i));
-            sor(v("X", i));
-        }
-        for (long i = 0; i < n; ++i) sor(v("Z", i) + (i ? "," + v("W", i - 1) : "") + "," + v("W", i));
-        sor("Y");
-        ki += "\n";
-        for (const char* b : {"X", "Z", "W"})
-            for (long i = 0; i < n; ++i) sor(v(b, i) + "->Y");
-    } else if (fajta == "keypairs") {
-        auto b = [](long i) { return "B" + std::to_string(i); };
-        for (long i = 0; i < n; ++i) ki += (i ? "," : "") + a(i) + "," + b(i);
-        ki += "\n\n";
-        for (long i = 0; i < n; ++i) {
-            sor(a(i) + "->" + b(i));
-            sor(b(i) + "->" + a(i));
-        }
-    } else if (fajta == "randomwide" || fajta == "keysrandom") {
-        // A small generator of its own, so that the shape is the same on every standard library.
-        unsigned long long allapot = 0x9E3779B97F4A7C15ull ^ (unsigned long long)m;
-        auto egy = [&](long h) {
-            allapot = allapot * 6364136223846793005ull + 1442695040888963407ull;
-            return (long)((allapot >> 33) % (unsigned long long)h);
-        };
-        if (fajta == "keysrandom") {
-            for (long i = 0; i < n; ++i) ki += (i ? "," : "") + a(i);
-            ki += "\n\n";
-            for (long k = 0; k < m; ++k) {
-                for (long i = 0, w = 1 + egy(3); i < w; ++i) ki += (i ? "," : "") + a(egy(n));
-                sor("->" + a(egy(n)));
-            }
-            return ki;
-        }
-        long attr = std::max(2L, 2 * n / 3), sorok = std::max(1L, n / 6);
-        for (long j = 0; j < sorok; ++j) {
-            for (int i = 0; i < 8; ++i) ki += (i ? "," : "") + a(egy(attr));
-            ki += "\n";
-        }
-        ki += "\n";
-        for (long k = 0; k < n; ++k) {
-            for (long i = 0, w = 1 + egy(3); i < w; ++i) ki += (i ? "," : "") + a(egy(attr));
-            ki += "->";
-            for (long i = 0, w = 1 + egy(2); i < w; ++i) ki += (i ? "," : "") + a(egy(attr));
-            ki += "\n";
+            sor(r, a(i) + "->" + nev("B", i));
+            sor(r, nev("B", i) + "->" + a(i));
         }
     }
-    return ki;
+}
+
+// wideleft, widerow, longleft, wideone, widepairs.
+inline void szelesek(rajz& r) {
+    long n = r.n;
+    if (r.fajta == "wideleft") {
+        for (long i = 0; i < n; ++i) sor(r, a(i) + "," + nev("B", i));
+        sor(r, "C,D");
+        r.ki += "\n" + mind("A", n) + "->C\n";
+    } else if (r.fajta == "widerow") {
+        r.ki += mind("A", n) + "\n\n";
+        for (long i = 0; i < r.m && 2 * i + 1 < n; ++i) sor(r, a(2 * i) + "->" + a(2 * i + 1));
+    } else if (r.fajta == "longleft") {
+        r.ki = "A,B\n\n" + std::string((std::size_t)n, ',') + "->A\n";
+    } else {
+        r.ki += mind("A", n) + "\n";
+        if (r.fajta == "widepairs")
+            for (long i = 0; i < n; ++i) sor(r, a(i) + "," + nev("B", i));
+        sor(r, r.fajta == "wideone" ? "B" : "C");
+        r.ki += "\n" + mind("A", n) + (r.fajta == "wideone" ? "->B\n" : "->C\n");
+    }
+}
+
+// keywide, lostkeys, pairchain.
+inline void kulcslancok(rajz& r) {
+    long n = r.n;
+    if (r.fajta == "pairchain") {
+        for (long i = 0; i < n; ++i) sor(r, nev("P", i) + "," + nev("Q", i) + ",C0," + nev("X", i));
+        for (long i = 0; i < n; ++i) sor(r, nev("C", i) + "," + nev("C", i + 1));
+        sor(r, "Y");
+        r.ki += "\n";
+        for (long i = 0; i < n; ++i) sor(r, nev("P", i) + "," + nev("Q", i) + "->C0");
+        for (long i = 0; i < n; ++i) sor(r, nev("C", i) + "->" + nev("C", i + 1));
+        for (long i = 0; i < n; ++i) r.ki += (i ? ",P" : "P") + std::to_string(i) + ",Q" + std::to_string(i);
+        r.ki += "->Y\n";
+        return;
+    }
+    r.ki += "K";
+    for (long i = 0; i < n; ++i) r.ki += "," + nev("B", i);
+    r.ki += "\n";
+    if (r.fajta == "lostkeys") sor(r, nev("B", n - 1) + ",Y");
+    sor(r, "W");
+    if (r.fajta == "lostkeys")
+        for (long i = 0; i < n; ++i) sor(r, nev("D", i));
+    r.ki += "\nK->" + mind("B", n) + "\n";
+    if (r.fajta == "keywide") {
+        sor(r, "K->W");
+        return;
+    }
+    sor(r, nev("B", n - 1) + "->Y");
+    for (long i = 0; i < n; ++i) sor(r, "K," + nev("D", i) + "->W");
+}
+
+// joinchain, joinback, joinwide, joinlossy, joinpairs.
+inline void illesztesek(rajz& r) {
+    long n = r.n;
+    if (r.fajta == "joinchain" || r.fajta == "joinback") {
+        bool vissza = r.fajta == "joinback";
+        for (long j = 0; j < n; ++j) sor(r, a(vissza ? n - 1 - j : j) + "," + a((vissza ? n - 1 - j : j) + 1));
+        r.ki += "\n";
+        for (long j = 0; j < n; ++j) sor(r, a(vissza ? n - 1 - j : j) + "->" + a((vissza ? n - 1 - j : j) + 1));
+    } else if (r.fajta == "joinwide" || r.fajta == "joinlossy") {
+        if (r.fajta == "joinwide") r.ki += mind("A", n) + "\n";
+        for (long i = 0; i < n; ++i) sor(r, a(i) + "," + nev("B", i));
+        r.ki += "\n";
+        for (long i = 0; i < n; ++i) sor(r, r.fajta == "joinwide" ? a(i) + "->" + nev("B", i) : nev("B", i) + "->" + a(i + 1));
+    } else {
+        for (long i = 0; i < n; ++i) {
+            sor(r, nev("X", i) + "," + nev("Z", i));
+            sor(r, nev("X", i));
+        }
+        for (long i = 0; i < n; ++i) sor(r, nev("Z", i) + (i ? "," + nev("W", i - 1) : "") + "," + nev("W", i));
+        sor(r, "Y");
+        r.ki += "\n";
+        for (const char* b : {"X", "Z", "W"})
+            for (long i = 0; i < n; ++i) sor(r, nev(b, i) + "->Y");
+    }
+}
+
+// randomwide, keysrandom: by a small generator of its own, so that the shape is the same on every
+// standard library.
+inline void veletlenek(rajz& r) {
+    long n = r.n;
+    unsigned long long allapot = 0x9E3779B97F4A7C15ull ^ (unsigned long long)r.m;
+    auto egy = [&](long h) {
+        allapot = allapot * 6364136223846793005ull + 1442695040888963407ull;
+        return (long)((allapot >> 33) % (unsigned long long)h);
+    };
+    if (r.fajta == "keysrandom") {
+        r.ki += mind("A", n) + "\n\n";
+        for (long k = 0; k < r.m; ++k) {
+            for (long i = 0, w = 1 + egy(3); i < w; ++i) r.ki += (i ? "," : "") + a(egy(n));
+            sor(r, "->" + a(egy(n)));
+        }
+        return;
+    }
+    long attr = std::max(2L, 2 * n / 3), sorok = std::max(1L, n / 6);
+    for (long j = 0; j < sorok; ++j) {
+        for (int i = 0; i < 8; ++i) r.ki += (i ? "," : "") + a(egy(attr));
+        r.ki += "\n";
+    }
+    r.ki += "\n";
+    for (long k = 0; k < n; ++k) {
+        for (long i = 0, w = 1 + egy(3); i < w; ++i) r.ki += (i ? "," : "") + a(egy(attr));
+        r.ki += "->";
+        for (long i = 0, w = 1 + egy(2); i < w; ++i) r.ki += (i ? "," : "") + a(egy(attr));
+        r.ki += "\n";
+    }
+}
+
+}  // namespace alakzat_reszlet
+
+inline std::string alakzat(const std::string& fajta, long n, long m = 0) {
+    namespace r_ = alakzat_reszlet;
+    struct fajtaja {
+        const char* nev;
+        void (*rajzol)(r_::rajz&);
+    };
+    static const fajtaja fajtak[] = {
+        {"chain", r_::lancok}, {"chainback", r_::lancok}, {"steps", r_::lancok}, {"lostwalks", r_::lancok}, {"cycle", r_::lancok},
+        {"keyall", r_::kulcsok}, {"keyeach", r_::kulcsok}, {"keypair", r_::kulcsok}, {"star", r_::kulcsok}, {"hub", r_::kulcsok},
+        {"keypairs", r_::kulcsok}, {"wideleft", r_::szelesek}, {"widerow", r_::szelesek}, {"longleft", r_::szelesek},
+        {"wideone", r_::szelesek}, {"widepairs", r_::szelesek}, {"keywide", r_::kulcslancok}, {"lostkeys", r_::kulcslancok},
+        {"pairchain", r_::kulcslancok}, {"joinchain", r_::illesztesek}, {"joinback", r_::illesztesek}, {"joinwide", r_::illesztesek},
+        {"joinlossy", r_::illesztesek}, {"joinpairs", r_::illesztesek}, {"randomwide", r_::veletlenek}, {"keysrandom", r_::veletlenek},
+    };
+    r_::rajz r{fajta, n, m, std::string()};
+    for (const fajtaja& f : fajtak)
+        if (fajta == f.nev) f.rajzol(r);
+    return r.ki;
 }

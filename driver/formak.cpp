@@ -90,8 +90,8 @@ void formak_kimaradt(std::vector<int>& kihagyott, std::vector<int>& csonka) {
     csonka.clear();
     for (int k = 0; k < fuggszam; ++k) {
         oldal x = baltomb[k], y = jobbtomb[k];
-        if (std::find(x.begin(), x.end(), -1) != x.end()) kihagyott.push_back(k);
-        else if (std::find(y.begin(), y.end(), -1) != y.end()) csonka.push_back(k);
+        if (fuggoseg_kivul(x)) kihagyott.push_back(k);
+        else if (fuggoseg_kivul(y)) csonka.push_back(k);
     }
 }
 

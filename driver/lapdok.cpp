@@ -55,13 +55,50 @@ std::string oldal_szovege(const lista& oldal) {
     return ki;
 }
 
+// Writes the Z of a lost dependency's walk, m, for the example that the page draws: Z's numbers
+// and text, whether it holds the names in no subschema (-1), and the example's columns after the
+// schema's, the dependency's names in no subschema, bal_kivul on its left and jobb_kivul on its right.
+void pelda_ir(dokiro& ki, const nyom& m, const std::vector<std::string>& bal_kivul, const std::vector<std::string>& jobb_kivul) {
+    lista z = m.z;
+    std::sort(z.begin(), z.end());
+    bool kivul_z = !z.empty() && z.front() == -1;
+    if (kivul_z) z.erase(z.begin());
+    ki << ",\"z\":";
+    dokiro_szamok(ki, z);
+    lista zben = z;
+    if (kivul_z) zben.push_back(-1);
+    ki << ",\"z_text\":" << dokiro_szoveg(magyarazat_halmaz(zben, bal_kivul)) << ",\"outside_in_z\":" << (kivul_z ? "true" : "false") << ",\"outside\":[";
+    std::vector<std::string> kivul = bal_kivul;
+    for (const std::string& nev : jobb_kivul)
+        if (std::find(kivul.begin(), kivul.end(), nev) == kivul.end()) kivul.push_back(nev);
+    for (std::size_t i = 0; i < kivul.size(); ++i) ki << (i ? "," : "") << dokiro_szoveg(mutat_szo(kivul[i]));
+    ki << "]";
+}
+
+// Writes lost dependency k, its walk m and its names n (read again from its line when negyes, as
+// a name in no subschema is -1 in the sides), as the page draws it; with rajzolt its example's Z too.
+void elveszett_ir(dokiro& ki, int k, const nyom& m, const nevsor& n, bool negyes, bool rajzolt, bool elso) {
+    std::vector<std::string> bal_kivul, jobb_kivul;
+    std::string oldalak;
+    if (negyes) {
+        bal_kivul = sorolo_kivuliek(n.bal);
+        jobb_kivul = sorolo_kivuliek(n.jobb);
+        oldalak = magyarazat_nevsor(n.bal) + " -> " + magyarazat_nevsor(n.jobb);
+    } else {
+        oldalak = oldal_szovege(baltomb[k]) + " -> " + oldal_szovege(jobbtomb[k]);
+    }
+    ki << (elso ? "" : ",") << "{\"number\":" << k + 1 << ",\"text\":" << dokiro_szoveg(oldalak)
+       << ",\"never_reached\":" << dokiro_szoveg(magyarazat_halmaz(m.hianyzo, jobb_kivul));
+    if (rajzolt) pelda_ir(ki, m, bal_kivul, jobb_kivul);
+    ki << "}";
+}
+
 // The lost dependencies as the page draws them, the first lap.lista of them: their sides and
 // what Z never reached as the explanation writes them, with their names in no subschema; for a
 // schema small enough to draw, Z for the example and the attributes to mark in the grid. As in
 // the explanation with examples, only a small schema's lost dependencies walk to their own Z.
 bool fuggosegek_ir(dokiro& ki, const lapdok_korlat& lap) {
     const bool rajzolt = kicsi(lap);
-    // A name in no subschema is -1 in the sides: its names are read again from its line.
     const bool negyes = std::find(baltomb.elemek.begin(), baltomb.elemek.end(), -1) != baltomb.elemek.end() ||
                         std::find(jobbtomb.elemek.begin(), jobbtomb.elemek.end(), -1) != jobbtomb.elemek.end();
     sorolo sorok{f.adat, 0, std::string()};
@@ -77,36 +114,7 @@ bool fuggosegek_ir(dokiro& ki, const lapdok_korlat& lap) {
         for (const auto* oldal : {&baltomb, &jobbtomb})
             for (int x : (*oldal)[k])
                 if (x >= 1) jelolo_jelol(jeloltek, x);
-        if (elveszett++ >= lap.lista) return;
-        std::vector<std::string> bal_kivul, jobb_kivul;
-        std::string oldalak;
-        if (negyes) {
-            bal_kivul = sorolo_kivuliek(n.bal);
-            jobb_kivul = sorolo_kivuliek(n.jobb);
-            oldalak = magyarazat_nevsor(n.bal) + " -> " + magyarazat_nevsor(n.jobb);
-        } else {
-            oldalak = oldal_szovege(baltomb[k]) + " -> " + oldal_szovege(jobbtomb[k]);
-        }
-        ki << (elveszett > 1 ? "," : "") << "{\"number\":" << k + 1 << ",\"text\":" << dokiro_szoveg(oldalak)
-           << ",\"never_reached\":" << dokiro_szoveg(magyarazat_halmaz(m.hianyzo, jobb_kivul));
-        if (rajzolt) {
-            lista z = m.z;
-            std::sort(z.begin(), z.end());
-            bool kivul_z = !z.empty() && z.front() == -1;
-            if (kivul_z) z.erase(z.begin());
-            ki << ",\"z\":";
-            dokiro_szamok(ki, z);
-            lista zben = z;
-            if (kivul_z) zben.push_back(-1);
-            ki << ",\"z_text\":" << dokiro_szoveg(magyarazat_halmaz(zben, bal_kivul)) << ",\"outside_in_z\":" << (kivul_z ? "true" : "false") << ",\"outside\":[";
-            // The example's columns after the schema's: the dependency's names in no subschema.
-            std::vector<std::string> kivul = bal_kivul;
-            for (const std::string& nev : jobb_kivul)
-                if (std::find(kivul.begin(), kivul.end(), nev) == kivul.end()) kivul.push_back(nev);
-            for (std::size_t i = 0; i < kivul.size(); ++i) ki << (i ? "," : "") << dokiro_szoveg(mutat_szo(kivul[i]));
-            ki << "]";
-        }
-        ki << "}";
+        if (elveszett++ < lap.lista) elveszett_ir(ki, k, m, n, negyes, rajzolt, elveszett == 1);
     }, false, rajzolt);
     ki << "],\"lost_count\":" << (long long)elveszett;
     if (rajzolt) {

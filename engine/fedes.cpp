@@ -4,66 +4,62 @@
 
 #include <algorithm>
 
-bool fedes_minimal(helyi& h, bool balra) {
-    helyi_keret(h);
-    bool dontott = true;  // every step was taken within the budget
-    std::size_t nd = h.jobb.size();
-    std::vector<int> ki;
-    halmaz x;
+namespace {
+
+// Returns how many dependencies of h give each attribute.
+std::vector<int> adok(const helyi& h) {
     std::vector<int> adja((std::size_t)h.u, 0);
-    for (std::size_t d = 0; d < nd; ++d) ++adja[(std::size_t)h.jobb[d]];
-    if (balra) {
-        // Each left side is made minimal under the dependencies as they were, which the new ones
-        // are equivalent to, so that the index stays as it is until all are done.
-        std::vector<halmaz> ujbal;
-        std::vector<std::size_t> melyik;
-        for (std::size_t d = 0; d < nd && dontott; ++d) {
-            if (h.bal[(int)d].size() < 2) continue;
-            halmaz y = h.bal[(int)d];
-            h.munka += y.size();
-            for (std::size_t i = 0; y.size() > 1 && i < y.size();) {
-                // Stopped here, the left sides made smaller so far still give an equivalent set.
-                if (helyi_tullep(h)) {
-                    dontott = false;
-                    break;
-                }
-                // When no other dependency gives the right attribute, this one must fire without
-                // y[i], so y[i] must be given: one that no dependency gives stays.
-                if (adja[(std::size_t)h.jobb[d]] == 1 && adja[(std::size_t)y[i]] == 0) {
-                    ++i;
-                    continue;
-                }
-                x = y;
-                x.erase(x.begin() + (long)i);
-                h.munka += x.size();
-                helyi_lezar(h, x, ki, -1, h.jobb[d]);
-                if (helyi_benne(h, h.jobb[d])) y.swap(x);
-                else ++i;
-            }
-            if (y.size() < h.bal[(int)d].size()) {
-                ujbal.push_back(std::move(y));
-                melyik.push_back(d);
-            }
-        }
-        if (!melyik.empty()) {
-            std::vector<int> hol(nd, -1);
-            for (std::size_t i = 0; i < melyik.size(); ++i) hol[melyik[i]] = (int)i;
-            std::vector<char> mind(nd, 1);
-            helyi_megtart(h, mind, [&](std::size_t d) {
-                return hol[d] < 0 ? h.bal[(int)d] : oldal{ujbal[(std::size_t)hol[d]].data(), ujbal[(std::size_t)hol[d]].data() + ujbal[(std::size_t)hol[d]].size()};
-            });
-            // Two dependencies made the same: the later one goes.
-            helyi_egyszer(h);
-            helyi_index(h);
-            nd = h.jobb.size();
+    for (std::size_t d = 0; d < h.jobb.size(); ++d) ++adja[(std::size_t)h.jobb[d]];
+    return adja;
+}
+
+// Makes each left side of h minimal, under the dependencies as they were, which the new ones are
+// equivalent to, so that the index stays as it is until all are done. Returns false when it
+// stopped at the budget, the sides made smaller so far in place.
+bool balt_szukit(helyi& h) {
+    bool dontott = true;
+    std::size_t nd = h.jobb.size();
+    std::vector<int> adja = adok(h);
+    std::vector<halmaz> ujbal;
+    std::vector<std::size_t> melyik;
+    for (std::size_t d = 0; d < nd && dontott; ++d) {
+        if (h.bal[(int)d].size() < 2) continue;
+        halmaz y = h.bal[(int)d];
+        h.munka += y.size();
+        // When no other dependency gives the right attribute, this one must fire without y[i],
+        // so y[i] must be given: one that no dependency gives stays. Stopped at the budget, the
+        // left sides made smaller so far still give an equivalent set.
+        dontott = helyi_szukit(h, y, h.jobb[d], 1, true, [&](const halmaz& z, std::size_t i) {
+            return adja[(std::size_t)h.jobb[d]] == 1 && adja[(std::size_t)z[i]] == 0;
+        });
+        if (y.size() < h.bal[(int)d].size()) {
+            ujbal.push_back(std::move(y));
+            melyik.push_back(d);
         }
     }
+    if (melyik.empty()) return dontott;
+    std::vector<int> hol(nd, -1);
+    for (std::size_t i = 0; i < melyik.size(); ++i) hol[melyik[i]] = (int)i;
+    std::vector<char> mind(nd, 1);
+    helyi_megtart(h, mind, [&](std::size_t d) {
+        return hol[d] < 0 ? h.bal[(int)d] : oldal{ujbal[(std::size_t)hol[d]].data(), ujbal[(std::size_t)hol[d]].data() + ujbal[(std::size_t)hol[d]].size()};
+    });
+    // Two dependencies made the same: the later one goes.
+    helyi_egyszer(h);
+    helyi_index(h);
+    return dontott;
+}
+
+// Drops from h, while dontott, every dependency that the others imply. Returns false when it
+// stopped at the budget or did not start: each one dropped so far is implied by those kept, so
+// they stay equivalent.
+bool elhagy(helyi& h, bool dontott) {
+    std::size_t nd = h.jobb.size();
+    std::vector<int> ki;
     // Only a dependency whose right attribute some other one gives can be implied by the others.
-    adja.assign((std::size_t)h.u, 0);
-    for (std::size_t d = 0; d < nd; ++d) ++adja[(std::size_t)h.jobb[d]];
+    std::vector<int> adja = adok(h);
     for (std::size_t d = 0; d < nd && dontott; ++d) {
         if (adja[(std::size_t)h.jobb[d]] < 2) continue;
-        // Each one dropped so far is implied by those kept, so they stay equivalent.
         if (helyi_tullep(h)) {
             dontott = false;
             break;
@@ -78,4 +74,11 @@ bool fedes_minimal(helyi& h, bool balra) {
     helyi_megtart(h, marad, [&](std::size_t d) { return h.bal[(int)d]; });
     helyi_index(h);
     return dontott;
+}
+
+}  // namespace
+
+bool fedes_minimal(helyi& h, bool balra) {
+    helyi_keret(h);
+    return elhagy(h, !balra || balt_szukit(h));
 }

@@ -96,3 +96,28 @@ inline bool helyi_kulcsfelett(helyi& h, const halmaz& x) { return helyi_kulcsfel
 
 // Returns whether h has used up its budget.
 inline bool helyi_tullep(const helyi& h) { return h.munka > h.keret; }
+
+// Makes x minimal for cel: drops each of its attributes in order while the closure of the rest
+// still holds cel (-1: the attribute dropped itself), but keeps those that marad(x, i) keeps,
+// until only legalabb are left. With keretben it stops once h has used up its budget and returns
+// false, x made as small as it got; the rest is equivalent still.
+template <class Marad>
+bool helyi_szukit(helyi& h, halmaz& x, int cel, std::size_t legalabb, bool keretben, Marad&& marad) {
+    std::vector<int> ki;
+    halmaz y;
+    for (std::size_t i = 0; i < x.size() && x.size() > legalabb;) {
+        if (keretben && helyi_tullep(h)) return false;
+        if (marad(x, i)) {
+            ++i;
+            continue;
+        }
+        int c = cel < 0 ? x[i] : cel;
+        y = x;
+        y.erase(y.begin() + (long)i);
+        h.munka += y.size();
+        helyi_lezar(h, y, ki, -1, c);
+        if (helyi_benne(h, c)) x.swap(y);
+        else ++i;
+    }
+    return true;
+}

@@ -17,21 +17,15 @@ void kezdetek(std::vector<int>& kezd) {
     for (std::size_t i = 1; i < kezd.size(); ++i) kezd[i] += kezd[i - 1];
 }
 
-}  // namespace
-
-const kornyezet_index& kornyezet_epit() {
-    kornyezet_index& ix = kesz;
-    if (ix.valtozas == fuggvaltozas) return ix;
-    ix.valtozas = fuggvaltozas;
-    ix.felso = 0;
-    for (const oldalak* o : {&baltomb, &jobbtomb})
-        for (int x : o->elemek) ix.felso = std::max(ix.felso, x);
+// Gathers into ix each dependency's different left entries; returns for every entry x, at
+// [x + 1], how many left sides hold it.
+std::vector<int> balok(kornyezet_index& ix) {
     std::size_t meret = (std::size_t)ix.felso + 2;  // entries -1..felso
     ix.bal.clear();
     memoria_foglal(ix.bal, baltomb.elemek.size());
     ix.balkezd.assign(1, 0);
     memoria_foglal(ix.balkezd, (std::size_t)fuggszam + 1);
-    std::vector<int> db(meret, 0);  // db[x + 1]: the left sides that hold x
+    std::vector<int> db(meret, 0);
     jelolo latott;
     jelolo_meret(latott, ix.felso + 1);
     for (int k = 0; k < fuggszam; ++k) {
@@ -44,6 +38,13 @@ const kornyezet_index& kornyezet_epit() {
             }
         ix.balkezd.push_back(ix.bal.size());
     }
+    return db;
+}
+
+// Sorts the dependencies of ix into those of one left entry and those that watch one, each at
+// the entry of its left side that the fewest left sides hold (db, from balok).
+void figyelok(kornyezet_index& ix, const std::vector<int>& db) {
+    std::size_t meret = db.size();
     ix.egyeskezd.assign(meret + 1, 0);
     ix.figyelokezd.assign(meret + 1, 0);
     ix.figyelt.assign((std::size_t)fuggszam, 0);
@@ -71,6 +72,18 @@ const kornyezet_index& kornyezet_epit() {
         else
             ix.figyelo[(std::size_t)f[(std::size_t)ix.bal[eleje + (std::size_t)ix.figyelt[(std::size_t)k]] + 1]++] = k;
     }
+}
+
+}  // namespace
+
+const kornyezet_index& kornyezet_epit() {
+    kornyezet_index& ix = kesz;
+    if (ix.valtozas == fuggvaltozas) return ix;
+    ix.valtozas = fuggvaltozas;
+    ix.felso = 0;
+    for (const oldalak* o : {&baltomb, &jobbtomb})
+        for (int x : o->elemek) ix.felso = std::max(ix.felso, x);
+    figyelok(ix, balok(ix));
     return ix;
 }
 

@@ -51,18 +51,9 @@ void indit(helyi& h, kulcsok& k) {
 // Returns x made minimal in the rest: every attribute whose dropping keeps a key of the rest,
 // dropped in order.
 halmaz szukit(helyi& r, halmaz x) {
-    halmaz y;
-    std::vector<int> ki;
-    for (std::size_t i = 0; i < x.size() && !helyi_tullep(r);) {
-        y = x;
-        y.erase(y.begin() + (long)i);
-        r.munka += y.size();
-        // x is a key of the rest, so y is one when its closure gives back x[i]: the closure stops
-        // there.
-        helyi_lezar(r, y, ki, -1, x[i]);
-        if (helyi_benne(r, x[i])) x.swap(y);
-        else ++i;
-    }
+    // x is a key of the rest, so x less x[i] is one when its closure gives back x[i]: the closure
+    // stops there.
+    helyi_szukit(r, x, -1, 0, true, [](const halmaz&, std::size_t) { return false; });
     return x;
 }
 

@@ -15,16 +15,7 @@ int prim(const kulcsok& k, int a) {
 
 // Returns x less every attribute without which its closure still holds a, dropped in order.
 halmaz celra(helyi& h, halmaz x, int a) {
-    std::vector<int> ki;
-    halmaz y;
-    for (std::size_t i = 0; i < x.size();) {
-        y = x;
-        y.erase(y.begin() + (long)i);
-        h.munka += y.size();
-        helyi_lezar(h, y, ki, -1, a);
-        if (helyi_benne(h, a)) x.swap(y);
-        else ++i;
-    }
+    helyi_szukit(h, x, a, 0, false, [](const halmaz&, std::size_t) { return false; });
     return x;
 }
 

@@ -11,26 +11,9 @@ namespace {
 
 jelolo latott;  // the entries of a side seen so far: emptied for each side
 
-}  // namespace
-
-void nyom_tesz(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const bejaras& b, const teszt_vege& vege, bool zvel) {
-    csoport_nyoma& n = nyomok[(std::size_t)vege.g];
-    const lepestar& l = b.lepesek;
-    for (std::size_t s = vege.lepes_eleje; s < lepestar_db(l); ++s) {
-        lepes e = lepestar_lepes(l, s);
-        lepestar_kezd(n.lepesek, e.sor, e.ujra, e.resz.data(), e.resz.data() + e.resz.size());
-        for (int y : e.uj) lepestar_ad(n.lepesek, y);
-    }
-    // Going on to its end adds only steps: the group's own right sides were all reached before.
-    if (vege.folytat) {
-        n.vegig = true;
-        return;
-    }
-    n.alap = vege.alap;
-    n.alap_vege = vege.alap_vege;
-    n.zartban = vege.zartban;
-    n.megallt = lepestar_db(n.lepesek);
-    if (vege.alap >= 0) nyomok[(std::size_t)vege.alap].kiindulo = true;
+// Notes in n, for each dependency of the walk's group (vege.g), whether it is preserved, what its
+// right side lacks when not, and how many of the walk's steps it needed.
+void fuggoket_tesz(csoport_nyoma& n, const csoportok& cs, const bejaras& b, const teszt_vege& vege) {
     std::size_t osszes = lepestar_db(n.lepesek);
     for (int j = cs.kezdet[(std::size_t)vege.g]; j < cs.kezdet[(std::size_t)vege.g + 1]; ++j) {
         int k = cs.fuggok[(std::size_t)j];
@@ -59,6 +42,41 @@ void nyom_tesz(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const be
                 kellett = std::max(kellett, b.mikor[(std::size_t)y] - (int)vege.lepes_eleje);
         n.kell.push_back(kellett);
     }
+}
+
+// Returns the different entries of dependency k's left side, in their order: where Z starts.
+lista indulo(int k) {
+    lista ki;
+    jelolo_urit(latott);
+    for (int x : baltomb[k])
+        if (!jelolo_jelolt(latott, x)) {
+            jelolo_jelol(latott, x);
+            ki.push_back(x);
+        }
+    return ki;
+}
+
+}  // namespace
+
+void nyom_tesz(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const bejaras& b, const teszt_vege& vege, bool zvel) {
+    csoport_nyoma& n = nyomok[(std::size_t)vege.g];
+    const lepestar& l = b.lepesek;
+    for (std::size_t s = vege.lepes_eleje; s < lepestar_db(l); ++s) {
+        lepes e = lepestar_lepes(l, s);
+        lepestar_kezd(n.lepesek, e.sor, e.ujra, e.resz.data(), e.resz.data() + e.resz.size());
+        for (int y : e.uj) lepestar_ad(n.lepesek, y);
+    }
+    // Going on to its end adds only steps: the group's own right sides were all reached before.
+    if (vege.folytat) {
+        n.vegig = true;
+        return;
+    }
+    n.alap = vege.alap;
+    n.alap_vege = vege.alap_vege;
+    n.zartban = vege.zartban;
+    n.megallt = lepestar_db(n.lepesek);
+    if (vege.alap >= 0) nyomok[(std::size_t)vege.alap].kiindulo = true;
+    fuggoket_tesz(n, cs, b, vege);
     // Where Z ended is shown only for a lost dependency.
     if (std::find(n.jo.begin(), n.jo.end(), 0) == n.jo.end()) return;
     n.vegso.assign(b.z.begin() + (long)vege.z_eleje, b.z.end());
@@ -89,14 +107,7 @@ void nyom_kiad(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const st
         n.mint = h.utolso;
         n.alap = cn.alap >= 0 ? csoport_elso(cs, cn.alap) : -1;
         n.alap_vege = cn.alap_vege;
-        if (h.utolso < 0) {
-            jelolo_urit(latott);
-            for (int x : baltomb[k])
-                if (!jelolo_jelolt(latott, x)) {
-                    jelolo_jelol(latott, x);
-                    n.indulo.push_back(x);
-                }
-        }
+        if (h.utolso < 0) n.indulo = indulo(k);
         h.utolso = k;
         // The first dependency of a walk that others went on from shows all of it, so that they can
         // name it.

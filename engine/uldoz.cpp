@@ -181,14 +181,14 @@ void cella_munka(uldozes& u, int sor, int oszlop, bool uj) {
     }
 }
 
-// Takes the dependencies as the chase reads them, and the columns' uses of them.
-void fuggosegek(uldozes& u) {
+// Takes the dependencies as the chase reads them, each side's entries once, leaving out those
+// whose left side names what no subschema holds; marks in termelt the columns a right side holds.
+void fuggosegeket_vesz(uldozes& u, std::vector<char>& termelt) {
     jelolo latott;
     jelolo_meret(latott, u.oszlopdb + 1);
-    std::vector<char> termelt((std::size_t)u.oszlopdb + 1, 0);
     for (int k = 0; k < fuggszam; ++k) {
         oldal x = baltomb[k], y = jobbtomb[k];
-        if (std::find(x.begin(), x.end(), -1) != x.end()) {
+        if (fuggoseg_kivul(x)) {
             u.kihagyott.push_back(k);
             continue;
         }
@@ -211,6 +211,12 @@ void fuggosegek(uldozes& u) {
         u.jobb.kezdet.push_back(u.jobb.elemek.size());
         u.fugg.push_back(k);
     }
+}
+
+// Takes the dependencies as the chase reads them, and the columns' uses of them.
+void fuggosegek(uldozes& u) {
+    std::vector<char> termelt((std::size_t)u.oszlopdb + 1, 0);
+    fuggosegeket_vesz(u, termelt);
     int db = (int)u.fugg.size();
     u.hkezdet.assign((std::size_t)u.oszlopdb + 2, 0);
     u.suly.assign((std::size_t)u.oszlopdb + 1, 0);

@@ -183,7 +183,7 @@ void vetulet_egesz(helyi& h) {
     halmaz x;
     for (int k = 0; k < fuggszam; ++k) {
         oldal bal = baltomb[k];
-        if (std::find(bal.begin(), bal.end(), -1) != bal.end()) continue;
+        if (fuggoseg_kivul(bal)) continue;
         x.assign(bal.begin(), bal.end());
         for (int& a : x) --a;
         std::sort(x.begin(), x.end());

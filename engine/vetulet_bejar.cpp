@@ -15,6 +15,29 @@ void vetulet_uj_kor(vetulet_tar& t) {
     }
 }
 
+namespace {
+
+// The bounds of the walks from sor in the columns' order: what leads back into the row comes no
+// later than its last column that a right side holds (utolso), and what the row leads to no
+// earlier than its first that a left side holds (elso). The walks leave out the columns past those.
+void hatarok(const vetulet_tar& t, const lista& sor, int& utolso, int& elso) {
+    utolso = -1;
+    elso = ymax;
+    for (int a : sor) {
+        if (t.jkezd[(std::size_t)a] < t.jkezd[(std::size_t)a + 1]) utolso = std::max(utolso, t.rend[(std::size_t)a]);
+        if (t.bkezd[(std::size_t)a] < t.bkezd[(std::size_t)a + 1]) elso = std::min(elso, t.rend[(std::size_t)a]);
+    }
+}
+
+// Takes attribute a into the walk's ered, unless the walk has met it.
+inline void vesz(vetulet_tar& t, std::vector<int>& ered, int a) {
+    if (t.attr_jel[(std::size_t)a] == t.jel_kor) return;
+    t.attr_jel[(std::size_t)a] = t.jel_kor;
+    ered.push_back(a);
+}
+
+}  // namespace
+
 bool vetulet_bejar(vetulet_tar& t, const lista& sor, bool elore, std::size_t hatar, std::vector<int>& ered, std::vector<int>& fuggok,
                    std::uint64_t& munka) {
     vetulet_uj_kor(t);
@@ -27,20 +50,9 @@ bool vetulet_bejar(vetulet_tar& t, const lista& sor, bool elore, std::size_t hat
         std::size_t& lepes;
         ~szamol() { munka += lepes; }
     } szamlalo{munka, lepes};
-    // What leads back into the row comes no later than its last column that a right side holds,
-    // and what the row leads to no earlier than its first that a left side holds: the walks leave
-    // out the columns past those.
-    int utolso = -1, elso = ymax;
-    for (int a : sor) {
-        if (t.jkezd[(std::size_t)a] < t.jkezd[(std::size_t)a + 1]) utolso = std::max(utolso, t.rend[(std::size_t)a]);
-        if (t.bkezd[(std::size_t)a] < t.bkezd[(std::size_t)a + 1]) elso = std::min(elso, t.rend[(std::size_t)a]);
-    }
-    auto vesz = [&](int a) {
-        if (t.attr_jel[(std::size_t)a] == t.jel_kor) return;
-        t.attr_jel[(std::size_t)a] = t.jel_kor;
-        ered.push_back(a);
-    };
-    for (int a : sor) vesz(a);
+    int utolso, elso;
+    hatarok(t, sor, utolso, elso);
+    for (int a : sor) vesz(t, ered, a);
     const std::vector<int>& kezd = elore ? t.bkezd : t.jkezd;
     const std::vector<int>& fuggoi = elore ? t.bfugg : t.jfugg;
     for (std::size_t i = 0; i < ered.size(); ++i) {
@@ -54,26 +66,22 @@ bool vetulet_bejar(vetulet_tar& t, const lista& sor, bool elore, std::size_t hat
                 // A dependency fires once its last left entry arrives.
                 if (uj) t.fugg_hiany[(std::size_t)k] = t.baldb[(std::size_t)k];
                 if (--t.fugg_hiany[(std::size_t)k] > 0) continue;
-            } else if (!uj) {
-                continue;
-            }
-            if (elore) {
                 fuggok.push_back(k);
                 lepes += jobbtomb[k].size();
                 if (lepes > hatar) return false;
                 for (int b : jobbtomb[k])
-                    if (b >= 1 && t.rend[(std::size_t)b] <= utolso) vesz(b);
-            } else {
-                // A dependency that a column the row does not lead to is on the left of never fires.
-                oldal x = baltomb[k];
-                lepes += x.size();
-                if (lepes > hatar) return false;
-                if (std::any_of(x.begin(), x.end(), [&](int b) { return t.rend[(std::size_t)b] < elso; })) continue;
-                fuggok.push_back(k);
-                for (int b : x) vesz(b);
+                    if (b >= 1 && t.rend[(std::size_t)b] <= utolso) vesz(t, ered, b);
+                continue;
             }
+            if (!uj) continue;
+            // A dependency that a column the row does not lead to is on the left of never fires.
+            oldal x = baltomb[k];
+            lepes += x.size();
+            if (lepes > hatar) return false;
+            if (std::any_of(x.begin(), x.end(), [&](int b) { return t.rend[(std::size_t)b] < elso; })) continue;
+            fuggok.push_back(k);
+            for (int b : x) vesz(t, ered, b);
         }
     }
     return true;
 }
-

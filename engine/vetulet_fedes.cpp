@@ -28,6 +28,31 @@ bool betesz(std::vector<halmaz>& l, const halmaz& x, std::uint64_t& munka) {
     return true;
 }
 
+
+// Every way of deriving the whole left side of dependency d: one set of S for each of its
+// attributes, joined, into szorzat, each kept minimal. Returns false when h's budget ran out
+// within it; szorzat may be cut short then.
+bool szoroz(helyi& h, std::size_t d, const std::vector<std::vector<halmaz>>& S, std::vector<halmaz>& szorzat) {
+    std::vector<halmaz> kovetkezo;
+    halmaz egyesit;
+    szorzat.assign(1, halmaz());
+    for (int c : h.bal[(int)d]) {
+        kovetkezo.clear();
+        for (const halmaz& p : szorzat)
+            for (const halmaz& q : S[(std::size_t)c]) {
+                // Within one dependency the sets multiply: the budget is held at each.
+                if (helyi_tullep(h)) return false;
+                egyesit.clear();
+                std::set_union(p.begin(), p.end(), q.begin(), q.end(), std::back_inserter(egyesit));
+                h.munka += egyesit.size();
+                betesz(kovetkezo, egyesit, h.munka);
+            }
+        szorzat.swap(kovetkezo);
+        if (szorzat.empty() || helyi_tullep(h)) break;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool vetulet_fedes(helyi& h, std::vector<vetulet_fugg>& ered) {
@@ -52,28 +77,12 @@ bool vetulet_fedes(helyi& h, std::vector<vetulet_fugg>& ered) {
         S[(std::size_t)a].push_back({a});
         jelez(a);
     }
-    std::vector<halmaz> szorzat, kovetkezo;
-    halmaz egyesit;
+    std::vector<halmaz> szorzat;
     while (!sor.empty()) {
         int d = sor.front();
         sor.pop_front();
         sorban[(std::size_t)d] = 0;
-        // Every way of deriving the whole left side: one set for each of its attributes, joined.
-        szorzat.assign(1, halmaz());
-        for (int c : h.bal[d]) {
-            kovetkezo.clear();
-            for (const halmaz& p : szorzat)
-                for (const halmaz& q : S[(std::size_t)c]) {
-                    // Within one dependency the sets multiply: the budget is held at each.
-                    if (helyi_tullep(h)) return false;
-                    egyesit.clear();
-                    std::set_union(p.begin(), p.end(), q.begin(), q.end(), std::back_inserter(egyesit));
-                    h.munka += egyesit.size();
-                    betesz(kovetkezo, egyesit, h.munka);
-                }
-            szorzat.swap(kovetkezo);
-            if (szorzat.empty() || helyi_tullep(h)) break;
-        }
+        if (!szoroz(h, (std::size_t)d, S, szorzat)) return false;
         int b = h.jobb[(std::size_t)d];
         if (b < h.k) {
             for (const halmaz& x : szorzat)

@@ -87,7 +87,7 @@ void vetulet_rend_epit(vetulet_tar& t) {
     std::vector<int> latott((std::size_t)ymax + 1, -1);
     for (int k = 0; k < fuggszam; ++k) {
         oldal x = baltomb[k];
-        if (std::find(x.begin(), x.end(), -1) != x.end()) continue;
+        if (fuggoseg_kivul(x)) continue;
         for (int a : x)
             if (latott[(std::size_t)a] != k) {
                 latott[(std::size_t)a] = k;

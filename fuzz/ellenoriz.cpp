@@ -184,7 +184,6 @@ std::string formak_jo(const std::string& bemenet, const futas& r) {
     return "";
 }
 
-}  // namespace
 
 // The same bytes read in the textbook notation: refused with the line and character at fault, or
 // read as a form of the tool's own that reads and checks as the run in the textbook notation does,
@@ -209,14 +208,9 @@ std::string tankonyv_jo(const std::string& bemenet, const futas& r) {
     return "";
 }
 
-std::string ellenoriz(const std::string& bemenet) {
-    futas r = fut(bemenet, false);
-    // The bound of the test's work (see engine/bejaras.h), with the tests' factor.
-    auto korlaton_belul = [] {
-        fo_e_munka m = fo_e_mennyi();
-        return (double)m.lepesek <= 8 * m.korlat;
-    };
-    if (r.ok && !korlaton_belul()) return "the test worked past its bound";
+// Checks r, a plain run of bemenet: its error or its report, its echo, and the side lists read.
+// Returns the first fault, or "".
+std::string futas_jo(const std::string& bemenet, const futas& r) {
     if (!r.ok) {
         if (r.hiba.mi != "dependency has no \"->\"" || r.hiba.fajl != "fuzz.txt" || r.hiba.szovegsor < 1)
             return "unexpected error: " + r.hiba.mi;
@@ -242,8 +236,12 @@ std::string ellenoriz(const std::string& bemenet) {
     }
     if (r.ok && fuggszam <= 40 && xmax <= 20 && ymax <= 60 && r.orzo != egyszeru_megorzi())
         return "verdict differs from the plain test";
-    // The operations on the lists read, against their plain forms, on the same markers call after
-    // call.
+    return "";
+}
+
+// Checks the operations on the lists read against their plain forms, on the same markers call
+// after call. Returns the first fault, or "".
+std::string listak_jok() {
     int n = std::min(fuggszam, 12);
     jelolo abenne, benne;
     for (int k = 0; k < n; ++k) {
@@ -262,17 +260,31 @@ std::string ellenoriz(const std::string& bemenet) {
         if (!egyszeru_reszhalmaza(ered, egesz) || !egyszeru_reszhalmaza(egesz, ered)) return "lezar differs from the plain closure";
         if (std::set<int>(ered.begin(), ered.end()).size() != ered.size()) return "lezar repeats an entry";
     }
+    return "";
+}
+
+// Whether the last test worked within its bound (see engine/bejaras.h), with the tests' factor.
+bool korlaton_belul() {
+    fo_e_munka m = fo_e_mennyi();
+    return (double)m.lepesek <= 8 * m.korlat;
+}
+
+}  // namespace
+
+std::string ellenoriz(const std::string& bemenet) {
+    futas r = fut(bemenet, false);
+    if (r.ok && !korlaton_belul()) return "the test worked past its bound";
+    std::string hiba = futas_jo(bemenet, r);
+    if (hiba.empty()) hiba = listak_jok();
+    if (!hiba.empty()) return hiba;
     // A second run of the same bytes, explained: its echo and report are those of the first.
     futas masodik = fut(bemenet, true);
     if (masodik.ok && !korlaton_belul()) return "the explained test worked past its bound";
     if (masodik.ok != r.ok || masodik.echo != r.echo || masodik.hiba.mi != r.hiba.mi || masodik.hiba.szovegsor != r.hiba.szovegsor ||
         masodik.jelentes != r.jelentes)
         return "an explained run of the same bytes differs";
-    if (r.ok) {
-        std::string hiba = magyarazat_jo(masodik.magyarazat, r.orzo);
-        if (!hiba.empty()) return hiba;
-    }
-    std::string hiba = dokumentum_jo(bemenet, r);
+    if (r.ok) hiba = magyarazat_jo(masodik.magyarazat, r.orzo);
+    if (hiba.empty()) hiba = dokumentum_jo(bemenet, r);
     if (hiba.empty()) hiba = formak_jo(bemenet, r);
     return hiba.empty() ? tankonyv_jo(bemenet, r) : hiba;
 }

@@ -16,6 +16,15 @@ extern unsigned long fuggvaltozas;  // changes of the dependency list so far: bu
 // Returns l as a side to read.
 oldal fuggoseg_nezet(const lista& l);
 
+// Returns whether side x names what no subschema holds (-1). A dependency whose left side does
+// is left out of the analyses beyond the preservation test, and such a name is dropped from a
+// right side.
+inline bool fuggoseg_kivul(oldal x) {
+    for (int a : x)
+        if (a == -1) return true;
+    return false;
+}
+
 // Returns where the arrow of the dependency line szovegsor begins: its first "-" before the last byte;
 // npos when there is none.
 std::size_t fuggoseg_nyil(std::string_view szovegsor);

@@ -223,11 +223,9 @@ long karakterek(const std::string& s) {
     return n;
 }
 
-}  // namespace
-
-bool tankonyv_olvas(const std::string& bemenet, const std::string& nev, std::string& sajat, hibajel& hiba) {
-    olvasas o{nev, hiba, {}, {}, {}, {}, 0};
-    std::string_view adat(bemenet);
+// Reads bemenet's lines into o: each subschema's and each dependency's lists of names. Returns
+// false, with the reason in o's hiba, at the first line that is none.
+bool sorokat_olvas(olvasas& o, std::string_view adat) {
     // A byte order mark before the first line is not part of it.
     std::size_t hely = adat.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     bool fuggosegek = false;
@@ -252,6 +250,12 @@ bool tankonyv_olvas(const std::string& bemenet, const std::string& nev, std::str
             if (!fugg_olvas(o, hol, hossz)) return false;
         }
     }
+    return true;
+}
+
+// Makes of o's lists the names each holds, in listak: several capitals read as one name or one a
+// letter. Returns false, with the reason in hiba, when they can be read both ways.
+bool listakat_ad(const olvasas& o, const std::string& nev, hibajel& hiba, std::vector<std::vector<std::string>>& listak) {
     // Several capitals are one letter a name when no name of the input is longer than a letter;
     // otherwise one name. They are read two ways when written beside other names in a list with
     // all names one letter, or when alone and each of their letters is a name elsewhere.
@@ -263,7 +267,7 @@ bool tankonyv_olvas(const std::string& bemenet, const std::string& nev, std::str
         if (n > 1 && !ragasztott(w)) hosszu = true;
         if (ragasztott(w) && o.hossz[(std::size_t)w.lista] > 1) felsorolt.insert(w.szoveg);
     }
-    std::vector<std::vector<std::string>> listak(o.hossz.size());
+    listak.assign(o.hossz.size(), {});
     for (const szo& w : o.szavak) {
         auto& l = listak[(std::size_t)w.lista];
         if (!ragasztott(w)) {
@@ -287,6 +291,11 @@ bool tankonyv_olvas(const std::string& bemenet, const std::string& nev, std::str
         else
             l.push_back(w.szoveg);
     }
+    return true;
+}
+
+// Writes o's lines, their lists' names in listak, in the tool's own notation into sajat.
+void sajatot_ir(const olvasas& o, const std::vector<std::vector<std::string>>& listak, std::string& sajat) {
     auto ir = [&](const std::vector<std::string>& l) {
         for (std::size_t i = 0; i < l.size(); ++i) sajat += (i ? "," : "") + l[i];
     };
@@ -305,8 +314,12 @@ bool tankonyv_olvas(const std::string& bemenet, const std::string& nev, std::str
         sajat += '\n';
     }
     if (elso_fugg) sajat += '\n';
-    // The tool's notation takes the first "-" of a dependency line for its arrow, so no name on a
-    // left side may hold one, and no name at all a comma.
+}
+
+// Returns false, with the reason in hiba, when a name of o cannot be written in the tool's own
+// notation: it takes the first "-" of a dependency line for its arrow, so no name on a left side
+// may hold one, and no name at all a comma.
+bool irhato(const olvasas& o, const std::string& nev, hibajel& hiba) {
     std::vector<char> bal((std::size_t)o.hossz.size(), 0);
     for (const tsor& t : o.sorok)
         if (t.fugg) bal[(std::size_t)t.bal] = 1;
@@ -322,4 +335,14 @@ bool tankonyv_olvas(const std::string& bemenet, const std::string& nev, std::str
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool tankonyv_olvas(const std::string& bemenet, const std::string& nev, std::string& sajat, hibajel& hiba) {
+    olvasas o{nev, hiba, {}, {}, {}, {}, 0};
+    std::vector<std::vector<std::string>> listak;
+    if (!sorokat_olvas(o, bemenet) || !listakat_ad(o, nev, hiba, listak)) return false;
+    sajatot_ir(o, listak, sajat);
+    return irhato(o, nev, hiba);
 }
