@@ -13,6 +13,7 @@
 #include "driver/kocka.h"
 #include "driver/kotegsor.h"
 #include "driver/mutat.h"
+#include "driver/szoveg.h"
 #include "driver/uzenet.h"
 #include "driver/veszteseg.h"
 #include "engine/fo_e.h"
@@ -148,20 +149,8 @@ void feladat_kulcs(std::ostream& konzol, const feladat& e) {
         if (m.megorzott) return;
         lista z = m.z;
         std::sort(z.begin(), z.end());
-        std::string sor = "  dependency " + std::to_string(k + 1) + ": ";
-        auto nevei = [&](oldal o) {
-            bool elso = true;
-            for (int a : o) {
-                sor += (elso ? "" : ", ") + mutat_szo(tabla_cella(0, a));
-                elso = false;
-            }
-        };
-        nevei(baltomb[k]);
-        sor += " -> ";
-        nevei(jobbtomb[k]);
-        sor += ", Z = {";
-        for (std::size_t i = 0; i < z.size(); ++i) sor += (i ? ", " : "") + mutat_szo(tabla_cella(0, z[i]));
-        elvesztek.push_back(sor + "}");
+        elvesztek.push_back("  dependency " + std::to_string(k + 1) + ": " + szoveg_nevek(baltomb[k]) + " -> " + szoveg_nevek(jobbtomb[k]) +
+                            ", Z = " + szoveg_halmaz(z));
     }, false, true);
     konzol << "verdict: " << (elvesztek.empty() ? "függőségőrző (preserving)" : "nem függőségőrző (not preserving)") << '\n';
     konzol << "lost dependencies with the Z the test ended with: " << (elvesztek.empty() ? "none" : std::to_string(elvesztek.size())) << '\n';

@@ -5,18 +5,17 @@
 #include <algorithm>
 
 #include "driver/mutat.h"
+#include "driver/szoveg.h"
 #include "driver/veszteseg.h"
 #include "model/fuggoseg.h"
 #include "model/tabla.h"
 
 namespace {
 
-std::string nev(const helyi& g, int a) { return mutat_szo(tabla_cella(0, g.oszlop[(std::size_t)a])); }
+std::string nev(const helyi& g, int a) { return szoveg_nev(g.oszlop[(std::size_t)a]); }
 
 std::string nevek(const helyi& g, const halmaz& x) {
-    std::string ki;
-    for (std::size_t i = 0; i < x.size(); ++i) ki += (i ? ", " : "") + nev(g, x[i]);
-    return ki;
+    return szoveg_felsorol(x, [&](int a) { return nev(g, a); });
 }
 
 std::string kulcs_szo(const helyi& g, const halmaz& x) { return "{" + nevek(g, x) + "}"; }
@@ -135,8 +134,7 @@ void formak_ir(std::ostream& konzol, bool magyaraz, std::vector<sema>* semak, st
     for (int sor = 1; sor < xmax; ++sor) {
         sema_vizsgal(t, sor, s);
         // From the table, as the schema examined is empty when its own dependencies were not found.
-        std::string sora;
-        for (int c : tabla.sorok[sor]) sora += (sora.empty() ? "" : ", ") + mutat_szo(tabla_cella(0, c));
+        std::string sora = szoveg_nevek(tabla.sorok[sor]);
         konzol << "subschema " << sor << ": " << sora << '\n';
         if (magyaraz) {
             if (!s.fedes) konzol << "  its own dependencies: " << formak_nem_dontott() << '\n';

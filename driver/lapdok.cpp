@@ -10,6 +10,7 @@
 #include "driver/magyarazat.h"
 #include "driver/mutat.h"
 #include "driver/sorolo.h"
+#include "driver/szoveg.h"
 #include "driver/veszteseg.h"
 #include "engine/fo_e.h"
 #include "engine/jelolo.h"
@@ -48,13 +49,6 @@ void fejlec_ir(dokiro& ki, bool formak, const lapdok_korlat& lap) {
     ki << "]";
 }
 
-// The names of a dependency's side, as the explanation writes them.
-std::string oldal_szovege(const lista& oldal) {
-    std::string ki;
-    for (std::size_t i = 0; i < oldal.size(); ++i) ki += (i ? ", " : "") + mutat_szo(tabla_cella(0, oldal[i]));
-    return ki;
-}
-
 // Writes the Z of a lost dependency's walk, m, for the example that the page draws: Z's numbers
 // and text, whether it holds the names in no subschema (-1), and the example's columns after the
 // schema's, the dependency's names in no subschema, bal_kivul on its left and jobb_kivul on its right.
@@ -83,9 +77,9 @@ void elveszett_ir(dokiro& ki, int k, const nyom& m, const nevsor& n, bool negyes
     if (negyes) {
         bal_kivul = sorolo_kivuliek(n.bal);
         jobb_kivul = sorolo_kivuliek(n.jobb);
-        oldalak = magyarazat_nevsor(n.bal) + " -> " + magyarazat_nevsor(n.jobb);
+        oldalak = szoveg_szavak(n.bal) + " -> " + szoveg_szavak(n.jobb);
     } else {
-        oldalak = oldal_szovege(baltomb[k]) + " -> " + oldal_szovege(jobbtomb[k]);
+        oldalak = szoveg_nevek(baltomb[k]) + " -> " + szoveg_nevek(jobbtomb[k]);
     }
     ki << (elso ? "" : ",") << "{\"number\":" << k + 1 << ",\"text\":" << dokiro_szoveg(oldalak)
        << ",\"never_reached\":" << dokiro_szoveg(magyarazat_halmaz(m.hianyzo, jobb_kivul));

@@ -10,6 +10,7 @@
 #include "driver/mutat.h"
 #include "driver/pelda.h"
 #include "driver/sorolo.h"
+#include "driver/szoveg.h"
 #include "engine/fo_e.h"
 #include "model/fuggoseg.h"
 #include "model/olvaso.h"
@@ -25,18 +26,12 @@ std::string magyarazat_halmaz(const lista& l, const std::vector<std::string>& ne
     };
     for (int x : l) {
         if (x >= 1) {
-            tesz(mutat_szo(tabla_cella(0, x)));
+            tesz(szoveg_nev(x));
             continue;
         }
         for (const std::string& n : negy) tesz(mutat_szo(n));
     }
     return ki + "}";
-}
-
-std::string magyarazat_nevsor(const std::vector<std::string>& nevek) {
-    std::string ki;
-    for (std::size_t i = 0; i < nevek.size(); ++i) ki += (i ? ", " : "") + mutat_szo(nevek[i]);
-    return ki;
 }
 
 namespace {
@@ -110,8 +105,8 @@ void lepes_ir(std::ostream& konzol, const lepes& l) {
 void fuggoseg_ir(std::ostream& konzol, int k, const nevsor& n, const nyom& m, bool peldaval) {
     std::vector<std::string> bal_kivul = sorolo_kivuliek(n.bal), jobb_kivul = sorolo_kivuliek(n.jobb);
     konzol << '\n'
-           << "dependency " << k + 1 << (m.megorzott ? ": preserved: " : ": not preserved: ") << magyarazat_nevsor(n.bal)
-           << " -> " << magyarazat_nevsor(n.jobb) << '\n';
+           << "dependency " << k + 1 << (m.megorzott ? ": preserved: " : ": not preserved: ") << szoveg_szavak(n.bal)
+           << " -> " << szoveg_szavak(n.jobb) << '\n';
     if (m.mint >= 0)
         konzol << "  Z goes on from dependency " << m.mint + 1 << ", which has the same left side"
                << (m.lepesek.empty() && m.megorzott ? ", and holds the right side already\n" : "\n");
@@ -123,13 +118,13 @@ void fuggoseg_ir(std::ostream& konzol, int k, const nevsor& n, const nyom& m, bo
                << (m.alap_vege ? " reaches, whose left side is part of this one\n" : " reached, whose left side is part of this one\n");
     for (const lepes& l : m.lepesek) lepes_ir(konzol, l);
     if (!m.tovabb.empty()) {
-        konzol << "  the walk goes on to its end, for the dependencies whose left side holds " << magyarazat_nevsor(n.bal) << ":\n";
+        konzol << "  the walk goes on to its end, for the dependencies whose left side holds " << szoveg_szavak(n.bal) << ":\n";
         for (const lepes& l : m.tovabb) lepes_ir(konzol, l);
     }
     // A right side in no subschema is reached only as the -1 that the left side starts Z with.
     if (m.megorzott && !jobb_kivul.empty())
-        konzol << "  in no subschema, so counted as -1: " << magyarazat_nevsor(jobb_kivul) << " of the right side, which Z holds as "
-               << magyarazat_nevsor(bal_kivul) << " of the left side\n";
+        konzol << "  in no subschema, so counted as -1: " << szoveg_szavak(jobb_kivul) << " of the right side, which Z holds as "
+               << szoveg_szavak(bal_kivul) << " of the left side\n";
     if (m.megorzott) return;
     std::vector<std::string> kivul = bal_kivul;
     for (const std::string& nev : jobb_kivul)

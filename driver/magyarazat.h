@@ -18,5 +18,3 @@ void magyarazat_ir(std::ostream& konzol, bool peldaval = false);
 // subschema of the side that gave it), every name as the explanation shows it.
 std::string magyarazat_halmaz(const lista& l, const std::vector<std::string>& negy);
 
-// Returns nevek as the explanation lists them: "A, B".
-std::string magyarazat_nevsor(const std::vector<std::string>& nevek);

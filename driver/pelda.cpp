@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "driver/mutat.h"
+#include "driver/szoveg.h"
 #include "engine/jelolo.h"
 #include "engine/lezar.h"
 #include "model/fuggoseg.h"
@@ -12,11 +13,7 @@
 
 namespace {
 
-std::string halmaza(const lista& l) {
-    std::string ki = "{";
-    for (std::size_t i = 0; i < l.size(); ++i) ki += (i ? ", " : "") + mutat_szo(tabla_cella(0, l[i]));
-    return ki + "}";
-}
+std::string halmaza(const lista& l) { return szoveg_halmaz(l); }
 
 // Writes cells as a table: a label column, then columns as wide as their widest cell.
 void tablazat_ir(std::ostream& konzol, const std::vector<std::vector<std::string>>& cellak) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "driver/mutat.h"
+#include "driver/szoveg.h"
 #include "driver/pelda.h"
 #include "engine/sorindex.h"
 #include "engine/uldoz.h"
@@ -15,15 +16,10 @@ namespace {
 
 std::string szamok(const std::vector<int>& fuggok) {
     std::string ki = fuggok.size() == 1 ? "dependency " : "dependencies ";
-    for (std::size_t i = 0; i < fuggok.size(); ++i) ki += (i ? ", " : "") + std::to_string(fuggok[i] + 1);
-    return ki;
+    return ki + szoveg_felsorol(fuggok, [](int k) { return std::to_string(k + 1); });
 }
 
-std::string nevei(oldal l) {
-    std::string ki;
-    for (const int* p = l.begin(); p != l.end(); ++p) ki += (p == l.begin() ? "" : ", ") + mutat_szo(tabla_cella(0, *p));
-    return ki;
-}
+std::string nevei(oldal l) { return szoveg_nevek(l); }
 
 // Writes the tableau whole: where u stands, or with kezdet as it starts.
 void tablo_ir(std::ostream& konzol, const uldozes& u, bool kezdet) {
