@@ -24,9 +24,9 @@ lista sorozat(int tol, int n) {
 // A table whose only subschema holds the attributes 1..2n.
 void tabla_n(int n) {
     torol();
-    std::string sor;
-    for (int i = 1; i <= 2 * n; ++i) sor += (i > 1 ? ",a" : "a") + std::to_string(i);
-    olvaso_memoriabol(f, sor + "\n\n");
+    std::string szovegsor;
+    for (int i = 1; i <= 2 * n; ++i) szovegsor += (i > 1 ? ",a" : "a") + std::to_string(i);
+    olvaso_memoriabol(f, szovegsor + "\n\n");
     hibajel hiba;
     feltolt(hiba);
 }

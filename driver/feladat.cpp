@@ -140,7 +140,7 @@ feladat feladat_keszit(const feladat_kert& kert, std::uint64_t mag) {
     return e;
 }
 
-void feladat_kulcs(std::ostream& konzol, const feladat& e) {
+void feladat_megoldas(std::ostream& konzol, const feladat& e) {
     // What the file holds: one attribute leaves no dependency to draw.
     konzol << "exercise: seed " << e.mag << ", draw " << e.proba << ": " << ymax - 1 << " attributes, " << xmax - 1
            << " subschemas, " << fuggszam << " dependencies\n";
@@ -154,7 +154,7 @@ void feladat_kulcs(std::ostream& konzol, const feladat& e) {
     }, false, true);
     konzol << "verdict: " << (elvesztek.empty() ? "függőségőrző (preserving)" : "nem függőségőrző (not preserving)") << '\n';
     konzol << "lost dependencies with the Z the test ended with: " << (elvesztek.empty() ? "none" : std::to_string(elvesztek.size())) << '\n';
-    for (const auto& sor : elvesztek) konzol << sor << '\n';
+    for (const auto& szovegsor : elvesztek) konzol << szovegsor << '\n';
     veszteseg_ir(konzol, false);
     formak_ir(konzol, false);
 }
@@ -190,7 +190,7 @@ int feladat_fut(const feladat_kert& kert, const std::string& nev) {
         uzenet_jelez(hiba);
         return 1;
     }
-    feladat_kulcs(std::cout, e);
+    feladat_megoldas(std::cout, e);
     std::cout.flush();
     return 0;
 }

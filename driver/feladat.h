@@ -51,7 +51,7 @@ feladat feladat_keszit(const feladat_kert& kert, std::uint64_t mag);
 // Writes the answer key of the exercise loaded and tested, e, to konzol: the seed and sizes, the
 // verdict, each lost dependency with its Z, the lossless join, and each subschema's keys and
 // normal form as --lossless and --normal-forms show them.
-void feladat_kulcs(std::ostream& konzol, const feladat& e);
+void feladat_megoldas(std::ostream& konzol, const feladat& e);
 
 // Returns what is said when no exercise drawn from seed mag has what kert asks for.
 hibajel feladat_hiany(const feladat_kert& kert, std::uint64_t mag);

@@ -70,10 +70,10 @@ void eredet_ir(std::ostream& konzol, const sema& s) {
     for (std::size_t i = 0; i < std::min(k.lista.size(), formak_legfeljebb); ++i) {
         const kulcs_eredet& e = k.eredet[i];
         konzol << "    " << kulcs_szo(s.g, k.lista[i]) << ": ";
-        if (e.mod == kulcs_mod::mag)
+        if (e.mod == kulcs_mod::mindben)
             konzol << "no dependency gives these, and they give every other attribute, so every key holds them: the only key\n";
         else if (e.mod == kulcs_mod::szukit)
-            konzol << "the attributes that no dependency gives (" << (k.mag.empty() ? "none" : nevek(s.g, k.mag))
+            konzol << "the attributes that no dependency gives (" << (k.mindben.empty() ? "none" : nevek(s.g, k.mindben))
                    << "), with those that some left side holds and they do not give, less each one that is not needed\n";
         else
             konzol << "from key " << kulcs_szo(s.g, k.lista[(std::size_t)e.kulcs]) << " and "

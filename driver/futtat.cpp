@@ -26,7 +26,7 @@ namespace {
 
 // Whether the run writes the batch's row in place of the echo and the rest; the batch's JSON
 // line is the document --json writes.
-bool sor(const kapcsolok& k) { return k.koteg && !k.json; }
+bool csak_kotegsor(const kapcsolok& k) { return k.koteg && !k.json; }
 
 // Where konzol stands in what it has written; 0 when it cannot tell.
 std::size_t hol(std::ostream& konzol) {
@@ -38,12 +38,12 @@ std::size_t hol(std::ostream& konzol) {
 // --json has made already. Returns false, with the reason in e.hiba, when it does not fit in memory.
 bool utana(const kapcsolok& k, std::ostream& konzol, futas_eredmeny& e, bool adat) {
     try {
-        if (k.json || sor(k)) {
+        if (k.json || csak_kotegsor(k)) {
             konzol << e.dokumentum << std::flush;
             if (!adat) std::string().swap(e.dokumentum);
             return true;
         }
-        if (k.magyaraz) magyarazat_ir(konzol, k.veszteseg);
+        if (k.magyaraz) magyarazat_ir(konzol, k.veszteseg, adat && k.lapnak ? &e.fejlecek : nullptr);
     } catch (const std::bad_alloc&) {
         e.hiba = {uzenet_memoria_magyarazat, input, 0, ""};
         return false;
@@ -52,6 +52,7 @@ bool utana(const kapcsolok& k, std::ostream& konzol, futas_eredmeny& e, bool ada
     lapdok_korlat lap;
     lap.olvasas_vege = e.olvasas_vege;
     lap.visszhang_vege = e.visszhang_vege;
+    lap.fejlecek = &e.fejlecek;
     std::vector<sema> semak;
     if (adat && k.lapnak) lap.semak = &semak;
     try {
@@ -63,8 +64,8 @@ bool utana(const kapcsolok& k, std::ostream& konzol, futas_eredmeny& e, bool ada
     }
     // A document that only the caller wants fails nothing that the console would not.
     try {
-        if (adat && !sor(k) && k.lapnak) lapdok_keszit(e.dokumentum, k.veszteseg, k.formak, lap);
-        else if (adat && !sor(k)) dokumentum_keszit(e.dokumentum, k.veszteseg, k.formak);
+        if (adat && !csak_kotegsor(k) && k.lapnak) lapdok_keszit(e.dokumentum, k.veszteseg, k.formak, lap);
+        else if (adat && !csak_kotegsor(k)) dokumentum_keszit(e.dokumentum, k.veszteseg, k.formak);
     } catch (const std::bad_alloc&) {
         std::string().swap(e.dokumentum);
     }
@@ -87,9 +88,9 @@ void tankonyv_mutat(std::ostream& konzol, const std::string& sajat) {
 // Reads the dependencies and tests them: for a document, once, as the document is made. Returns
 // false, with the reason in hiba, when they cannot be read or tested.
 bool teszt(const kapcsolok& k, std::ostream& konzol, bool& orzo, futas_eredmeny& e, hibajel& hiba) {
-    if (!k.json && !sor(k)) return fo_e(konzol, orzo, hiba);
+    if (!k.json && !csak_kotegsor(k)) return fo_e(konzol, orzo, hiba);
     try {
-        if (sor(k)) {
+        if (csak_kotegsor(k)) {
             kotegsor s;
             if (!kotegsor_szamol(s, k.veszteseg, k.formak, hiba)) return false;
             orzo = s.orzo;
@@ -114,7 +115,7 @@ namespace {
 bool fut(std::string bemenet, const kapcsolok& k, std::ostream& konzol, const futtat_jelentes& kiir, bool adat, futas_eredmeny& e) {
     konzol_semmi semmi;
     std::ostream csendes(&semmi);
-    std::ostream& visszhang = k.json || sor(k) ? csendes : konzol;
+    std::ostream& visszhang = k.json || csak_kotegsor(k) ? csendes : konzol;
     bool orzo = false;
     // Read in a textbook's notation, the input is checked in the tool's own form; the report still
     // copies the input's own bytes.
@@ -125,10 +126,11 @@ bool fut(std::string bemenet, const kapcsolok& k, std::ostream& konzol, const fu
             if (!tankonyv_olvas(bemenet, input, sajat, e.hiba)) return false;
             eredeti.swap(bemenet);
             bemenet.swap(sajat);
-            if (k.magyaraz && !k.json && !sor(k)) tankonyv_mutat(konzol, bemenet);
+            if (k.magyaraz && !k.json && !csak_kotegsor(k)) tankonyv_mutat(konzol, bemenet);
             if (k.lapnak) e.olvasas_vege = hol(konzol);
         }
         if (!allapot_tolt(std::move(bemenet), e.hiba) || !teszt(k, visszhang, orzo, e, e.hiba)) return false;
+        e.verdikt = orzo;
         if (k.lapnak) e.visszhang_vege = hol(konzol);
     } catch (const std::bad_alloc&) {
         e.hiba = {uzenet_memoria_olvasas, input, 0, ""};

@@ -6,6 +6,8 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "driver/kapcsolok.h"
 #include "model/hibajel.h"
@@ -15,10 +17,14 @@ struct futas_eredmeny {
     int allapot = 0;         // the exit status: 0 for a completed run, whatever its verdict; 1 when it could not complete
     std::string jelentes;    // the report's bytes, unless kiir took them; empty when the run could not complete
     std::string dokumentum;  // with adat: the result as the JSON document that --json writes, or the row
+    int verdikt = -1;        // 1 when the dependencies are preserved, 0 when not, -1 when they were not tested
     hibajel hiba;            // with status 1: what went wrong, as jelez was told
     // For the page: where in the console's bytes the input as read in a textbook's notation ends,
     // and where the echo ends; 0 when the console cannot tell where it stands.
     std::size_t olvasas_vege = 0, visszhang_vege = 0;
+    // For the page: where in the console's bytes the explanation's heading of each lost dependency
+    // starts, as (dependency, place).
+    std::vector<std::pair<int, std::size_t>> fejlecek;
 };
 
 // Hands the report's bytes over, before anything after the echo is written; it may take them.

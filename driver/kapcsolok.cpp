@@ -153,17 +153,17 @@ bool kapcsolo_szovegbol(const std::string& szoveg, unsigned hol, kapcsolok& k, s
     while (eleje < szoveg.size()) {
         std::size_t vege = szoveg.find('\n', eleje);
         if (vege == std::string::npos) vege = szoveg.size();
-        std::string sor = szoveg.substr(eleje, vege - eleje);
+        std::string szovegsor = szoveg.substr(eleje, vege - eleje);
         eleje = vege + 1;
-        if (sor.empty()) continue;
-        std::size_t egyenlo = sor.find('=');
-        std::string nev = sor.substr(0, egyenlo);
+        if (szovegsor.empty()) continue;
+        std::size_t egyenlo = szovegsor.find('=');
+        std::string nev = szovegsor.substr(0, egyenlo);
         const kapcsolo* o = kapcsolo_keres(nev);
         if (!o || !(o->hol & hol) || (o->ertek == kapcsolo_ertek::nincs) != (egyenlo == std::string::npos)) {
-            hiba = "unknown option '--" + mutat_nev(sor) + "'";
+            hiba = "unknown option '--" + mutat_nev(szovegsor) + "'";
             return false;
         }
-        std::string ertek = egyenlo == std::string::npos ? "" : sor.substr(egyenlo + 1);
+        std::string ertek = egyenlo == std::string::npos ? "" : szovegsor.substr(egyenlo + 1);
         if (!kapcsolo_beallit(*o, k, egyenlo == std::string::npos ? nullptr : ertek.c_str(), hiba)) return false;
     }
     return true;

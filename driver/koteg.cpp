@@ -102,10 +102,10 @@ int jelentesnevek(const std::vector<tetel>& tetelek, const std::string& mappa) {
     std::map<fajl_azonosito, const std::string*> bemenet;
     fajl_azonosito a;
     for (const tetel& t : tetelek)
-        if (!t.hibakod && fajl_kulcs(t.nev, a)) bemenet.emplace(a, &t.nev);
+        if (!t.hibakod && fajl_azonositja(t.nev, a)) bemenet.emplace(a, &t.nev);
     for (const tetel& t : tetelek) {
         std::string j = jelentesnev(mappa, t.nev);
-        auto hol = t.hibakod || !fajl_kulcs(j, a) ? bemenet.end() : bemenet.find(a);
+        auto hol = t.hibakod || !fajl_azonositja(j, a) ? bemenet.end() : bemenet.find(a);
         if (hol != bemenet.end()) {
             uzenet_jelez({uzenet_felulirna, "", 0, "'" + mutat_nev(j) + "' is '" + mutat_nev(*hol->second) + "'", false});
             return 1;
@@ -125,10 +125,10 @@ struct halado {
         auto pillanat = std::chrono::steady_clock::now();
         if (kesz && pillanat - utolso < std::chrono::milliseconds(100)) return;
         utolso = pillanat;
-        std::string sor = "dpcheck: " + std::to_string(kesz) + " of " + std::to_string(mind) + " done: " + mutat_nev(nev);
-        if (sor.size() > 78) sor = sor.substr(0, 75) + "...";
-        std::string ki = "\r" + sor + std::string(hossz > sor.size() ? hossz - sor.size() : 0, ' ');
-        hossz = sor.size();
+        std::string szovegsor = "dpcheck: " + std::to_string(kesz) + " of " + std::to_string(mind) + " done: " + mutat_nev(nev);
+        if (szovegsor.size() > 78) szovegsor = szovegsor.substr(0, 75) + "...";
+        std::string ki = "\r" + szovegsor + std::string(hossz > szovegsor.size() ? hossz - szovegsor.size() : 0, ' ');
+        hossz = szovegsor.size();
         std::fputs(ki.c_str(), stderr);
         std::fflush(stderr);
     }

@@ -70,8 +70,9 @@ void pelda_ir(dokiro& ki, const nyom& m, const std::vector<std::string>& bal_kiv
 }
 
 // Writes lost dependency k, its walk m and its names n (read again from its line when negyes, as
-// a name in no subschema is -1 in the sides), as the page draws it; with rajzolt its example's Z too.
-void elveszett_ir(dokiro& ki, int k, const nyom& m, const nevsor& n, bool negyes, bool rajzolt, bool elso) {
+// a name in no subschema is -1 in the sides), as the page draws it, with where its heading starts
+// in the console's bytes when it was explained (hol, else 0); with rajzolt its example's Z too.
+void elveszett_ir(dokiro& ki, int k, const nyom& m, const nevsor& n, bool negyes, bool rajzolt, bool elso, std::size_t hol) {
     std::vector<std::string> bal_kivul, jobb_kivul;
     std::string oldalak;
     if (negyes) {
@@ -83,6 +84,7 @@ void elveszett_ir(dokiro& ki, int k, const nyom& m, const nevsor& n, bool negyes
     }
     ki << (elso ? "" : ",") << "{\"number\":" << k + 1 << ",\"text\":" << dokiro_szoveg(oldalak)
        << ",\"never_reached\":" << dokiro_szoveg(magyarazat_halmaz(m.hianyzo, jobb_kivul));
+    if (hol) ki << ",\"explanation_at\":" << (long long)hol;
     if (rajzolt) pelda_ir(ki, m, bal_kivul, jobb_kivul);
     ki << "}";
 }
@@ -101,6 +103,12 @@ bool fuggosegek_ir(dokiro& ki, const lapdok_korlat& lap) {
     std::size_t elveszett = 0;
     jelolo jeloltek;
     jelolo_meret(jeloltek, ymax);
+    std::size_t fejlec = 0;  // the next heading of lap.fejlecek
+    auto hol = [&](int k) {
+        const auto* f = lap.fejlecek;
+        while (f && fejlec < f->size() && (*f)[fejlec].first < k) ++fejlec;
+        return f && fejlec < f->size() && (*f)[fejlec].first == k ? (*f)[fejlec].second : 0;
+    };
     fo_e_magyaraz([&](int k, const nyom& m) {
         nevsor n;
         if (negyes) n = sorolo_kovetkezo(sorok);
@@ -108,7 +116,7 @@ bool fuggosegek_ir(dokiro& ki, const lapdok_korlat& lap) {
         for (const auto* oldal : {&baltomb, &jobbtomb})
             for (int x : (*oldal)[k])
                 if (x >= 1) jelolo_jelol(jeloltek, x);
-        if (elveszett++ < lap.lista) elveszett_ir(ki, k, m, n, negyes, rajzolt, elveszett == 1);
+        if (elveszett++ < lap.lista) elveszett_ir(ki, k, m, n, negyes, rajzolt, elveszett == 1, hol(k));
     }, false, rajzolt);
     ki << "],\"lost_count\":" << (long long)elveszett;
     if (rajzolt) {

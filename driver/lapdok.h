@@ -20,6 +20,9 @@ struct lapdok_korlat {
     // Where in the console's bytes the input as read in a textbook's notation and the echo end
     // (see futas_eredmeny), which the page splits them at.
     std::size_t olvasas_vege = 0, visszhang_vege = 0;
+    // Where in the console's bytes the explanation's heading of each lost dependency starts, as
+    // (dependency, place), in the dependencies' order; none when not explained.
+    const std::vector<std::pair<int, std::size_t>>* fejlecek = nullptr;
 };
 
 // Makes in dokumentum the page's document for the input loaded and its dependencies read, on one

@@ -162,7 +162,7 @@ void osszegzes_ir(std::ostream& konzol, const std::vector<int>& elvesztek) {
 
 }  // namespace
 
-void magyarazat_ir(std::ostream& konzol, bool peldaval) {
+void magyarazat_ir(std::ostream& konzol, bool peldaval, std::vector<std::pair<int, std::size_t>>* fejlecek) {
     konzol << '\n';
     bool idezett = szamok_ir(konzol);
     idezett = kivulallok_ir(konzol) || idezett;
@@ -175,6 +175,9 @@ void magyarazat_ir(std::ostream& konzol, bool peldaval) {
     // The examples are drawn whole, from each lost dependency's Z, only for a small input.
     bool zvel = peldaval && ymax - 1 <= pelda_legfeljebb && xmax - 1 <= pelda_legfeljebb;
     fo_e_magyaraz([&](int k, const nyom& m) {
+        // The heading follows an empty line.
+        std::streamoff hol = fejlecek && !m.megorzott ? std::streamoff(konzol.tellp()) : std::streamoff(-1);
+        if (hol >= 0) fejlecek->push_back({k, (std::size_t)hol + 1});
         fuggoseg_ir(konzol, k, sorolo_kovetkezo(s), m, peldaval);
         if (!m.megorzott) elvesztek.push_back(k + 1);
     }, true, zvel);

@@ -55,8 +55,8 @@ const char* const uzenet_feladat = "cannot write exercise file";
 const char* const uzenet_nincs_feladat = "no exercise has what --want asks for";
 
 std::string uzenet_szoveg(const hibajel& hiba) {
-    if (hiba.szovegsor > 0)
-        return mutat_nev(hiba.fajl) + ":" + std::to_string(hiba.szovegsor) + (hiba.oszlop > 0 ? ":" + std::to_string(hiba.oszlop) : "") +
+    if (hiba.sorszam > 0)
+        return mutat_nev(hiba.fajl) + ":" + std::to_string(hiba.sorszam) + (hiba.oszlop > 0 ? ":" + std::to_string(hiba.oszlop) : "") +
                ": " + hiba.mi;
     std::string szoveg = hiba.mi;
     if (hiba.nevez) szoveg += " '" + mutat_nev(hiba.fajl) + "'";

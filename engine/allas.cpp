@@ -15,82 +15,82 @@ std::uint64_t kever(std::uint64_t k) {
     return k ^ (k >> 29);
 }
 
-// The slot of kulcs, or the free slot that ends its probe.
-std::size_t rekesze(const allas& a, std::uint64_t kulcs) {
-    return rekesz_keres(a.kulcsok.size(), kever(kulcs),
-                       [&](std::size_t i) { return a.kulcsok[i] == szabad || a.kulcsok[i] == kulcs; });
+// The slot of cim, or the free slot that ends its probe.
+std::size_t rekesze(const allas& a, std::uint64_t cim) {
+    return rekesz_keres(a.cimek.size(), kever(cim),
+                       [&](std::size_t i) { return a.cimek[i] == szabad || a.cimek[i] == cim; });
 }
 
 // Makes room for one more key: kept at most half full, emptied slots dropped when it is rebuilt.
 void teret(allas& a) {
-    if (2 * (a.foglalt + 1) <= a.kulcsok.size()) return;
+    if (2 * (a.foglalt + 1) <= a.cimek.size()) return;
     std::size_t elo = 0;
-    for (std::uint64_t k : a.kulcsok) elo += k > urult;
+    for (std::uint64_t k : a.cimek) elo += k > urult;
     std::size_t meret = 64;
     while (meret < 4 * (elo + 1)) meret *= 2;
-    std::vector<std::uint64_t> kulcsok;
+    std::vector<std::uint64_t> cimek;
     std::vector<int> ertekek;
-    memoria_foglal(kulcsok, meret);
+    memoria_foglal(cimek, meret);
     memoria_foglal(ertekek, meret);
-    kulcsok.assign(meret, szabad);
+    cimek.assign(meret, szabad);
     ertekek.assign(meret, 0);
-    kulcsok.swap(a.kulcsok);
+    cimek.swap(a.cimek);
     ertekek.swap(a.ertekek);
     a.foglalt = elo;
-    for (std::size_t i = 0; i < kulcsok.size(); ++i)
-        if (kulcsok[i] > urult) {
-            std::size_t j = rekesze(a, kulcsok[i]);
-            a.kulcsok[j] = kulcsok[i];
+    for (std::size_t i = 0; i < cimek.size(); ++i)
+        if (cimek[i] > urult) {
+            std::size_t j = rekesze(a, cimek[i]);
+            a.cimek[j] = cimek[i];
             a.ertekek[j] = ertekek[i];
         }
 }
 
 }  // namespace
 
-int allas_olvas(const allas& a, std::uint64_t kulcs) {
-    if (a.kulcsok.empty()) return -1;
-    std::size_t i = rekesze(a, kulcs);
-    return a.kulcsok[i] == kulcs ? a.ertekek[i] : -1;
+int allas_olvas(const allas& a, std::uint64_t cim) {
+    if (a.cimek.empty()) return -1;
+    std::size_t i = rekesze(a, cim);
+    return a.cimek[i] == cim ? a.ertekek[i] : -1;
 }
 
-void allas_ir(allas& a, std::uint64_t kulcs, int ertek) {
+void allas_ir(allas& a, std::uint64_t cim, int ertek) {
     teret(a);
-    std::size_t i = rekesze(a, kulcs);
+    std::size_t i = rekesze(a, cim);
     memoria_bovit(a.naplo, 1);
-    if (a.kulcsok[i] == kulcs) {
-        a.naplo.push_back({kulcs, a.ertekek[i]});
+    if (a.cimek[i] == cim) {
+        a.naplo.push_back({cim, a.ertekek[i]});
     } else {
-        a.naplo.push_back({kulcs, -1});
-        a.kulcsok[i] = kulcs;
+        a.naplo.push_back({cim, -1});
+        a.cimek[i] = cim;
         ++a.foglalt;
     }
     a.ertekek[i] = ertek;
 }
 
-void allas_vissza(allas& a, std::size_t jel) {
-    if (jel == 0 && 8 * a.naplo.size() >= a.kulcsok.size()) {
+void allas_vissza(allas& a, std::size_t pont) {
+    if (pont == 0 && 8 * a.naplo.size() >= a.cimek.size()) {
         // Back to empty after many writes: clearing every slot costs no more than undoing them.
-        a.kulcsok.assign(a.kulcsok.size(), szabad);
+        a.cimek.assign(a.cimek.size(), szabad);
         a.foglalt = 0;
         a.naplo.clear();
         return;
     }
-    if (jel == 0) {
+    if (pont == 0) {
         // Back to empty: no key stays, so the slots written are freed, all found before any is.
-        for (allas_iras& w : a.naplo) w.kulcs = rekesze(a, w.kulcs);
+        for (allas_iras& w : a.naplo) w.cim = rekesze(a, w.cim);
         for (const allas_iras& w : a.naplo)
-            if (a.kulcsok[w.kulcs] != szabad) {
-                a.kulcsok[w.kulcs] = szabad;
+            if (a.cimek[w.cim] != szabad) {
+                a.cimek[w.cim] = szabad;
                 --a.foglalt;
             }
         a.naplo.clear();
         return;
     }
-    while (a.naplo.size() > jel) {
+    while (a.naplo.size() > pont) {
         allas_iras w = a.naplo.back();
         a.naplo.pop_back();
-        std::size_t i = rekesze(a, w.kulcs);
+        std::size_t i = rekesze(a, w.cim);
         if (w.regi >= 0) a.ertekek[i] = w.regi;
-        else a.kulcsok[i] = urult;  // still on other keys' probes, so not free
+        else a.cimek[i] = urult;  // still on other keys' probes, so not free
     }
 }

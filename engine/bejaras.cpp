@@ -22,7 +22,7 @@ constexpr std::uint64_t mag = 7;       // (row, 0): its last attribute given, pl
 // The room for kept Zs beyond twice the input's own entries.
 constexpr std::size_t tartott_alap = std::size_t(1) << 16;
 
-std::uint64_t jegy(std::uint64_t fajta, int i, int id = 0) { return kornyezet_kulcs(fajta, i, id); }
+std::uint64_t jegy(std::uint64_t fajta, int i, int id = 0) { return kornyezet_cim(fajta, i, id); }
 
 int olvas(const bejaras& b, std::uint64_t fajta, int i, int id = 0) { return allas_olvas(b.jegyek, jegy(fajta, i, id)); }
 
@@ -132,11 +132,11 @@ void kozos_halad(bejaras& b, int s) {
 }
 
 // Gives row i a context of its own, from the attributes of Z it has been given.
-void sajat(bejaras& b, int i, int belepes) {
+void sajat(bejaras& b, int i, int zbe) {
     ir(b, kozosben, i, 0);
     auto ad_ha = [&](int c) {
         ++b.munka;
-        if ((b.zhely[(std::size_t)c] < belepes || b.nyitott[(std::size_t)c]) && kornyezet_vesz(b.jegyek, i, c)) b.verem.push_back({i, c});
+        if ((b.zhely[(std::size_t)c] < zbe || b.nyitott[(std::size_t)c]) && kornyezet_vesz(b.jegyek, i, c)) b.verem.push_back({i, c});
     };
     // Every entry read counts, not only those given.
     if (b.z.size() < tabla.sorok[i].size()) {
@@ -169,8 +169,8 @@ void reszet(bejaras& b, int i, lista& resz) {
 // Meets row i: reads its part of Z, and puts it in x's shared context when the part lies in
 // the closure of its first attribute x so far, else in a context of its own.
 void belep(bejaras& b, int i) {
-    int belepes = (int)b.z.size();
-    ir(b, belepett, i, belepes);
+    int zbe = (int)b.z.size();
+    ir(b, belepett, i, zbe);
     lista& resz = b.resz;
     reszet(b, i, resz);
     int db = 0;
@@ -182,7 +182,7 @@ void belep(bejaras& b, int i) {
     b.munka += resz.size();
     bool kozos = std::all_of(resz.begin() + 1, resz.end(), [&](int c) { return kornyezet_benne(b.kozos, s, c); });
     if (!kozos) {
-        sajat(b, i, belepes);
+        sajat(b, i, zbe);
         return;
     }
     ir(b, kozosben, i, s + 1);
@@ -261,9 +261,9 @@ void nyit(bejaras& b, int x) {
     for (int j = b.sorai.kezdet[x]; j < b.sorai.kezdet[x + 1]; ++j) {
         int i = b.sorai.sorai[(std::size_t)j];
         ++b.munka;
-        int belepes = olvas(b, belepett, i);
-        if (belepes < 0) belep(b, i);
-        else if (b.zhely[(std::size_t)x] >= belepes) ad(b, i, x);
+        int zbe = olvas(b, belepett, i);
+        if (zbe < 0) belep(b, i);
+        else if (b.zhely[(std::size_t)x] >= zbe) ad(b, i, x);
     }
 }
 
@@ -283,18 +283,18 @@ void tuzel_sajat(bejaras& b, int i, int k) {
 void rendez(bejaras& b, std::size_t tol) {
     std::size_t db = b.verem.size() - tol;
     if (db < 2) return;
-    auto kulcs = [&](const std::pair<int, int>& e) { return e.first != -1 ? INT_MAX : sorindex_db(b.sorai, e.second); };
+    auto rendezo = [&](const std::pair<int, int>& e) { return e.first != -1 ? INT_MAX : sorindex_db(b.sorai, e.second); };
     if (db > 16) {
         b.munka += db * (std::size_t)std::log2((double)db);
         std::stable_sort(b.verem.begin() + (long)tol, b.verem.end(),
-                         [&](const std::pair<int, int>& p, const std::pair<int, int>& q) { return kulcs(p) > kulcs(q); });
+                         [&](const std::pair<int, int>& p, const std::pair<int, int>& q) { return rendezo(p) > rendezo(q); });
         return;
     }
     for (std::size_t i = tol + 1; i < b.verem.size(); ++i) {
         std::pair<int, int> e = b.verem[i];
-        int k = kulcs(e);
+        int k = rendezo(e);
         std::size_t j = i;
-        for (; j > tol && kulcs(b.verem[j - 1]) < k; --j) b.verem[j] = b.verem[j - 1];
+        for (; j > tol && rendezo(b.verem[j - 1]) < k; --j) b.verem[j] = b.verem[j - 1];
         b.verem[j] = e;
         b.munka += i - j + 1;
     }
@@ -343,16 +343,16 @@ void bejaras_indit(bejaras& b, bool nyomoz) {
     b.munka = 0;
 }
 
-bejaras_jel bejaras_jelol(bejaras& b) {
+bejaras_pont bejaras_megjegyez(bejaras& b) {
     b.verem_alja = b.verem.size();
-    return {b.z.size(),         allas_jel(b.jegyek),    b.zterm_naplo.size(), lepestar_db(b.lepesek), b.magok.size(),
-            b.verem.size(),     b.verem_naplo.size(),   allas_jel(b.kozos),   b.kozos_naplo.size()};
+    return {b.z.size(),         allas_pont(b.jegyek),    b.zterm_naplo.size(), lepestar_db(b.lepesek), b.magok.size(),
+            b.verem.size(),     b.verem_naplo.size(),   allas_pont(b.kozos),   b.kozos_naplo.size()};
 }
 
-void bejaras_vissza(bejaras& b, const bejaras_jel& jel) {
-    b.munka += b.kozos_naplo.size() - jel.kozos_naplo;
-    allas_vissza(b.kozos, jel.kozos);
-    while (b.kozos_naplo.size() > jel.kozos_naplo) {
+void bejaras_vissza(bejaras& b, const bejaras_pont& pont) {
+    b.munka += b.kozos_naplo.size() - pont.kozos_naplo;
+    allas_vissza(b.kozos, pont.kozos);
+    while (b.kozos_naplo.size() > pont.kozos_naplo) {
         kozos_iras w = b.kozos_naplo.back();
         b.kozos_naplo.pop_back();
         kozos_zar& k = b.kozosek[(std::size_t)w.slot];
@@ -365,14 +365,14 @@ void bejaras_vissza(bejaras& b, const bejaras_jel& jel) {
         k.elert.resize(w.db);
         k.erkezett = w.erkezett;
     }
-    b.munka += allas_jel(b.jegyek) - jel.jegyek + b.zterm_naplo.size() - jel.zterm + b.z.size() - jel.z + b.verem_naplo.size() -
-               jel.verem_naplo + b.verem.size();
-    allas_vissza(b.jegyek, jel.jegyek);
-    while (b.zterm_naplo.size() > jel.zterm) {
+    b.munka += allas_pont(b.jegyek) - pont.jegyek + b.zterm_naplo.size() - pont.zterm + b.z.size() - pont.z + b.verem_naplo.size() -
+               pont.verem_naplo + b.verem.size();
+    allas_vissza(b.jegyek, pont.jegyek);
+    while (b.zterm_naplo.size() > pont.zterm) {
         b.zterm[(std::size_t)b.zterm_naplo.back().first] = b.zterm_naplo.back().second;
         b.zterm_naplo.pop_back();
     }
-    while (b.z.size() > jel.z) {
+    while (b.z.size() > pont.z) {
         int y = b.z.back();
         b.z.pop_back();
         jelolo_torol(b.zben, y);
@@ -380,15 +380,15 @@ void bejaras_vissza(bejaras& b, const bejaras_jel& jel) {
     }
     // The work pushed since is dropped, and the work taken from below the point put back.
     b.verem.resize(std::min(b.verem.size(), b.verem_alja));
-    while (b.verem_naplo.size() > jel.verem_naplo) {
+    while (b.verem_naplo.size() > pont.verem_naplo) {
         b.verem.push_back(b.verem_naplo.back());
         b.verem_naplo.pop_back();
     }
-    b.verem.resize(std::min(b.verem.size(), jel.verem));
-    b.verem_alja = jel.verem;
-    lepestar_vag(b.lepesek, jel.lepesek);
-    b.magok.resize(jel.magok);
-    b.magelozo.resize(jel.magok);
+    b.verem.resize(std::min(b.verem.size(), pont.verem));
+    b.verem_alja = pont.verem;
+    lepestar_vag(b.lepesek, pont.lepesek);
+    b.magok.resize(pont.magok);
+    b.magelozo.resize(pont.magok);
 }
 
 void bejaras_csoport(bejaras& b, oldal x, const int* fuggok, const int* fuggok_vege) {

@@ -46,7 +46,7 @@ struct kozos_zar {
 };
 
 // A point that a walk can be taken back to.
-struct bejaras_jel {
+struct bejaras_pont {
     std::size_t z = 0, jegyek = 0, zterm = 0, lepesek = 0, magok = 0, verem = 0, verem_naplo = 0, kozos = 0, kozos_naplo = 0;
 };
 
@@ -110,10 +110,10 @@ void bejaras_indit(bejaras& b, bool nyomoz);
 
 // Returns the point that the walk stands at, and notes it as the one to take the work on the
 // stack back to.
-bejaras_jel bejaras_jelol(bejaras& b);
+bejaras_pont bejaras_megjegyez(bejaras& b);
 
-// Takes the walk back to jel, the point noted last.
-void bejaras_vissza(bejaras& b, const bejaras_jel& jel);
+// Takes the walk back to pont, the point noted last.
+void bejaras_vissza(bejaras& b, const bejaras_pont& pont);
 
 // Makes the dependencies fuggok[eleje .. vege) the ones the walk wants, and Z take X's entries.
 void bejaras_csoport(bejaras& b, oldal x, const int* fuggok, const int* fuggok_vege);

@@ -11,9 +11,9 @@
 
 namespace {
 
-std::uint64_t kulcs_kivonat(const lista& kulcs) {
+std::uint64_t bal_kivonat(const lista& bal) {
     std::uint64_t h = 0x9E3779B97F4A7C15ull;
-    for (int x : kulcs) h = (h ^ (std::uint32_t)x) * 0xFF51AFD7ED558CCDull;
+    for (int x : bal) h = (h ^ (std::uint32_t)x) * 0xFF51AFD7ED558CCDull;
     return h ^ (h >> 29);
 }
 
@@ -32,37 +32,37 @@ void raepulok(csoportok& cs) {
 
 }  // namespace
 
-void csoport_kulcs(int k, lista& kulcs) {
-    kulcs.assign(baltomb[k].begin(), baltomb[k].end());
-    if (kulcs.size() == 2 && kulcs[0] > kulcs[1]) std::swap(kulcs[0], kulcs[1]);
-    if (kulcs.size() > 2) std::sort(kulcs.begin(), kulcs.end());
-    kulcs.erase(std::unique(kulcs.begin(), kulcs.end()), kulcs.end());
+void csoport_bal(int k, lista& bal) {
+    bal.assign(baltomb[k].begin(), baltomb[k].end());
+    if (bal.size() == 2 && bal[0] > bal[1]) std::swap(bal[0], bal[1]);
+    if (bal.size() > 2) std::sort(bal.begin(), bal.end());
+    bal.erase(std::unique(bal.begin(), bal.end()), bal.end());
 }
 
 void csoportosit(csoportok& cs) {
     std::size_t meret = 16;
     while (meret < 2 * (std::size_t)fuggszam) meret *= 2;
     std::vector<int> rekesz(meret, -1);
-    std::vector<std::uint64_t> kivonatok;  // kivonatok[g]: the hash of group g's key
+    std::vector<std::uint64_t> kivonatok;  // kivonatok[g]: the hash of group g's left side
     std::vector<int> elsok;                // elsok[g]: group g's first dependency
-    lista kulcs, masik;
+    lista bal, masik;
     cs.csoport.assign((std::size_t)fuggszam, 0);
     cs.egyes.assign((std::size_t)std::max(ymax, 1), -1);
     for (int k = 0; k < fuggszam; ++k) {
-        csoport_kulcs(k, kulcs);
-        std::uint64_t h = kulcs_kivonat(kulcs);
+        csoport_bal(k, bal);
+        std::uint64_t h = bal_kivonat(bal);
         std::size_t i = rekesz_keres(meret, h, [&](std::size_t j) {
             int g = rekesz[j];
             if (g < 0) return true;
             if (kivonatok[(std::size_t)g] != h) return false;
-            csoport_kulcs(elsok[(std::size_t)g], masik);
-            return masik == kulcs;
+            csoport_bal(elsok[(std::size_t)g], masik);
+            return masik == bal;
         });
         if (rekesz[i] < 0) {
             rekesz[i] = (int)elsok.size();
             elsok.push_back(k);
             kivonatok.push_back(h);
-            if (kulcs.size() == 1 && kulcs[0] >= 1) cs.egyes[(std::size_t)kulcs[0]] = rekesz[i];
+            if (bal.size() == 1 && bal[0] >= 1) cs.egyes[(std::size_t)bal[0]] = rekesz[i];
         }
         cs.csoport[(std::size_t)k] = rekesz[i];
     }

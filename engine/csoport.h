@@ -22,5 +22,5 @@ void csoportosit(csoportok& cs);
 // Returns the first dependency of group g.
 inline int csoport_elso(const csoportok& cs, int g) { return cs.fuggok[(std::size_t)cs.kezdet[(std::size_t)g]]; }
 
-// Writes into kulcs the different entries of dependency k's left side, increasing.
-void csoport_kulcs(int k, lista& kulcs);
+// Writes into bal the different entries of dependency k's left side, increasing.
+void csoport_bal(int k, lista& bal);

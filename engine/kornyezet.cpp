@@ -95,9 +95,9 @@ bool kornyezet_reszlet::atnez(const kornyezet_index& ix, allas& t, int zar, int 
         ++munka;
         int y = ix.bal[eleje + q];
         if (kornyezet_benne(t, zar, y)) continue;
-        allas_ir(t, kornyezet_kulcs(kornyezet_poz, zar, k), (int)q);
-        std::uint64_t fej = kornyezet_kulcs(kornyezet_fej, zar, y);
-        allas_ir(t, kornyezet_kulcs(kornyezet_kov, zar, k), std::max(allas_olvas(t, fej), 0));
+        allas_ir(t, kornyezet_cim(kornyezet_poz, zar, k), (int)q);
+        std::uint64_t fej = kornyezet_cim(kornyezet_fej, zar, y);
+        allas_ir(t, kornyezet_cim(kornyezet_kov, zar, k), std::max(allas_olvas(t, fej), 0));
         allas_ir(t, fej, k + 1);
         return false;
     }

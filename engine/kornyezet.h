@@ -37,16 +37,16 @@ enum kornyezet_jegy : std::uint64_t {
 };
 
 // The key of a note of kind fajta on closure zar (below 2^28) about id (-1 and up).
-inline std::uint64_t kornyezet_kulcs(std::uint64_t fajta, int zar, int id) {
+inline std::uint64_t kornyezet_cim(std::uint64_t fajta, int zar, int id) {
     return allas_legkisebb + ((fajta << 60) | ((std::uint64_t)zar << 32) | (std::uint32_t)(id + 1));
 }
 
 // Returns whether y is in closure zar, whose notes are in t.
-inline bool kornyezet_benne(const allas& t, int zar, int y) { return allas_olvas(t, kornyezet_kulcs(kornyezet_elert, zar, y)) >= 0; }
+inline bool kornyezet_benne(const allas& t, int zar, int y) { return allas_olvas(t, kornyezet_cim(kornyezet_elert, zar, y)) >= 0; }
 
 // Takes y into closure zar; returns whether it was not in already (its arrival is then to come).
 inline bool kornyezet_vesz(allas& t, int zar, int y) {
-    std::uint64_t k = kornyezet_kulcs(kornyezet_elert, zar, y);
+    std::uint64_t k = kornyezet_cim(kornyezet_elert, zar, y);
     if (allas_olvas(t, k) >= 0) return false;
     allas_ir(t, k, 0);
     return true;
@@ -72,15 +72,15 @@ void kornyezet_erkezik(const kornyezet_index& ix, allas& t, int zar, int x, std:
         int k = ix.figyelo[(std::size_t)p];
         ++munka;
         // One that has moved away from x once is on the list of the entry it watches now.
-        if (allas_olvas(t, kornyezet_kulcs(kornyezet_poz, zar, k)) >= 0) continue;
+        if (allas_olvas(t, kornyezet_cim(kornyezet_poz, zar, k)) >= 0) continue;
         if (kornyezet_reszlet::atnez(ix, t, zar, k, (std::size_t)ix.figyelt[(std::size_t)k], munka)) tuzel(k);
     }
-    std::uint64_t fej = kornyezet_kulcs(kornyezet_fej, zar, x);
+    std::uint64_t fej = kornyezet_cim(kornyezet_fej, zar, x);
     for (int h = allas_olvas(t, fej); h > 0;) {
         int k = h - 1;
         ++munka;
-        h = allas_olvas(t, kornyezet_kulcs(kornyezet_kov, zar, k));
-        if (kornyezet_reszlet::atnez(ix, t, zar, k, (std::size_t)allas_olvas(t, kornyezet_kulcs(kornyezet_poz, zar, k)), munka))
+        h = allas_olvas(t, kornyezet_cim(kornyezet_kov, zar, k));
+        if (kornyezet_reszlet::atnez(ix, t, zar, k, (std::size_t)allas_olvas(t, kornyezet_cim(kornyezet_poz, zar, k)), munka))
             tuzel(k);
     }
 }

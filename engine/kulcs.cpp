@@ -19,11 +19,11 @@ void indit(helyi& h, kulcsok& k) {
     k.csak_jobb.assign((std::size_t)h.k, 0);
     k.primek.assign((std::size_t)h.k, 0);
     for (int a = 0; a < h.k; ++a) {
-        if (!jobbon[(std::size_t)a]) k.mag.push_back(a);
+        if (!jobbon[(std::size_t)a]) k.mindben.push_back(a);
         else if (!balon[(std::size_t)a]) k.csak_jobb[(std::size_t)a] = 1;
     }
     std::vector<int> zart;
-    helyi_lezar(h, k.mag, zart);
+    helyi_lezar(h, k.mindben, zart);
     std::vector<int> helye((std::size_t)h.k, -1);
     helyi& r = k.maradek;
     r = helyi();
@@ -58,7 +58,7 @@ halmaz szukit(helyi& r, halmaz x) {
 }
 
 void felvesz(kulcsok& k, halmaz x, kulcs_eredet e) {
-    halmaz kulcs = k.mag;
+    halmaz kulcs = k.mindben;
     for (int a : x) kulcs.push_back(k.maradek_attr[(std::size_t)a]);
     std::sort(kulcs.begin(), kulcs.end());
     if (k.maradek.k <= 64) {
@@ -93,7 +93,7 @@ void keres(kulcsok& k) {
     helyi& r = k.maradek;
     if (r.k == 0) {
         // The core gives everything: it is the only key.
-        felvesz(k, {}, {kulcs_mod::mag, -1, -1});
+        felvesz(k, {}, {kulcs_mod::mindben, -1, -1});
         k.teljes = true;
         return;
     }

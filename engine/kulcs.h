@@ -10,14 +10,14 @@
 
 // How a key was found.
 enum class kulcs_mod {
-    mag,       // the attributes that no dependency gives: they give all the others
+    mindben,       // the attributes that no dependency gives: they give all the others
     szukit,    // those, with the others that they do not give and that some left side holds, made minimal
     csere,     // from an earlier key K and a dependency X -> a with a in K: X and K without a, made minimal
     mind,      // by trying every set of attributes
 };
 
 struct kulcs_eredet {
-    kulcs_mod mod = kulcs_mod::mag;
+    kulcs_mod mod = kulcs_mod::mindben;
     int kulcs = -1;  // csere: the earlier key
     int fugg = -1;   // csere: the dependency
 };
@@ -26,7 +26,7 @@ struct kulcsok {
     std::vector<halmaz> lista;         // the keys found, in the order found
     std::vector<kulcs_eredet> eredet;  // alongside lista
     bool teljes = false;               // lista holds every key
-    halmaz mag;                        // the attributes that no dependency gives: in every key
+    halmaz mindben;                        // the attributes that no dependency gives: in every key
     std::vector<char> csak_jobb;       // csak_jobb[a]: a is on a right side and on no left side, so in no key
     std::vector<char> primek;          // primek[a]: a is in some key found (kulcs_tesz keeps it)
     // Every key is the core with a key of what the core's closure leaves: its attributes that

@@ -52,7 +52,7 @@ void mind_szerint(helyi& h, sema& s) {
     s.kulcs.kovetkezo = s.kulcs.lista.size();
     s.kulcs.csak_jobb.assign((std::size_t)h.k, 0);
     for (int a = 0; a < h.k; ++a)
-        if (zart[tele & ~(1u << a)] != tele) s.kulcs.mag.push_back(a);
+        if (zart[tele & ~(1u << a)] != tele) s.kulcs.mindben.push_back(a);
     s.fedes = true;
     s.mind = true;
     normalforma_dont(s.g, s.kulcs, s.nf);

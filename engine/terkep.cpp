@@ -15,42 +15,42 @@ std::uint64_t kever(std::uint64_t k) {
     return k ^ (k >> 33);
 }
 
-std::size_t rekesze(const terkep& t, std::uint64_t kulcs) {
-    return rekesz_keres(t.kulcsok.size(), kever(kulcs), [&](std::size_t i) { return t.kulcsok[i] == 0 || t.kulcsok[i] == kulcs; });
+std::size_t rekesze(const terkep& t, std::uint64_t cim) {
+    return rekesz_keres(t.cimek.size(), kever(cim), [&](std::size_t i) { return t.cimek[i] == 0 || t.cimek[i] == cim; });
 }
 
 void teret(terkep& t) {
-    if (2 * (t.db + 1) <= t.kulcsok.size()) return;
-    std::size_t meret = t.kulcsok.empty() ? 64 : 2 * t.kulcsok.size();
-    std::vector<std::uint64_t> kulcsok;
+    if (2 * (t.db + 1) <= t.cimek.size()) return;
+    std::size_t meret = t.cimek.empty() ? 64 : 2 * t.cimek.size();
+    std::vector<std::uint64_t> cimek;
     std::vector<int> ertekek;
-    memoria_foglal(kulcsok, meret);
+    memoria_foglal(cimek, meret);
     memoria_foglal(ertekek, meret);
-    kulcsok.assign(meret, 0);
+    cimek.assign(meret, 0);
     ertekek.assign(meret, 0);
-    kulcsok.swap(t.kulcsok);
+    cimek.swap(t.cimek);
     ertekek.swap(t.ertekek);
-    for (std::size_t i = 0; i < kulcsok.size(); ++i)
-        if (kulcsok[i] != 0) {
-            std::size_t j = rekesze(t, kulcsok[i]);
-            t.kulcsok[j] = kulcsok[i];
+    for (std::size_t i = 0; i < cimek.size(); ++i)
+        if (cimek[i] != 0) {
+            std::size_t j = rekesze(t, cimek[i]);
+            t.cimek[j] = cimek[i];
             t.ertekek[j] = ertekek[i];
         }
 }
 
 }  // namespace
 
-int terkep_olvas(const terkep& t, std::uint64_t kulcs) {
-    if (t.kulcsok.empty()) return -1;
-    std::size_t i = rekesze(t, kulcs);
-    return t.kulcsok[i] == kulcs ? t.ertekek[i] : -1;
+int terkep_olvas(const terkep& t, std::uint64_t cim) {
+    if (t.cimek.empty()) return -1;
+    std::size_t i = rekesze(t, cim);
+    return t.cimek[i] == cim ? t.ertekek[i] : -1;
 }
 
-int& terkep_hely(terkep& t, std::uint64_t kulcs, int ertek) {
+int& terkep_hely(terkep& t, std::uint64_t cim, int ertek) {
     teret(t);
-    std::size_t i = rekesze(t, kulcs);
-    if (t.kulcsok[i] != kulcs) {
-        t.kulcsok[i] = kulcs;
+    std::size_t i = rekesze(t, cim);
+    if (t.cimek[i] != cim) {
+        t.cimek[i] = cim;
         t.ertekek[i] = ertek;
         ++t.db;
     }

@@ -7,13 +7,13 @@
 #include <vector>
 
 struct terkep {
-    std::vector<std::uint64_t> kulcsok;  // the slots' keys: 0 free
+    std::vector<std::uint64_t> cimek;  // the slots' keys: 0 free
     std::vector<int> ertekek;            // the slots' counts
     std::size_t db = 0;                  // keys kept
 };
 
-// Returns the count kept under kulcs, or -1 when none is.
-int terkep_olvas(const terkep& t, std::uint64_t kulcs);
+// Returns the count kept under cim, or -1 when none is.
+int terkep_olvas(const terkep& t, std::uint64_t cim);
 
-// Returns the count kept under kulcs, first keeping ertek there when none is.
-int& terkep_hely(terkep& t, std::uint64_t kulcs, int ertek);
+// Returns the count kept under cim, first keeping ertek there when none is.
+int& terkep_hely(terkep& t, std::uint64_t cim, int ertek);

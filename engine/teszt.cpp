@@ -75,7 +75,7 @@ bool jar(futas& f, int g) {
         v.zart = &f.zart;
         v.zart_z = &f.zart_z;
         bool tovabb = f.vege(b, v);
-        bejaras_vissza(b, bejaras_jel{});
+        bejaras_vissza(b, bejaras_pont{});
         return tovabb;
     }
     bejaras_halad(b, false);
@@ -85,24 +85,24 @@ bool jar(futas& f, int g) {
     bool egyes = cs.egyes[(std::size_t)std::max(*bal.begin(), 0)] == g;
     if (egyes) bejaras_tart(b, *bal.begin(), b.verem.empty());
     bool vegen = b.verem.empty();  // the walk is at its end
-    bejaras_jel jel = bejaras_jelol(b);
+    bejaras_pont pont = bejaras_megjegyez(b);
     for (int j = cs.rkezdet[(std::size_t)g]; j < cs.rkezdet[(std::size_t)g + 1]; ++j) {
         int d = cs.raepulo[(std::size_t)j];
         if (f.elert[(std::size_t)d]) continue;
         f.elert[(std::size_t)d] = 1;
         indit(f, d);
         bejaras_halad(b, false);
-        if (!f.vege(b, {d, g, vegen, false, jel.z, jel.lepesek})) return false;
+        if (!f.vege(b, {d, g, vegen, false, pont.z, pont.lepesek})) return false;
         bool elveszett = !teszt_megvan(b, cs, d);
-        bejaras_vissza(b, jel);
+        bejaras_vissza(b, pont);
         if (!elveszett || vegen) continue;
         bejaras_halad(b, true);
-        if (!f.vege(b, {g, -1, false, true, jel.z, jel.lepesek})) return false;
+        if (!f.vege(b, {g, -1, false, true, pont.z, pont.lepesek})) return false;
         if (egyes) bejaras_tart(b, *bal.begin(), true);
         vegen = true;
-        jel = bejaras_jelol(b);
+        pont = bejaras_megjegyez(b);
     }
-    bejaras_vissza(b, bejaras_jel{});
+    bejaras_vissza(b, bejaras_pont{});
     return true;
 }
 

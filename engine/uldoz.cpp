@@ -13,16 +13,16 @@
 
 namespace {
 
-std::uint64_t cella_kulcs(const uldozes& u, int sor, int oszlop) {
+std::uint64_t cella_cim(const uldozes& u, int sor, int oszlop) {
     return (std::uint64_t)sor * (std::uint64_t)(u.oszlopdb + 1) + (std::uint64_t)oszlop + 2;
 }
 
-std::uint64_t szamlalo_kulcs(const uldozes& u, int d, int sor) {
+std::uint64_t szamlalo_cim(const uldozes& u, int d, int sor) {
     return (std::uint64_t)d * (std::uint64_t)(u.sordb + 1) + (std::uint64_t)sor + 2;
 }
 
 // The class of cell (sor, oszlop); -1: the cell holds its row's own symbol, alone.
-int osztalya(const uldozes& u, int sor, int oszlop) { return terkep_olvas(u.cellak, cella_kulcs(u, sor, oszlop)); }
+int osztalya(const uldozes& u, int sor, int oszlop) { return terkep_olvas(u.cellak, cella_cim(u, sor, oszlop)); }
 
 std::uint64_t kever(std::uint64_t h, std::uint64_t x) {
     h ^= x + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
@@ -94,7 +94,7 @@ void valtozik(uldozes& u, int oszlop, int regi, int uj) {
 
 // Puts cell (sor, oszlop), alone so far, into class k.
 void belep(uldozes& u, int sor, int oszlop, int k) {
-    terkep_hely(u.cellak, cella_kulcs(u, sor, oszlop), k);
+    terkep_hely(u.cellak, cella_cim(u, sor, oszlop), k);
     u.osztalyok[(std::size_t)k].sorai.push_back(sor);
     ++u.oszlop_cellai[(std::size_t)oszlop];
     if (u.osztalyok[(std::size_t)k].jel == 0) kitunik(u, sor);
@@ -146,7 +146,7 @@ void egyesit(uldozes& u, int sor, int masik, int oszlop) {
     nagy.jel = jel;
     u.munka += kicsi.sorai.size();
     for (int r : kicsi.sorai) {
-        terkep_hely(u.cellak, cella_kulcs(u, r, oszlop), k) = k;
+        terkep_hely(u.cellak, cella_cim(u, r, oszlop), k) = k;
         u.osztalyok[(std::size_t)k].sorai.push_back(r);
         tesz(u, {-1, r, oszlop, false});
     }
@@ -167,8 +167,8 @@ void cella_munka(uldozes& u, int sor, int oszlop, bool uj) {
         int kell = (int)u.bal[d].size();
         ++u.munka;
         if (uj) {
-            if (++terkep_hely(u.szamlalo, szamlalo_kulcs(u, d, sor), 0) < kell) continue;
-        } else if (terkep_olvas(u.szamlalo, szamlalo_kulcs(u, d, sor)) < kell) {
+            if (++terkep_hely(u.szamlalo, szamlalo_cim(u, d, sor), 0) < kell) continue;
+        } else if (terkep_olvas(u.szamlalo, szamlalo_cim(u, d, sor)) < kell) {
             continue;
         }
         int masik = lenyomat_keres(u, d, sor);

@@ -98,8 +98,8 @@ std::vector<int> visszavezet(vetulet_tar& t, const lista& sora, std::uint64_t& m
         for (int p = t.jkezd[(std::size_t)sorrend[i]]; p < t.jkezd[(std::size_t)sorrend[i] + 1]; ++p) {
             int k = t.jfugg[(std::size_t)p];
             ++munka;
-            if (t.tuzelt[(std::size_t)k] != t.utan_kor || t.fugg_jel[(std::size_t)k] == t.jel_kor) continue;
-            t.fugg_jel[(std::size_t)k] = t.jel_kor;
+            if (t.tuzelt[(std::size_t)k] != t.utan_kor || t.fugg_belyeg[(std::size_t)k] == t.belyeg_kor) continue;
+            t.fugg_belyeg[(std::size_t)k] = t.belyeg_kor;
             munka += baltomb[k].size();
             for (int b : baltomb[k])
                 if (t.vissza[(std::size_t)b] != t.utan_kor) {

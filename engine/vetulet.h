@@ -22,7 +22,7 @@ struct vetulet_tar {
     std::vector<int> baldb;         // baldb[k]: dependency k's different left entries; 0: left out
     std::vector<int> rend;          // rend[c]: column c's place in an order where a column comes after
                                     // every column that leads to it, unless they lead to each other
-    std::vector<unsigned> attr_jel, fugg_jel;  // stamps of the walk under way: equal to jel_kor once met
+    std::vector<unsigned> attr_belyeg, fugg_belyeg;  // stamps of the walk under way: equal to belyeg_kor once met
     std::vector<int> fugg_hiany;    // a dependency's left entries the walk under way has yet to meet
     std::vector<int> helye;         // a column's local attribute while one is built; -1 otherwise
     // Stamps of the part a row's closures need, once one walk has ended: the dependencies fired
@@ -30,12 +30,13 @@ struct vetulet_tar {
     std::vector<unsigned> tuzelt, elert, vissza;
     std::vector<int> fugg_hely;     // a dependency's place among those the walk back found; -1 otherwise
     unsigned utan_kor = 0;
-    unsigned jel_kor = 0;
+    unsigned belyeg_kor = 0;
 };
 
 // Builds in h, with t built for the dependency list read, the part of the dependencies read that
-// closures of the attributes of table row sor need: the attributes those closures reach that lead back into the row, and the
-// dependencies among them; the row's attributes are 0..k-1, in increasing column order.
+// closures of the attributes of table row sor need: the attributes those closures reach that lead
+// back into the row, and the dependencies among them; the row's attributes are 0..k-1, in
+// increasing column order.
 // Dependencies whose left side holds a name in no subschema are left out, and such names are
 // dropped from right sides. Costs about twice the cheaper of the row's closure and the
 // dependencies that lead into it, counted in h.munka.

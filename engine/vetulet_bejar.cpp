@@ -8,10 +8,10 @@
 #include "model/tabla.h"
 
 void vetulet_uj_kor(vetulet_tar& t) {
-    if (++t.jel_kor == 0) {
-        std::fill(t.attr_jel.begin(), t.attr_jel.end(), 0);
-        std::fill(t.fugg_jel.begin(), t.fugg_jel.end(), 0);
-        t.jel_kor = 1;
+    if (++t.belyeg_kor == 0) {
+        std::fill(t.attr_belyeg.begin(), t.attr_belyeg.end(), 0);
+        std::fill(t.fugg_belyeg.begin(), t.fugg_belyeg.end(), 0);
+        t.belyeg_kor = 1;
     }
 }
 
@@ -31,8 +31,8 @@ void hatarok(const vetulet_tar& t, const lista& sor, int& utolso, int& elso) {
 
 // Takes attribute a into the walk's ered, unless the walk has met it.
 inline void vesz(vetulet_tar& t, std::vector<int>& ered, int a) {
-    if (t.attr_jel[(std::size_t)a] == t.jel_kor) return;
-    t.attr_jel[(std::size_t)a] = t.jel_kor;
+    if (t.attr_belyeg[(std::size_t)a] == t.belyeg_kor) return;
+    t.attr_belyeg[(std::size_t)a] = t.belyeg_kor;
     ered.push_back(a);
 }
 
@@ -60,8 +60,8 @@ bool vetulet_bejar(vetulet_tar& t, const lista& sor, bool elore, std::size_t hat
         for (int p = kezd[(std::size_t)a]; p < kezd[(std::size_t)a + 1]; ++p) {
             int k = fuggoi[(std::size_t)p];
             if (++lepes > hatar) return false;
-            bool uj = t.fugg_jel[(std::size_t)k] != t.jel_kor;
-            t.fugg_jel[(std::size_t)k] = t.jel_kor;
+            bool uj = t.fugg_belyeg[(std::size_t)k] != t.belyeg_kor;
+            t.fugg_belyeg[(std::size_t)k] = t.belyeg_kor;
             if (elore) {
                 // A dependency fires once its last left entry arrives.
                 if (uj) t.fugg_hiany[(std::size_t)k] = t.baldb[(std::size_t)k];

@@ -63,13 +63,13 @@ bool vetulet_fedes(helyi& h, std::vector<vetulet_fugg>& ered) {
     // minimal left sides found for it.
     std::vector<std::vector<halmaz>> S((std::size_t)h.u), T((std::size_t)h.k);
     std::vector<char> sorban(nd, 0);
-    std::deque<int> sor;
+    std::deque<int> varo;
     auto jelez = [&](int a) {
         for (int p = h.hkezd[(std::size_t)a]; p < h.hkezd[(std::size_t)a + 1]; ++p) {
             int d = h.hasznal[(std::size_t)p];
             if (!sorban[(std::size_t)d]) {
                 sorban[(std::size_t)d] = 1;
-                sor.push_back(d);
+                varo.push_back(d);
             }
         }
     };
@@ -78,9 +78,9 @@ bool vetulet_fedes(helyi& h, std::vector<vetulet_fugg>& ered) {
         jelez(a);
     }
     std::vector<halmaz> szorzat;
-    while (!sor.empty()) {
-        int d = sor.front();
-        sor.pop_front();
+    while (!varo.empty()) {
+        int d = varo.front();
+        varo.pop_front();
         sorban[(std::size_t)d] = 0;
         if (!szoroz(h, (std::size_t)d, S, szorzat)) return false;
         int b = h.jobb[(std::size_t)d];

@@ -102,15 +102,15 @@ void vetulet_rend_epit(vetulet_tar& t) {
     }
     csr(t.bkezd, t.bfugg, bp, ymax);
     csr(t.jkezd, t.jfugg, jp, ymax);
-    t.attr_jel.assign((std::size_t)ymax + 1, 0);
-    t.fugg_jel.assign((std::size_t)fuggszam, 0);
+    t.attr_belyeg.assign((std::size_t)ymax + 1, 0);
+    t.fugg_belyeg.assign((std::size_t)fuggszam, 0);
     t.fugg_hiany.assign((std::size_t)fuggszam, 0);
     t.helye.assign((std::size_t)ymax + 1, -1);
     t.fugg_hely.assign((std::size_t)fuggszam, -1);
     t.tuzelt.assign((std::size_t)fuggszam, 0);
     t.elert.assign((std::size_t)ymax + 1, 0);
     t.vissza.assign((std::size_t)ymax + 1, 0);
-    t.jel_kor = t.utan_kor = 0;
+    t.belyeg_kor = t.utan_kor = 0;
     rendez(t);
 }
 

@@ -194,7 +194,7 @@ std::string tankonyv_jo(const std::string& bemenet, const futas& r) {
     bool olvasott = tankonyv_olvas(bemenet, "fuzz.txt", sajat, hiba);
     futas t = fut(bemenet, kerve({"notation=textbook"}));
     if (!olvasott) {
-        if (hiba.fajl != "fuzz.txt" || hiba.szovegsor < 1 || hiba.oszlop < 1 || hiba.mi.empty()) return "a textbook line refused without where";
+        if (hiba.fajl != "fuzz.txt" || hiba.sorszam < 1 || hiba.oszlop < 1 || hiba.mi.empty()) return "a textbook line refused without where";
         if (t.ok || t.hiba.mi != hiba.mi) return "a textbook run of a refused input went on";
     } else {
         futas s = fut(sajat, false);
@@ -202,9 +202,9 @@ std::string tankonyv_jo(const std::string& bemenet, const futas& r) {
         if (!t.ok || t.echo != s.echo || t.orzo != s.orzo) return "the textbook run differs from the run of its own form";
         if (t.jelentes != vart_masolat(bemenet) + verdikt_szovegsor(t.orzo)) return "the textbook run's report is not the input's copy";
     }
-    futas sor = fut(bemenet, kerve({"batch"}));
-    if (sor.ok != r.ok) return "the batch row's run ended otherwise";
-    if (r.ok && sor.magyarazat.find(r.orzo ? "\tyes\t" : "\tno\t") == std::string::npos) return "the batch row's verdict differs";
+    futas kotegsoros = fut(bemenet, kerve({"batch"}));
+    if (kotegsoros.ok != r.ok) return "the batch row's run ended otherwise";
+    if (r.ok && kotegsoros.magyarazat.find(r.orzo ? "\tyes\t" : "\tno\t") == std::string::npos) return "the batch row's verdict differs";
     return "";
 }
 
@@ -212,10 +212,10 @@ std::string tankonyv_jo(const std::string& bemenet, const futas& r) {
 // Returns the first fault, or "".
 std::string futas_jo(const std::string& bemenet, const futas& r) {
     if (!r.ok) {
-        if (r.hiba.mi != "dependency has no \"->\"" || r.hiba.fajl != "fuzz.txt" || r.hiba.szovegsor < 1)
+        if (r.hiba.mi != "dependency has no \"->\"" || r.hiba.fajl != "fuzz.txt" || r.hiba.sorszam < 1)
             return "unexpected error: " + r.hiba.mi;
         // The line named has no "-" before its last byte.
-        long hanyadik = r.hiba.szovegsor;
+        long hanyadik = r.hiba.sorszam;
         olvaso o;
         olvaso_memoriabol(o, bemenet);
         std::string szovegsor;
@@ -280,7 +280,7 @@ std::string ellenoriz(const std::string& bemenet) {
     // A second run of the same bytes, explained: its echo and report are those of the first.
     futas masodik = fut(bemenet, true);
     if (masodik.ok && !korlaton_belul()) return "the explained test worked past its bound";
-    if (masodik.ok != r.ok || masodik.echo != r.echo || masodik.hiba.mi != r.hiba.mi || masodik.hiba.szovegsor != r.hiba.szovegsor ||
+    if (masodik.ok != r.ok || masodik.echo != r.echo || masodik.hiba.mi != r.hiba.mi || masodik.hiba.sorszam != r.hiba.sorszam ||
         masodik.jelentes != r.jelentes)
         return "an explained run of the same bytes differs";
     if (r.ok) hiba = magyarazat_jo(masodik.magyarazat, r.orzo);

@@ -12,8 +12,8 @@ constexpr const char* hibajel_teszt_memoria = "out of memory testing";
 struct hibajel {
     std::string mi;    // what went wrong, such as "cannot read input file"
     std::string fajl;  // the file concerned; empty when there is none
-    long szovegsor = 0;      // the line of fajl at fault; 0 when it is no line's fault
+    long sorszam = 0;        // the line of fajl at fault; 0 when it is no line's fault
     std::string ok;    // the detail, such as the system's reason; may be empty
     bool nevez = true; // the message names fajl, even an empty name; false: it is about no file
-    long oszlop = 0;         // with szovegsor: the character of the line at fault, from 1; 0: the whole line
+    long oszlop = 0;         // with sorszam: the character of the line at fault, from 1; 0: the whole line
 };

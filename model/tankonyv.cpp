@@ -11,7 +11,7 @@ namespace {
 // A name as written: its text, where it is, and the list (a subschema or a side) it is in.
 struct szo {
     std::string szoveg;
-    long sor = 0, oszlop = 0;
+    long sorszam = 0, oszlop = 0;
     bool idezett = false;  // written in quotes: one name, whatever it holds
     int lista = 0;
 };
@@ -28,7 +28,7 @@ struct olvasas {
     std::vector<szo> szavak;
     std::vector<int> hossz;  // the names in each list
     std::vector<tsor> sorok;
-    std::string_view sor;    // the line being read
+    std::string_view szovegsor;    // the line being read
     long sorszam = 0;
 
     std::size_t lattam = 0;  // a byte of the line counted up to, and its character
@@ -38,7 +38,7 @@ struct olvasas {
     // the count goes on from the last one asked.
     long oszlop(std::size_t hol) {
         if (hol < lattam) lattam = 0, lattam_oszlop = 1;
-        for (; lattam < hol && lattam < sor.size(); ++lattam) lattam_oszlop += ((unsigned char)sor[lattam] & 0xC0) != 0x80;
+        for (; lattam < hol && lattam < szovegsor.size(); ++lattam) lattam_oszlop += ((unsigned char)szovegsor[lattam] & 0xC0) != 0x80;
         return lattam_oszlop;
     }
 
@@ -89,10 +89,10 @@ std::size_t nyil(std::string_view s, std::size_t& hossz) {
 // Reads the names of [a, b), a list written with commas or blanks between names and in braces or
 // not, as list number lista. Returns false, having said why, when it is none.
 bool lista_olvas(olvasas& o, std::size_t a, std::size_t b, const char* mi) {
-    nyes(o.sor, a, b);
+    nyes(o.szovegsor, a, b);
     std::size_t eleje = a;
-    if (a < b && o.sor[a] == '{') {
-        if (o.sor[b - 1] != '}') return o.hibas(a, "'{' without its '}'");
+    if (a < b && o.szovegsor[a] == '{') {
+        if (o.szovegsor[b - 1] != '}') return o.hibas(a, "'{' without its '}'");
         ++a;
         --b;
     }
@@ -100,28 +100,28 @@ bool lista_olvas(olvasas& o, std::size_t a, std::size_t b, const char* mi) {
     o.hossz.push_back(0);
     std::size_t i = a;
     while (i < b) {
-        char c = o.sor[i];
+        char c = o.szovegsor[i];
         if (szokoz(c) || c == ',') {
             ++i;
             continue;
         }
         szo w;
-        w.sor = o.sorszam;
+        w.sorszam = o.sorszam;
         w.lista = lista;
         std::size_t kezd = i;
         if (c == '"') {
-            std::size_t vege = o.sor.find('"', i + 1);
+            std::size_t vege = o.szovegsor.find('"', i + 1);
             if (vege == std::string_view::npos || vege >= b) return o.hibas(i, "a quote without its end");
             if (vege == i + 1) return o.hibas(i, "an empty name");
-            w.szoveg = std::string(o.sor.substr(i + 1, vege - i - 1));
+            w.szoveg = std::string(o.szovegsor.substr(i + 1, vege - i - 1));
             w.idezett = true;
             i = vege + 1;
         } else if (c == '{' || c == '}' || c == '(' || c == ')') {
             return o.hibas(i, std::string("unexpected '") + c + "'");
         } else {
-            while (i < b && !szokoz(o.sor[i]) && o.sor[i] != ',' && o.sor[i] != '"' && std::string_view("{}()").find(o.sor[i]) == std::string_view::npos)
+            while (i < b && !szokoz(o.szovegsor[i]) && o.szovegsor[i] != ',' && o.szovegsor[i] != '"' && std::string_view("{}()").find(o.szovegsor[i]) == std::string_view::npos)
                 ++i;
-            w.szoveg = std::string(o.sor.substr(kezd, i - kezd));
+            w.szoveg = std::string(o.szovegsor.substr(kezd, i - kezd));
         }
         w.oszlop = o.oszlop(kezd);
         o.szavak.push_back(w);
@@ -133,26 +133,26 @@ bool lista_olvas(olvasas& o, std::size_t a, std::size_t b, const char* mi) {
 
 // Reads a subschema line: R1(A, B), R1 = {A, B}, {A, B} or A, B.
 bool sema_olvas(olvasas& o) {
-    std::size_t a = 0, b = o.sor.size();
-    nyes(o.sor, a, b);
-    std::size_t zarojel = kivul_keres(o.sor, '(');
-    std::size_t egyenlo = kivul_keres(o.sor, '=');
+    std::size_t a = 0, b = o.szovegsor.size();
+    nyes(o.szovegsor, a, b);
+    std::size_t zarojel = kivul_keres(o.szovegsor, '(');
+    std::size_t egyenlo = kivul_keres(o.szovegsor, '=');
     if (zarojel != std::string_view::npos && zarojel < b && (egyenlo == std::string_view::npos || egyenlo > zarojel)) {
         std::size_t eleje = a, vege = zarojel;
-        nyes(o.sor, eleje, vege);
+        nyes(o.szovegsor, eleje, vege);
         if (eleje == vege) return o.hibas(zarojel, "a subschema's name is missing before '('");
-        if (o.sor[b - 1] != ')') {
-            std::size_t utana = kivul_keres(o.sor, ')', true);
+        if (o.szovegsor[b - 1] != ')') {
+            std::size_t utana = kivul_keres(o.szovegsor, ')', true);
             if (utana == std::string_view::npos || utana < zarojel) return o.hibas(zarojel, "'(' without its ')'");
             std::size_t tobb = utana + 1, veg = b;
-            nyes(o.sor, tobb, veg);
+            nyes(o.szovegsor, tobb, veg);
             return o.hibas(tobb, "something after the subschema's ')'");
         }
         a = zarojel + 1;
         --b;
     } else if (egyenlo != std::string_view::npos && egyenlo < b) {
         std::size_t eleje = a, vege = egyenlo;
-        nyes(o.sor, eleje, vege);
+        nyes(o.szovegsor, eleje, vege);
         if (eleje == vege) return o.hibas(egyenlo, "a subschema's name is missing before '='");
         a = egyenlo + 1;
     }
@@ -166,8 +166,8 @@ bool sema_olvas(olvasas& o) {
 // Reads a dependency line, whose arrow is at hol, hossz bytes long.
 bool fugg_olvas(olvasas& o, std::size_t hol, std::size_t hossz) {
     std::size_t tobb = 0;
-    if (nyil(o.sor.substr(hol + hossz), tobb) != std::string_view::npos) {
-        std::size_t masik = hol + hossz + nyil(o.sor.substr(hol + hossz), tobb);
+    if (nyil(o.szovegsor.substr(hol + hossz), tobb) != std::string_view::npos) {
+        std::size_t masik = hol + hossz + nyil(o.szovegsor.substr(hol + hossz), tobb);
         return o.hibas(masik, "a dependency with a second arrow");
     }
     tsor t;
@@ -175,9 +175,9 @@ bool fugg_olvas(olvasas& o, std::size_t hol, std::size_t hossz) {
     t.bal = (int)o.hossz.size();
     if (!lista_olvas(o, 0, hol, "a dependency with no left side")) return false;
     t.jobb = (int)o.hossz.size();
-    if (!lista_olvas(o, hol + hossz, o.sor.size(), "a dependency with no right side")) {
+    if (!lista_olvas(o, hol + hossz, o.szovegsor.size(), "a dependency with no right side")) {
         // A right side that is missing is at the end of the line.
-        if (o.hiba.mi == "a dependency with no right side") o.hibas(o.sor.size(), o.hiba.mi);
+        if (o.hiba.mi == "a dependency with no right side") o.hibas(o.szovegsor.size(), o.hiba.mi);
         return false;
     }
     o.sorok.push_back(t);
@@ -232,16 +232,16 @@ bool sorokat_olvas(olvasas& o, std::string_view adat) {
     while (hely < adat.size()) {
         std::size_t vege = adat.find('\n', hely);
         if (vege == std::string_view::npos) vege = adat.size();
-        o.sor = adat.substr(hely, vege - hely);
-        if (!o.sor.empty() && o.sor.back() == '\r') o.sor.remove_suffix(1);
+        o.szovegsor = adat.substr(hely, vege - hely);
+        if (!o.szovegsor.empty() && o.szovegsor.back() == '\r') o.szovegsor.remove_suffix(1);
         hely = vege + 1;
         ++o.sorszam;
         std::size_t rossz = 0;
-        if (!utf8(o.sor, rossz)) return o.hibas(rossz, "not UTF-8, which the textbook notation is read as");
-        std::size_t a = 0, b = o.sor.size();
-        nyes(o.sor, a, b);
+        if (!utf8(o.szovegsor, rossz)) return o.hibas(rossz, "not UTF-8, which the textbook notation is read as");
+        std::size_t a = 0, b = o.szovegsor.size();
+        nyes(o.szovegsor, a, b);
         if (a == b) continue;
-        std::size_t hossz = 0, hol = nyil(o.sor, hossz);
+        std::size_t hossz = 0, hol = nyil(o.szovegsor, hossz);
         if (hol == std::string_view::npos) {
             if (fuggosegek) return o.hibas(a, "a subschema after the dependencies: the subschemas come first");
             if (!sema_olvas(o)) return false;
@@ -283,7 +283,7 @@ bool listakat_ad(const olvasas& o, const std::string& nev, hibajel& hiba, std::v
             for (std::size_t i = 0; i < w.szoveg.size(); ++i) betuk += (i ? ", " : "") + std::string(1, w.szoveg[i]);
             hiba = {"'" + w.szoveg + "' can be read as one name or as the names " + betuk + ": write " + betuk +
                         " for several names, or \"" + w.szoveg + "\" for one",
-                    nev, w.sor, "", true, w.oszlop};
+                    nev, w.sorszam, "", true, w.oszlop};
             return false;
         }
         if (betukre)
@@ -325,11 +325,11 @@ bool irhato(const olvasas& o, const std::string& nev, hibajel& hiba) {
         if (t.fugg) bal[(std::size_t)t.bal] = 1;
     for (const szo& w : o.szavak) {
         if (w.szoveg.find(',') != std::string::npos) {
-            hiba = {"a name with a comma, which the tool's notation cannot hold", nev, w.sor, "", true, w.oszlop};
+            hiba = {"a name with a comma, which the tool's notation cannot hold", nev, w.sorszam, "", true, w.oszlop};
             return false;
         }
         if (bal[(std::size_t)w.lista] && w.szoveg.find('-') != std::string::npos) {
-            hiba = {"'" + w.szoveg + "' on a left side holds '-', which the tool's notation takes for its arrow", nev, w.sor, "", true,
+            hiba = {"'" + w.szoveg + "' on a left side holds '-', which the tool's notation takes for its arrow", nev, w.sorszam, "", true,
                     w.oszlop};
             return false;
         }

@@ -27,8 +27,8 @@ constexpr std::size_t ideiglenes_alap = 200;
 
 // The folder part of nev, separator included ("" for a bare name).
 std::string konyvtar(const std::string& nev) {
-    std::size_t jel = nev.rfind('/');
-    return jel == std::string::npos ? std::string() : nev.substr(0, jel + 1);
+    std::size_t elvalaszto = nev.rfind('/');
+    return elvalaszto == std::string::npos ? std::string() : nev.substr(0, elvalaszto + 1);
 }
 
 int takaritando_mappa = -1;                  // the folder of the file below, open
@@ -52,11 +52,11 @@ const int vegzetes[] = {SIGHUP, SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, S
 
 // A signal that ends the run: removes the temporary file, then ends the run as the signal would,
 // with its status and, where it makes one, its core.
-extern "C" void jelzesre(int jel) {
+extern "C" void jelzesre(int jelzes) {
     const char* nev = takaritando;
     if (nev) unlinkat(takaritando_mappa, nev, 0);
-    std::signal(jel, SIG_DFL);
-    std::raise(jel);  // delivered once the handler returns, by the default action: the run ends
+    std::signal(jelzes, SIG_DFL);
+    std::raise(jelzes);  // delivered once the handler returns, by the default action: the run ends
 }
 
 // Blocks every signal that can be blocked, saving the old mask in regi.
@@ -91,7 +91,7 @@ bool kovet(const std::string& nev, std::string& cel) {
 // signal handler. Returns its descriptor, or -1 with errno set.
 int ideiglenes_nyit(csere& c) {
     std::string eleje = "." + c.alap.substr(0, ideiglenes_alap) + ".dpcheck-";
-    static const char jelek[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static const char jelzesek[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     struct timespec pillanat {};
     clock_gettime(CLOCK_REALTIME, &pillanat);
     unsigned long long x = (unsigned long long)pillanat.tv_nsec ^ ((unsigned long long)getpid() << 32) ^ (unsigned long long)pillanat.tv_sec;
@@ -101,7 +101,7 @@ int ideiglenes_nyit(csere& c) {
             x ^= x << 13;
             x ^= x >> 7;
             x ^= x << 17;
-            nev += jelek[x % (sizeof jelek - 1)];
+            nev += jelzesek[x % (sizeof jelzesek - 1)];
         }
         sigset_t regi;
         tilt(regi);
@@ -189,16 +189,16 @@ int helyben_ir(int fd, const std::string& szoveg) {
 void csere_jelzesek() {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
-    std::vector<int> jelek(std::begin(vegzetes), std::end(vegzetes));
-    for (int jel = SIGRTMIN; jel <= SIGRTMAX; ++jel) jelek.push_back(jel);
-    for (int jel : jelek) {
+    std::vector<int> jelzesek(std::begin(vegzetes), std::end(vegzetes));
+    for (int jelzes = SIGRTMIN; jelzes <= SIGRTMAX; ++jelzes) jelzesek.push_back(jelzes);
+    for (int jelzes : jelzesek) {
         struct sigaction regi;
         // A signal ignored by whoever started the run (nohup) stays ignored.
-        if (sigaction(jel, nullptr, &regi) == 0 && regi.sa_handler == SIG_IGN) continue;
+        if (sigaction(jelzes, nullptr, &regi) == 0 && regi.sa_handler == SIG_IGN) continue;
         struct sigaction uj {};
         uj.sa_handler = jelzesre;
         sigemptyset(&uj.sa_mask);
-        sigaction(jel, &uj, nullptr);
+        sigaction(jelzes, &uj, nullptr);
     }
 }
 

@@ -76,8 +76,8 @@ namespace {
 // value saying why not; 0 with no temporary file when a folder that takes no new file holds a
 // report that can be written: it is then written in place.
 int ideiglenes_nyit(csere& c, const std::wstring& w, bool van) {
-    std::size_t jel = w.find_last_of(L'\\');
-    std::wstring mappa = w.substr(0, jel + 1), alap = w.substr(jel + 1);
+    std::size_t elvalaszto = w.find_last_of(L'\\');
+    std::wstring mappa = w.substr(0, elvalaszto + 1), alap = w.substr(elvalaszto + 1);
     // Cut on a code point: a high surrogate without its low half is no name.
     if (alap.size() > 200) alap.resize(alap[199] >= 0xD800 && alap[199] <= 0xDBFF ? 199 : 200);
     for (unsigned n = 0;; ++n) {

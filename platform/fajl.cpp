@@ -69,8 +69,8 @@ std::wstring fajl_teljes(const std::string& nev, bool& eszkoz) {
     std::wstring w = fajl_szeles(nev);
     eszkoz = w.rfind(L"\\\\.\\", 0) == 0;
     if (eszkoz || w.rfind(L"\\\\?\\", 0) == 0) return w;
-    std::size_t jel = w.find_last_of(L"\\/:");
-    std::wstring mappa = jel == std::wstring::npos ? std::wstring() : w.substr(0, jel + 1);
+    std::size_t utolso = w.find_last_of(L"\\/:");
+    std::wstring mappa = utolso == std::wstring::npos ? std::wstring() : w.substr(0, utolso + 1);
     std::wstring alap = w.substr(mappa.size());
     if (mappa.empty() && eszkoz_nev(alap)) {
         eszkoz = true;
@@ -133,10 +133,10 @@ bool fajl_ugyanaz(const std::string& a, const std::string& b) {
            x.nFileIndexLow == y.nFileIndexLow;
 }
 
-bool fajl_kulcs(const std::string& nev, fajl_azonosito& kulcs) {
+bool fajl_azonositja(const std::string& nev, fajl_azonosito& ki) {
     BY_HANDLE_FILE_INFORMATION x;
     if (!fajl_sima(nev) || !azonosito(nev, x)) return false;
-    kulcs = {x.dwVolumeSerialNumber, ((std::uint64_t)x.nFileIndexHigh << 32) | x.nFileIndexLow};
+    ki = {x.dwVolumeSerialNumber, ((std::uint64_t)x.nFileIndexHigh << 32) | x.nFileIndexLow};
     return true;
 }
 
@@ -168,10 +168,10 @@ bool fajl_ugyanaz(const std::string& a, const std::string& b) {
            x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 
-bool fajl_kulcs(const std::string& nev, fajl_azonosito& kulcs) {
+bool fajl_azonositja(const std::string& nev, fajl_azonosito& ki) {
     struct stat x;
     if (stat(nev.c_str(), &x) != 0 || !S_ISREG(x.st_mode)) return false;
-    kulcs = {(std::uint64_t)x.st_dev, (std::uint64_t)x.st_ino};
+    ki = {(std::uint64_t)x.st_dev, (std::uint64_t)x.st_ino};
     return true;
 }
 

@@ -32,8 +32,8 @@ struct fajl_azonosito {
     bool operator<(const fajl_azonosito& m) const { return eszkoz != m.eszkoz ? eszkoz < m.eszkoz : szam < m.szam; }
 };
 
-// Sets kulcs to the identity of the file named nev. Returns false when nev names no plain file.
-bool fajl_kulcs(const std::string& nev, fajl_azonosito& kulcs);
+// Sets ki to the identity of the file named nev. Returns false when nev names no plain file.
+bool fajl_azonositja(const std::string& nev, fajl_azonosito& ki);
 
 // Removes the file named nev.
 void fajl_eltavolit(const std::string& nev);

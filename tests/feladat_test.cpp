@@ -96,15 +96,15 @@ TEST(Feladat, EveryWantIsHonoured) {
 TEST(Feladat, TheKeyIsWhatTheToolShows) {
     feladat_kert kert;
     feladat e = feladat_keszit(kert, 42);
-    std::ostringstream kulcs;
-    feladat_kulcs(kulcs, e);
+    std::ostringstream megoldas;
+    feladat_megoldas(megoldas, e);
     std::ostringstream konzol;
     kapcsolok mit;
     mit.veszteseg = mit.formak = true;
     futas_eredmeny r = futtat("ex.txt", "report.txt", e.szoveg, mit, konzol, [](std::string&, hibajel&) { return true; }, [](const hibajel&) {});
     ASSERT_EQ(r.allapot, 0);
     // The run's sections after its echo are the key's last lines.
-    std::string futas = konzol.str(), k = kulcs.str();
+    std::string futas = konzol.str(), k = megoldas.str();
     std::string szakaszok = futas.substr(futas.find("lossless join: "));
     ASSERT_GE(k.size(), szakaszok.size());
     EXPECT_EQ(k.substr(k.size() - szakaszok.size()), szakaszok);
@@ -123,9 +123,9 @@ TEST(Feladat, TheKeysHeaderCountsTheFile) {
     feladat_kert kert;
     kert.attributumok = 1;
     feladat e = feladat_keszit(kert, 4);
-    std::ostringstream kulcs;
-    feladat_kulcs(kulcs, e);
-    EXPECT_EQ(kulcs.str().rfind("exercise: seed 4, draw 1: 1 attributes, 3 subschemas, 0 dependencies\n", 0), 0u) << kulcs.str();
+    std::ostringstream megoldas;
+    feladat_megoldas(megoldas, e);
+    EXPECT_EQ(megoldas.str().rfind("exercise: seed 4, draw 1: 1 attributes, 3 subschemas, 0 dependencies\n", 0), 0u) << megoldas.str();
 }
 
 }  // namespace

@@ -149,27 +149,27 @@ TEST(Magyarazat, EveryTraceIsAPlainRun) {
         for (int k = 0; k < fuggszam; ++k) {
             const nyom& n = nyomok[(std::size_t)k];
             latott w;
-            lista kulcs;
+            lista bal;
             for (int x : baltomb[k])
-                if (!egyszeru_van(kulcs, x)) kulcs.push_back(x);
+                if (!egyszeru_van(bal, x)) bal.push_back(x);
             if (n.mint >= 0) {
                 ASSERT_LT(n.mint, k);
-                ASSERT_TRUE(egyszeru_reszhalmaza(kulcs, baltomb[n.mint]) && egyszeru_reszhalmaza(baltomb[n.mint], kulcs)) << be;
+                ASSERT_TRUE(egyszeru_reszhalmaza(bal, baltomb[n.mint]) && egyszeru_reszhalmaza(baltomb[n.mint], bal)) << be;
                 w = vegen[(std::size_t)n.mint];
                 ++folytatott;
             } else {
-                ASSERT_EQ(n.indulo, kulcs) << be;
+                ASSERT_EQ(n.indulo, bal) << be;
                 if (n.alap >= 0) {
                     ASSERT_LT(n.alap, k) << be;
-                    lista egy_kulcs;
+                    lista egy_bal;
                     for (int x : baltomb[n.alap])
-                        if (!egyszeru_van(egy_kulcs, x)) egy_kulcs.push_back(x);
-                    ASSERT_TRUE(egy_kulcs.size() == 1 && egyszeru_van(kulcs, egy_kulcs[0]) && kulcs.size() > 1) << be;
+                        if (!egyszeru_van(egy_bal, x)) egy_bal.push_back(x);
+                    ASSERT_TRUE(egy_bal.size() == 1 && egyszeru_van(bal, egy_bal[0]) && bal.size() > 1) << be;
                     w = n.alap_vege ? vegen[(std::size_t)n.alap] : megallt[(std::size_t)n.alap];
                     w.alap_meret = w.z.size();
                     ++kiindult;
                 }
-                for (int x : kulcs)
+                for (int x : bal)
                     if (!egyszeru_van(w.z, x)) w.z.push_back(x);
             }
             for (const lepes& l : n.lepesek) {
@@ -194,7 +194,7 @@ TEST(Magyarazat, EveryTraceIsAPlainRun) {
             if (n.zartban >= 0) {
                 ASSERT_TRUE(n.lepesek.empty() && n.zartban < k) << be;
                 lista ott = egyszeru_z(baltomb[n.zartban]);
-                ASSERT_TRUE(egyszeru_reszhalmaza(kulcs, ott)) << be;
+                ASSERT_TRUE(egyszeru_reszhalmaza(bal, ott)) << be;
                 for (int y : n.hianyzo) ASSERT_FALSE(egyszeru_van(ott, y)) << be;
                 ++zartban;
                 continue;

@@ -68,7 +68,7 @@ TEST(Tankonyv, EachFormReadsAsTheToolsOwn) {
 TEST(Tankonyv, RefusesWithTheLineAndCharacter) {
     struct eset {
         const char* bemenet;
-        long sor, oszlop;
+        long sorszam, oszlop;
         const char* mi;
     } esetek[] = {
         {"R(Name, A, B)\nAB -> Name\n", 2, 1,
@@ -102,7 +102,7 @@ TEST(Tankonyv, RefusesWithTheLineAndCharacter) {
         EXPECT_FALSE(o.jo) << e.bemenet;
         EXPECT_EQ(o.hiba.mi, e.mi) << e.bemenet;
         EXPECT_EQ(o.hiba.fajl, "in.txt") << e.bemenet;
-        EXPECT_EQ(o.hiba.szovegsor, e.sor) << e.bemenet;
+        EXPECT_EQ(o.hiba.sorszam, e.sorszam) << e.bemenet;
         EXPECT_EQ(o.hiba.oszlop, e.oszlop) << e.bemenet;
     }
 }

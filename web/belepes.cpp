@@ -77,6 +77,7 @@ std::string hibak_adat;        // standard error of the last run
 std::string jelentes;          // the report of the last run; empty when none was written, as a
                                //   report always holds its verdict line
 std::string dokumentum;        // the result of the last run as its JSON document; empty when none
+int verdikt = -1;              // the last run's verdict: 1 preserving, 0 not, -1 none
 std::string bemenet;           // the input of the next run, written by the page
 bool bemenet_hianyzik = false; // the next run's input did not fit in memory
 
@@ -102,6 +103,7 @@ EMSCRIPTEN_KEEPALIVE char* belepes_bemenet(double n) {
     urit(jelentes);
     urit(dokumentum);
     urit(bemenet);
+    verdikt = -1;
     bemenet_hianyzik = false;
     try {
         bemenet.resize((std::size_t)n);
@@ -142,6 +144,7 @@ EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* nev, const char* kapcsolok_szov
             return true;
         }, jelez, true);
         allapot = e.allapot;
+        verdikt = e.verdikt;
         dokumentum = std::move(e.dokumentum);
         // A batch's row of an input that could not be checked holds the message.
         if (k.koteg && allapot != 0) {
@@ -207,8 +210,8 @@ EMSCRIPTEN_KEEPALIVE int belepes_feladat(const char* mag, int k, int m, int d, c
     try {
         e = feladat_keszit(p.k.feladat, p.k.feladat.mag);
         if (e.proba) {
-            std::ostream kulcs(&ki);
-            feladat_kulcs(kulcs, e);
+            std::ostream megoldas(&ki);
+            feladat_megoldas(megoldas, e);
             jelentes = e.szoveg;
         } else {
             jelez(feladat_hiany(p.k.feladat, p.k.feladat.mag));
@@ -225,6 +228,10 @@ EMSCRIPTEN_KEEPALIVE int belepes_feladat(const char* mag, int k, int m, int d, c
 EMSCRIPTEN_KEEPALIVE const char* belepes_kimenet(int melyik) {
     return kimenet(melyik).data();
 }
+
+// The last run's verdict: 1 when its dependencies are preserved, 0 when not, -1 when they were not
+// tested.
+EMSCRIPTEN_KEEPALIVE int belepes_verdikt() { return verdikt; }
 
 // The length of that output; -1 for a report or a document that was not made.
 EMSCRIPTEN_KEEPALIVE double belepes_hossz(int melyik) {

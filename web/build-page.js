@@ -2,7 +2,7 @@
 // and a Content Security Policy that lets it load nothing from anywhere.
 // node build-page.js OUT TEMPLATE STYLE VERSION ENGINE WORKER_SCRIPT... -- SCRIPT... -- EXAMPLE...
 // The worker is the engine and its scripts (options.js, run.js, shown.js, worker.js) in one script;
-// the page's scripts (options.js, shown.js, api.js, view.js, form.js) share one scope, in the order given.
+// the page's scripts (options.js, shown.js, api.js, view.js, link.js, form.js) share one scope, in the order given.
 'use strict';
 const fs = require('fs');
 const path = require('path');

@@ -1,16 +1,12 @@
 // The form: the input from the text box, a file, a drop, an example or a link, the run with its
-// progress and cancel, the downloads and the link. Uses window.dpcheck (api.js) and view.js. A file
-// stays a Blob here: the worker reads it, and the page reads no more of it than the preview.
+// progress and cancel, the downloads and the link. Uses window.dpcheck (api.js); from view.js $,
+// reveal, latin2, utf8, showResult, showAnswers and the batch's table; from link.js linkFragment,
+// linkRead, fromBase64 and LINK_INPUT_LIMIT. A file stays a Blob here: the worker reads it, and the
+// page reads no more of it than the preview.
 
 // A larger file is shown in part, read-only: a text box with megabytes in it stalls the page, and
 // one of 100,000 bytes keeps the page's thread busy some 400 ms as it lays it out.
 const PREVIEW_BYTES = 20000;
-// Past this a link is longer than browsers take.
-const LINK_LIMIT = 1500000;
-// The largest input a link may carry, once inflated: a link that inflates past it is refused
-// before any check, as a small link can inflate without end.
-const LINK_INPUT_LIMIT = 32 * 1024 * 1024;
-
 // A file's bytes as text for the text box: UTF-8 when they are that, else ISO 8859-2.
 function showable(bytes) {
   try {
@@ -18,57 +14,6 @@ function showable(bytes) {
   } catch (e) {
     return latin2.decode(bytes);
   }
-}
-
-function base64url(bytes) {
-  let s = '';
-  for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-  return btoa(s).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
-}
-
-function fromBase64(text) {
-  const s = atob(text.replace(/-/g, '+').replace(/_/g, '/'));
-  const bytes = new Uint8Array(s.length);
-  for (let i = 0; i < s.length; ++i) bytes[i] = s.charCodeAt(i);
-  return bytes;
-}
-
-// A link's bytes, in its own alphabet, base64url without padding: anything else (a standard
-// base64 "+", which a link's fragment turns into a blank) is a damaged link, not fewer bytes.
-function linkBytes(text) {
-  if (/[^A-Za-z0-9_-]/.test(text)) throw new Error('not the link\'s alphabet');
-  return fromBase64(text);
-}
-
-// The bytes of blob passed through way, a compression stream.
-async function squeeze(blob, way) {
-  const stream = blob.stream().pipeThrough(way);
-  return new Uint8Array(await new Response(stream).arrayBuffer());
-}
-
-// Inflates a link's deflated bytes, giving up past LINK_INPUT_LIMIT: resolves to the bytes, or
-// to null when there would be more.
-async function inflate(bytes) {
-  const reader = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw')).getReader();
-  const parts = [];
-  let size = 0;
-  for (;;) {
-    const {done, value} = await reader.read();
-    if (done) break;
-    size += value.length;
-    if (size > LINK_INPUT_LIMIT) {
-      reader.cancel().catch(() => {});
-      return null;
-    }
-    parts.push(value);
-  }
-  const out = new Uint8Array(size);
-  let at = 0;
-  for (const part of parts) {
-    out.set(part, at);
-    at += part.length;
-  }
-  return out;
 }
 
 function download(bytes, name) {
@@ -143,18 +88,6 @@ function inputBlob() {
   return new Blob([new TextEncoder().encode($('text').value)]);
 }
 
-$('text').addEventListener('input', () => {
-  if (source.kind !== 'text') useText();
-});
-$('edit').addEventListener('click', () => {
-  const text = $('text');
-  text.value = '';
-  text.readOnly = false;
-  reveal('edit', false);
-  useText();
-  text.focus();
-});
-
 async function openFile(file) {
   if (!file) return;
   showAnswers(null);
@@ -227,117 +160,41 @@ async function folderFiles(entry) {
   return files.sort(byteOrder);
 }
 
-$('open').addEventListener('click', () => $('file').click());
-$('file').addEventListener('change', () => openFiles([...$('file').files]).then(() => { $('file').value = ''; }));
-
-const drop = $('drop');
-for (const type of ['dragenter', 'dragover']) {
-  drop.addEventListener(type, event => {
-    event.preventDefault();
-    drop.classList.add('over');
-  });
-}
-drop.addEventListener('dragleave', () => drop.classList.remove('over'));
-// A file dropped anywhere is the input: the browser would otherwise leave the page to show it.
-document.addEventListener('dragover', event => event.preventDefault());
-document.addEventListener('drop', async event => {
-  event.preventDefault();
-  drop.classList.remove('over');
-  if (!event.dataTransfer) return;
-  const entries = [...event.dataTransfer.items || []].map(item => item.webkitGetAsEntry && item.webkitGetAsEntry()).filter(Boolean);
-  const files = [...event.dataTransfer.files];
-  if (entries.some(e => e.isDirectory)) {
-    const items = [];
-    for (const [i, e] of entries.entries()) {
-      if (e.isDirectory) items.push(...await folderFiles(e));
-      else if (files[i]) items.push({name: files[i].name, file: files[i]});
-    }
-    openMany(items);
-  } else if (files.length) {
-    openFiles(files);
-  }
-});
-
-const examples = JSON.parse($('dpcheck-examples').textContent);
-for (const example of examples) {
-  const option = document.createElement('option');
-  option.value = example.name;
-  option.textContent = example.name;
-  $('example').append(option);
-}
-$('example').addEventListener('change', () => {
-  const example = examples.find(e => e.name === $('example').value);
-  if (example) setBytes('example', fromBase64(example.bytes), example.name);
-});
-
-// The input rides in the fragment, which no server is sent:
-// #explain=1&lossless=1&forms=1&notation=textbook&name=N&z=DEFLATED, or for an exercise its seed,
-// seed=N, in place of the input.
+// The link to this input and these options (see linkFragment), or null when it is too large.
 async function makeLink() {
-  const blob = inputBlob();
-  if (blob.size > LINK_INPUT_LIMIT) return null;
-  const params = new URLSearchParams();
-  if ($('explain').checked) params.set('explain', '1');
-  if ($('lossless').checked) params.set('lossless', '1');
-  if ($('normal-forms').checked) params.set('forms', '1');
-  if ($('notation').value === 'textbook') params.set('notation', 'textbook');
-  params.set('name', messageName());
-  if (source.kind === 'exercise') params.set('seed', source.seed);
-  else if (typeof CompressionStream === 'function') params.set('z', base64url(await squeeze(blob, new CompressionStream('deflate-raw'))));
-  else params.set('b', base64url(new Uint8Array(await blob.arrayBuffer())));
-  const link = location.href.replace(/#.*$/, '') + '#' + params.toString();
-  return link.length > LINK_LIMIT ? null : link;
+  const fragment = await linkFragment({
+    explain: $('explain').checked, lossless: $('lossless').checked, forms: $('normal-forms').checked,
+    notation: $('notation').value, name: messageName(), seed: source.kind === 'exercise' ? source.seed : null, blob: inputBlob(),
+  });
+  return fragment === null ? null : location.href.replace(/#.*$/, '') + '#' + fragment;
 }
 
-$('share').addEventListener('click', async () => {
-  const note = $('share-note');
-  const link = await makeLink();
-  if (!link) {
-    note.textContent = 'This input is too large for a link; download or send the file instead.';
-    return;
-  }
-  history.replaceState(null, '', link);
-  try {
-    await navigator.clipboard.writeText(link);
-    note.textContent = 'The link is copied, and it is in the address bar: it reopens this page with this input.';
-  } catch (e) {
-    note.textContent = 'The link is in the address bar: it reopens this page with this input.';
-  }
-});
+// Sets the form's options from a link's.
+function setOptions(options) {
+  $('explain').checked = options.explain;
+  $('lossless').checked = options.lossless;
+  $('normal-forms').checked = options.forms;
+  setNotation(options.notation);
+}
 
+// Opens the link in the address bar: an exercise is drawn, an input put in the form. Resolves to
+// whether there is an input to check.
 async function openLink() {
-  const params = new URLSearchParams(location.hash.slice(1));
-  if (params.has('seed')) {
-    $('explain').checked = params.get('explain') === '1';
-    $('lossless').checked = params.get('lossless') === '1';
-    $('normal-forms').checked = params.get('forms') === '1';
-    setNotation(params.get('notation') === 'textbook' ? 'textbook' : 'dpcheck');
+  const link = await linkRead(location.hash);
+  if (link.kind === 'seed') {
+    setOptions(link.options);
     // Drawn, not checked: opened is only a link's input to check.
-    await newExercise(params.get('seed'));
+    await newExercise(link.seed);
     return false;
   }
-  // A fragment with no input (none, a bare '#', options alone, an anchor) opens nothing.
-  if (!params.has('z') && !params.has('b')) return false;
-  let bytes = null;
-  try {
-    if (params.has('z')) bytes = await inflate(linkBytes(params.get('z')));
-    else bytes = linkBytes(params.get('b'));
-  } catch (e) {
-    $('share-note').textContent = 'The link\'s input is damaged: it cannot be read.';
-    return false;
-  }
-  if (bytes === null) {
+  if (link.kind === 'damaged') $('share-note').textContent = 'The link\'s input is damaged: it cannot be read.';
+  if (link.kind === 'too-large')
     $('share-note').textContent = `The link's input is larger than a link may carry ` +
       `(${(LINK_INPUT_LIMIT / 1048576).toLocaleString('en')} MiB): it is not checked. Open the file instead.`;
-    return false;
-  }
-  if (!bytes) return false;
-  $('explain').checked = params.get('explain') === '1';
-  $('lossless').checked = params.get('lossless') === '1';
-  $('normal-forms').checked = params.get('forms') === '1';
-  setNotation(params.get('notation') === 'textbook' ? 'textbook' : 'dpcheck');
+  if (link.kind !== 'input') return false;
+  setOptions(link.options);
   showAnswers(null);
-  await setBytes('link', bytes, params.get('name') || 'input.txt');
+  await setBytes('link', link.bytes, link.name);
   return true;
 }
 
@@ -346,7 +203,6 @@ function setNotation(value) {
   reveal('format-help', value !== 'textbook');
   reveal('format-help-textbook', value === 'textbook');
 }
-$('notation').addEventListener('change', () => setNotation($('notation').value));
 
 // A seed of 64 random bits, as a decimal text.
 function randomSeed() {
@@ -376,8 +232,6 @@ async function newExercise(seed) {
   $('status').textContent = 'An exercise: answer it, then Check it, or open its answers.';
   return true;
 }
-
-$('new-exercise').addEventListener('click', () => newExercise($('seed').value));
 
 let last = null;  // the last result, for the downloads
 let lastRun = null;  // what the last check ran: {blob, options}, for the JSON document
@@ -432,71 +286,179 @@ function sayFailure(error) {
   $('status').textContent = error.name === 'AbortError' ? 'Cancelled.' : 'The check failed: ' + error.message;
 }
 
-$('run').addEventListener('click', check);
-$('cancel').addEventListener('click', () => window.dpcheck.cancel());
-document.addEventListener('keydown', event => {
-  if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) {
-    event.preventDefault();
-    check();
-  }
-});
-$('download-report').addEventListener('click', () => last && last.report && download(last.report, 'report.txt'));
-$('download-output').addEventListener('click', () => last && download(last.stdout, 'dpcheck-output.txt'));
-// The document of the last check, as --json writes it with the same options: run again when asked.
-$('download-json').addEventListener('click', async () => {
-  if (!lastRun || running) return;
-  try {
-    const result = await window.dpcheck.run(lastRun.blob, {...lastRun.options, json: true});
-    download(result.stdout, 'dpcheck.json');
-  } catch (error) {
-    sayFailure(error);
-  }
-});
-$('download-tsv').addEventListener('click', () => batchOutput && download(new TextEncoder().encode(batchOutput.tsv), 'dpcheck-batch.tsv'));
-// The JSON Lines of the last table, each file checked again for its line: the lines stay bytes, as
-// parts of a Blob, since all of them joined may pass the longest string a browser holds.
-$('download-jsonl').addEventListener('click', async () => {
-  if (!batchOutput || running) return;
-  const {items, options} = batchOutput;
-  busy(true);
-  try {
-    const lines = [];
-    let bytes = 0;
-    for (const [i, item] of items.entries()) {
-      $('status').textContent = `Making the JSON Lines: ${i + 1} of ${items.length}`;
-      const line = (await window.dpcheck.run(item.file, {...options, row: true, json: true, name: item.name})).stdout;
-      bytes += line.length;
-      const most = window.dpcheck.limits.jsonLinesBytes;
-      if (bytes > most) {
-        $('status').textContent = `The JSON Lines pass ${most.toLocaleString('en')} bytes after ${i + 1} of ` +
-          `${items.length.toLocaleString('en')} files, more than the page builds: dpcheck --batch --json gives them.`;
-        return;
-      }
-      lines.push(line);
-    }
-    download(new Blob(lines), 'dpcheck-batch.jsonl');
-    $('status').textContent = `The JSON Lines of ${items.length.toLocaleString('en')} files, ${bytes.toLocaleString('en')} bytes.`;
-  } catch (error) {
-    sayFailure(error);
-  } finally {
-    busy(false);
-  }
-});
-
-window.dpcheck.ready().then(() => {
-  window.dpcheck.readyAt = performance.now();
-  if ($('status').textContent === 'Loading the engine…') $('status').textContent = 'Ready.';
-}, error => { $('status').textContent = error.message; });
 // Waits until no check runs.
 async function idle() {
   while (running) await new Promise(resolve => setTimeout(resolve, 20));
 }
 
-openLink().then(opened => { if (opened) check(); });
-// A new link while a check runs: that check is cancelled, and the link's input is checked.
-window.addEventListener('hashchange', async () => {
-  if (running) window.dpcheck.cancel();
-  const opened = await openLink();
-  await idle();
-  if (opened) check();
-});
+// Binds the text box and its edit button.
+function bindInput() {
+  $('text').addEventListener('input', () => {
+    if (source.kind !== 'text') useText();
+  });
+  $('edit').addEventListener('click', () => {
+    const text = $('text');
+    text.value = '';
+    text.readOnly = false;
+    reveal('edit', false);
+    useText();
+    text.focus();
+  });
+}
+
+// Binds the file button and drops on the page.
+function bindFiles() {
+  $('open').addEventListener('click', () => $('file').click());
+  $('file').addEventListener('change', () => openFiles([...$('file').files]).then(() => { $('file').value = ''; }));
+  const drop = $('drop');
+  for (const type of ['dragenter', 'dragover']) {
+    drop.addEventListener(type, event => {
+      event.preventDefault();
+      drop.classList.add('over');
+    });
+  }
+  drop.addEventListener('dragleave', () => drop.classList.remove('over'));
+  // A file dropped anywhere is the input: the browser would otherwise leave the page to show it.
+  document.addEventListener('dragover', event => event.preventDefault());
+  document.addEventListener('drop', async event => {
+    event.preventDefault();
+    drop.classList.remove('over');
+    if (!event.dataTransfer) return;
+    const entries = [...event.dataTransfer.items || []].map(item => item.webkitGetAsEntry && item.webkitGetAsEntry()).filter(Boolean);
+    const files = [...event.dataTransfer.files];
+    if (entries.some(e => e.isDirectory)) {
+      const items = [];
+      for (const [i, e] of entries.entries()) {
+        if (e.isDirectory) items.push(...await folderFiles(e));
+        else if (files[i]) items.push({name: files[i].name, file: files[i]});
+      }
+      openMany(items);
+    } else if (files.length) {
+      openFiles(files);
+    }
+  });
+}
+
+// Binds the examples' list.
+function bindExamples() {
+  const examples = JSON.parse($('dpcheck-examples').textContent);
+  for (const example of examples) {
+    const option = document.createElement('option');
+    option.value = example.name;
+    option.textContent = example.name;
+    $('example').append(option);
+  }
+  $('example').addEventListener('change', () => {
+    const example = examples.find(e => e.name === $('example').value);
+    if (example) setBytes('example', fromBase64(example.bytes), example.name);
+  });
+}
+
+// Binds the share button, the notation and the exercise's button.
+function bindControls() {
+  $('share').addEventListener('click', async () => {
+    const note = $('share-note');
+    const link = await makeLink();
+    if (!link) {
+      note.textContent = 'This input is too large for a link; download or send the file instead.';
+      return;
+    }
+    history.replaceState(null, '', link);
+    try {
+      await navigator.clipboard.writeText(link);
+      note.textContent = 'The link is copied, and it is in the address bar: it reopens this page with this input.';
+    } catch (e) {
+      note.textContent = 'The link is in the address bar: it reopens this page with this input.';
+    }
+  });
+  $('notation').addEventListener('change', () => setNotation($('notation').value));
+  $('new-exercise').addEventListener('click', () => newExercise($('seed').value));
+}
+
+// Binds the run and cancel buttons and the keys that run.
+function bindRun() {
+  $('run').addEventListener('click', check);
+  $('cancel').addEventListener('click', () => window.dpcheck.cancel());
+  document.addEventListener('keydown', event => {
+    if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) {
+      event.preventDefault();
+      check();
+    }
+  });
+}
+
+// Binds the downloads.
+function bindDownloads() {
+  $('download-report').addEventListener('click', () => last && last.report && download(last.report, 'report.txt'));
+  $('download-output').addEventListener('click', () => last && download(last.stdout, 'dpcheck-output.txt'));
+  // The document of the last check, as --json writes it with the same options: run again when asked.
+  $('download-json').addEventListener('click', async () => {
+    if (!lastRun || running) return;
+    try {
+      const result = await window.dpcheck.run(lastRun.blob, {...lastRun.options, json: true});
+      download(result.stdout, 'dpcheck.json');
+    } catch (error) {
+      sayFailure(error);
+    }
+  });
+  $('download-tsv').addEventListener('click', () => batchOutput && download(new TextEncoder().encode(batchOutput.tsv), 'dpcheck-batch.tsv'));
+  // The JSON Lines of the last table, each file checked again for its line: the lines stay bytes, as
+  // parts of a Blob, since all of them joined may pass the longest string a browser holds.
+  $('download-jsonl').addEventListener('click', async () => {
+    if (!batchOutput || running) return;
+    const {items, options} = batchOutput;
+    busy(true);
+    try {
+      const lines = [];
+      let bytes = 0;
+      for (const [i, item] of items.entries()) {
+        $('status').textContent = `Making the JSON Lines: ${i + 1} of ${items.length}`;
+        const line = (await window.dpcheck.run(item.file, {...options, row: true, json: true, name: item.name})).stdout;
+        bytes += line.length;
+        const most = window.dpcheck.limits.jsonLinesBytes;
+        if (bytes > most) {
+          $('status').textContent = `The JSON Lines pass ${most.toLocaleString('en')} bytes after ${i + 1} of ` +
+            `${items.length.toLocaleString('en')} files, more than the page builds: dpcheck --batch --json gives them.`;
+          return;
+        }
+        lines.push(line);
+      }
+      download(new Blob(lines), 'dpcheck-batch.jsonl');
+      $('status').textContent = `The JSON Lines of ${items.length.toLocaleString('en')} files, ${bytes.toLocaleString('en')} bytes.`;
+    } catch (error) {
+      sayFailure(error);
+    } finally {
+      busy(false);
+    }
+  });
+}
+
+// Binds the engine's readiness and the link in the address bar.
+function bindEngine() {
+  window.dpcheck.ready().then(() => {
+    window.dpcheck.readyAt = performance.now();
+    if ($('status').textContent === 'Loading the engine…') $('status').textContent = 'Ready.';
+  }, error => { $('status').textContent = error.message; });
+  openLink().then(opened => { if (opened) check(); });
+  // A new link while a check runs: that check is cancelled, and the link's input is checked.
+  window.addEventListener('hashchange', async () => {
+    if (running) window.dpcheck.cancel();
+    const opened = await openLink();
+    await idle();
+    if (opened) check();
+  });
+}
+
+// Binds every control of the form, the page's drops and keys, and the link in the address bar to
+// what they do, once each.
+function bindForm() {
+  bindInput();
+  bindFiles();
+  bindExamples();
+  bindControls();
+  bindRun();
+  bindDownloads();
+  bindEngine();
+}
+
+bindForm();

@@ -35,8 +35,9 @@ function withTexts(engine, texts, what, use) {
 // Runs `dpcheck [--explain] [--lossless] [--normal-forms] [--json] [--notation=textbook] NAME report.txt`
 // on bytes (a Uint8Array) in engine, an instantiated dpcheckEngine module; with options.row, NAME's
 // row of `dpcheck --batch` in place of the echo (with options.json, its line of JSON Lines).
-// Returns {exit, stdout, stderr, report, document}: the outputs are Uint8Arrays of their own, report
-// is null when no report is written; document is the result as the JSON document that --json writes
+// Returns {exit, stdout, stderr, report, document, preserving}: the outputs are Uint8Arrays of their
+// own, report is null when no report is written; preserving is the verdict, null when the
+// dependencies were not tested; document is the result as the JSON document that --json writes
 // (with --lossless and --normal-forms, theirs too), or with options.page what the page draws of it
 // (see shown.js), null when the run did not complete or the page could not hold it. With
 // options.outputs, a list of those names, only those are copied out of the engine; the others are null.
@@ -57,7 +58,9 @@ function dpcheckRun(engine, bytes, options) {
     const start = engine._belepes_kimenet(which) >>> 0;
     return engine.HEAPU8.slice(start, start + size);
   };
-  return {exit, stdout: output(0, 'stdout'), stderr: output(1, 'stderr'), report: output(2, 'report'), document: output(3, 'document')};
+  const verdict = engine._belepes_verdikt();
+  return {exit, stdout: output(0, 'stdout'), stderr: output(1, 'stderr'), report: output(2, 'report'), document: output(3, 'document'),
+    preserving: verdict < 0 ? null : verdict === 1};
 }
 
 // The header line of the table that rows of `dpcheck --batch` with options (lossless,

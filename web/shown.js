@@ -33,13 +33,33 @@ function shownText(bytes, decoder = shownUtf8) {
 // The text of shownText.
 const shownPart = (bytes, decoder) => shownText(bytes, decoder).text;
 
+// Where in text, the first part of the explanation's bytes as shownText decoded it (which begin at
+// byte start of the output), the lost dependencies' headings of doc lie: [{number, from, to}] in
+// the text's characters, each from the heading's place that doc gives to its line's end. Each part
+// between two headings is decoded once.
+function shownMarks(doc, bytes, start, text) {
+  const marks = [];
+  let at = 0, chars = 0;
+  for (const d of doc ? doc.dependencies : []) {
+    const from = d.explanation_at - start;
+    if (!(from >= at)) continue;
+    chars += shownUtf8.decode(bytes.subarray(at, from)).length;
+    at = from;
+    if (chars >= text.length) break;
+    const end = text.indexOf('\n', chars);
+    marks.push({number: d.number, from: chars, to: end < 0 ? text.length : end});
+  }
+  return marks;
+}
+
 // The result of a run as the page shows it, result the outputs as bytes ({exit, stdout, stderr,
 // report, document}, document the page's, see lapdok_keszit), explain whether the run
 // explained: {exit, reportWritten, lost (whether the verdict is "not preserving"), stderr,
 // reading, echo, explanation, sections (the lossless join's and the normal forms' lines of a run
 // not explained) (each cut to what is shown, decoded from no more of the output than
-// that), explanationBytes, stdoutLength, cut (whether the echo or the explanation is shown in
-// part), report (its start), doc (the page's document parsed, or null)}. Only the texts shown
+// that), marks (where the lost dependencies' headings lie in the explanation shown, see shownMarks),
+// explanationBytes, stdoutLength, cut (whether the echo or the explanation is shown in part), report
+// (its start), doc (the page's document parsed, or null)}. Only the texts shown
 // are decoded, so that a long output costs the page no more than its first part.
 function shownResult(result, explain) {
   const out = result.stdout;
@@ -61,15 +81,16 @@ function shownResult(result, explain) {
     const section = out.subarray(0, readingEnd - 1);
     reading = shownPart(section.subarray(section.indexOf(LF) + 1));
   }
-  // The verdict is the document's; a run whose document did not fit in the page says it by its
-  // report's last line.
+  // The verdict is the engine's; a result from elsewhere, the console tool's, has it in its
+  // document or, when it has none, as its report's last line.
   const report = result.report;
-  const lost = doc ? !doc.preserving
+  const lost = typeof result.preserving === 'boolean' ? !result.preserving : doc ? !doc.preserving
     : !!report && /\nnem függőségőrző\n$/.test(shownLatin2.decode(report.subarray(Math.max(0, report.length - 32))));
   const echo = out.subarray(readingEnd, echoEnd);
   const after = out.subarray(echoEnd);
   // Explained, an empty line comes first.
   const explanation = explain ? after.subarray(after[0] === LF ? 1 : 0) : out.subarray(out.length);
+  const explanationStart = out.length - explanation.length;
   const sections = explain ? out.subarray(out.length) : after;
   const echoShown = shownText(echo);
   const explanationShown = shownText(explanation);
@@ -82,6 +103,7 @@ function shownResult(result, explain) {
     reading: reading.replace(/^  /gm, ''),
     echo: echoShown.text,
     explanation: explanationShown.text,
+    marks: shownMarks(doc, explanation, explanationStart, explanationShown.text),
     sections: sectionsShown.text,
     explanationBytes: explanation.length,
     stdoutLength: out.length,

@@ -7,9 +7,6 @@
 const $ = id => document.getElementById(id);
 const reveal = (id, on) => { $(id).hidden = !on; };
 
-// A lost dependency's heading in the explanation: its number, then its sides.
-const lostHeadings = () => /^dependency (\d+): not preserved: (.*)$/gm;
-
 // For the short texts the page decodes itself: an exercise, its key, a row of the batch table.
 const utf8 = new TextDecoder('utf-8');
 const latin2 = new TextDecoder('iso-8859-2');
@@ -36,22 +33,21 @@ function shownName(name) {
   return out;
 }
 
-// Shows the part of the explanation the worker cut with each lost dependency's heading marked, an
-// anchor to it.
-function showExplanation(shown) {
+// Shows text, the part of the explanation the worker cut, with each lost dependency's heading
+// marked where marks (the worker's, from the document) say, an anchor to it.
+function showExplanation(text, marks) {
   const pre = $('explanation-text');
   pre.textContent = '';
-  const lost = lostHeadings();
   let from = 0;
-  for (let m; (m = lost.exec(shown));) {
-    pre.append(shown.slice(from, m.index));
+  for (const m of marks) {
+    pre.append(text.slice(from, m.from));
     const mark = document.createElement('mark');
-    mark.id = 'dependency-' + m[1];
-    mark.textContent = m[0];
+    mark.id = 'dependency-' + m.number;
+    mark.textContent = text.slice(m.from, m.to);
     pre.append(mark);
-    from = m.index + m[0].length;
+    from = m.to;
   }
-  pre.append(shown.slice(from));
+  pre.append(text.slice(from));
 }
 
 // The names of attributes by number, from the document, which has them as the explanation writes
@@ -328,7 +324,7 @@ function showResult(shown) {
   $('sections-text').textContent = shown.sections;
   reveal('sections', shown.sections.length > 0);
   if (shown.explanation) {
-    showExplanation(shown.explanation);
+    showExplanation(shown.explanation, shown.marks);
     $('explanation-note').textContent = shown.cut
       ? `The explanation is ${shown.explanationBytes.toLocaleString('en')} bytes long; the first ` +
         `${shown.explanation.length.toLocaleString('en')} characters are shown. Download the console output for all of it.`
