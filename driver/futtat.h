@@ -1,5 +1,5 @@
-// One run of the check on an input in memory: the one entry for the console, the page, the
-// fuzzer and the tests, which all get the same bytes and exit status from it.
+// One run of the check on an input in memory: the one entry for the console, each input of the
+// batch, the page, the fuzzer and the tests, which all get the same bytes and exit status from it.
 #pragma once
 
 #include <cstddef>

@@ -30,12 +30,19 @@ std::size_t hossza(std::string_view s, std::size_t i, std::uint32_t& kod) {
     return n;
 }
 
+// The ranges of code points that cannot be seen or move the text, first and last.
+const std::uint32_t rejtettek[][2] = {
+#define REJTETT(elso, utolso) {elso, utolso},
+#include "driver/rejtett.def"
+#undef REJTETT
+};
+
 // Returns whether the code point kod cannot be seen or moves the text: a control, DEL, a
 // bidirectional control or another invisible format character.
 bool rejtett(std::uint32_t kod) {
-    return kod < 0x20 || (kod >= 0x7F && kod <= 0x9F) || kod == 0xAD || kod == 0x61C || kod == 0x180E ||
-           (kod >= 0x200B && kod <= 0x200F) || (kod >= 0x2028 && kod <= 0x202E) || (kod >= 0x2060 && kod <= 0x206F) ||
-           kod == 0xFEFF || (kod >= 0xFFF9 && kod <= 0xFFFB) || (kod >= 0xE0000 && kod <= 0xE007F);
+    for (const auto& r : rejtettek)
+        if (kod >= r[0] && kod <= r[1]) return true;
+    return false;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The tool's messages to the person at the console: the driver's own phrases, the help and the
-// prompts are worded here, the readers' and the engine's in model/hibajel.h; all are printed here.
+// The tool's messages to the person at the console: the driver's own phrases, the help's frame and
+// the prompts are worded here (the options' lines of the help in kapcsolok.cpp, the readers' and
+// the engine's messages in model/hibajel.h), and each message is made into its line here.
 #pragma once
 
 #include <string>

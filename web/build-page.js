@@ -1,6 +1,8 @@
 // Puts the page together: the template with its style, its scripts and the examples inlined,
 // and a Content Security Policy that lets it load nothing from anywhere.
-// node build-page.js OUT TEMPLATE STYLE VERSION ENGINE WORKER_SCRIPT... -- SCRIPT... -- EXAMPLE...
+// node build-page.js OUT TEMPLATE STYLE VERSION HIDDEN ENGINE WORKER_SCRIPT... -- SCRIPT... -- EXAMPLE...
+// HIDDEN is the console tool's list of the characters a name shows as \xHH bytes, which the
+// page's scripts get as HIDDEN_RANGES.
 // The worker is the engine and its scripts (options.js, run.js, shown.js, worker.js) in one script;
 // the page's scripts (options.js, shown.js, api.js, view.js, link.js, form.js) share one scope, in the order given.
 'use strict';
@@ -9,7 +11,7 @@ const path = require('path');
 const crypto = require('crypto');
 
 const args = process.argv.slice(2);
-const [out, template, style, version, engine, ...rest] = args;
+const [out, template, style, version, hidden, engine, ...rest] = args;
 const firstEnd = rest.indexOf('--');
 const workerScripts = rest.slice(0, firstEnd);
 const scripts = rest.slice(firstEnd + 1, rest.indexOf('--', firstEnd + 1));
@@ -22,7 +24,11 @@ function inline(text, file) {
   return text;
 }
 
-const pageText = inline("'use strict';\n(() => {\n" + scripts.map(read).join('\n') + '})();', scripts.join(', '));
+// The ranges of the characters a name shows as \xHH bytes, [first, last], from the console tool's list.
+const hiddenRanges = [...read(hidden).matchAll(/^REJTETT\((0x[0-9A-F]+), (0x[0-9A-F]+)\)$/gm)].map(m => [Number(m[1]), Number(m[2])]);
+if (!hiddenRanges.length) throw new Error(`${hidden}: no ranges`);
+const hiddenText = `const HIDDEN_RANGES = ${JSON.stringify(hiddenRanges)};\n`;
+const pageText = inline("'use strict';\n(() => {\n" + hiddenText + scripts.map(read).join('\n') + '})();', scripts.join(', '));
 const workerText = inline([engine, ...workerScripts].map(read).join('\n'), workerScripts.join(', '));
 const styleText = read(style);
 const examplesText = JSON.stringify(examples.map(file => ({

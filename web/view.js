@@ -2,7 +2,9 @@
 // lossless join's tableau, the keys and normal forms, the examples of lost dependencies (all drawn
 // from the result's document as the worker trimmed it), the explanation with the lost dependencies
 // marked, the echo and the report, each as the worker cut it. The page's document says what is
-// small enough to draw: a table is drawn where it holds the table's parts. Uses nothing of api.js.
+// small enough to draw: a table is drawn where it holds the table's parts. Uses nothing of api.js;
+// takes HIDDEN_RANGES, the console tool's list of the characters a name shows as bytes, which the
+// page's build puts before the scripts.
 
 const $ = id => document.getElementById(id);
 const reveal = (id, on) => { $(id).hidden = !on; };
@@ -15,9 +17,7 @@ const latin2 = new TextDecoder('iso-8859-2');
 // moves the text (a control, DEL, a bidirectional control, another invisible format character) and
 // of a lone surrogate as \xHH.
 function shownName(name) {
-  const hidden = c => c < 0x20 || (c >= 0x7f && c <= 0x9f) || c === 0xad || c === 0x61c || c === 0x180e ||
-    (c >= 0x200b && c <= 0x200f) || (c >= 0x2028 && c <= 0x202e) || (c >= 0x2060 && c <= 0x206f) || c === 0xfeff ||
-    (c >= 0xfff9 && c <= 0xfffb) || (c >= 0xe0000 && c <= 0xe007f) || (c >= 0xd800 && c <= 0xdfff);
+  const hidden = c => HIDDEN_RANGES.some(([first, last]) => c >= first && c <= last) || (c >= 0xd800 && c <= 0xdfff);
   let out = '';
   for (const ch of String(name)) {
     const c = ch.codePointAt(0);
