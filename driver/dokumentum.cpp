@@ -123,7 +123,7 @@ void uldozes_ir(dokiro& ki) {
         ++felsorolt;
     }
     ki << "],\"step_count\":" << (long long)u.lepesek.size() << ",\"complete_row\":";
-    if (u.teljes >= 0) ki << u.teljes;
+    if (u.csupa_a >= 0) ki << u.csupa_a;
     else ki << "null";
     // The end tableau: every cell that shares its symbol; all others hold their row's own.
     bool mind = dokiro_tablo(ki, u, eleje, keret);

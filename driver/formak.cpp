@@ -14,13 +14,13 @@ namespace {
 
 std::string nev(const helyi& g, int a) { return szoveg_nev(g.oszlop[(std::size_t)a]); }
 
-std::string nevek(const helyi& g, const halmaz& x) {
+std::string neveik(const helyi& g, const halmaz& x) {
     return szoveg_felsorol(x, [&](int a) { return nev(g, a); });
 }
 
-std::string kulcs_szo(const helyi& g, const halmaz& x) { return "{" + nevek(g, x) + "}"; }
+std::string kulcs_szo(const helyi& g, const halmaz& x) { return "{" + neveik(g, x) + "}"; }
 
-std::string fugg_szo(const helyi& g, const halmaz& x, int a) { return nevek(g, x) + " -> " + nev(g, a); }
+std::string fugg_szo(const helyi& g, const halmaz& x, int a) { return neveik(g, x) + " -> " + nev(g, a); }
 
 void kulcsok_ir(std::ostream& konzol, const sema& s) {
     const kulcsok& k = s.kulcs;
@@ -73,7 +73,7 @@ void eredet_ir(std::ostream& konzol, const sema& s) {
         if (e.mod == kulcs_mod::mindben)
             konzol << "no dependency gives these, and they give every other attribute, so every key holds them: the only key\n";
         else if (e.mod == kulcs_mod::szukit)
-            konzol << "the attributes that no dependency gives (" << (k.mindben.empty() ? "none" : nevek(s.g, k.mindben))
+            konzol << "the attributes that no dependency gives (" << (k.mindben.empty() ? "none" : neveik(s.g, k.mindben))
                    << "), with those that some left side holds and they do not give, less each one that is not needed\n";
         else
             konzol << "from key " << kulcs_szo(s.g, k.lista[(std::size_t)e.kulcs]) << " and "
@@ -101,9 +101,9 @@ std::string formak_miert(const sema& s) {
     std::string ki = nf.szint == 0 || nf.szint == 4 ? std::string() : fugg_szo(s.g, nf.bal, nf.jobb) + ": ";
     switch (nf.ok) {
         case normalforma_ok::nincs: return std::string();
-        case normalforma_ok::nem_kulcsfelett: return ki + nevek(s.g, nf.bal) + " is not a superkey";
+        case normalforma_ok::nem_kulcsfelett: return ki + neveik(s.g, nf.bal) + " is not a superkey";
         case normalforma_ok::nem_prim: return ki + nev(s.g, nf.jobb) + " is not prime";
-        case normalforma_ok::kulcs_resze: return ki + nevek(s.g, nf.bal) + " is part of key " + kulcs_szo(s.g, s.kulcs.lista[(std::size_t)nf.kulcs]);
+        case normalforma_ok::kulcs_resze: return ki + neveik(s.g, nf.bal) + " is part of key " + kulcs_szo(s.g, s.kulcs.lista[(std::size_t)nf.kulcs]);
     }
     return std::string();
 }
@@ -154,7 +154,7 @@ void formak_ir(std::ostream& konzol, bool magyaraz, std::vector<sema>* semak, st
     if (semak) (*semak)[0] = s;
     halmaz mind;
     for (int a = 0; a < s.g.k; ++a) mind.push_back(a);
-    konzol << "the whole schema: " << (mind.empty() ? "no attributes" : nevek(s.g, mind)) << '\n';
+    konzol << "the whole schema: " << (mind.empty() ? "no attributes" : neveik(s.g, mind)) << '\n';
     kulcsok_ir(konzol, s);
     if (magyaraz) eredet_ir(konzol, s);
     forma_ir(konzol, s);

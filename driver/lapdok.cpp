@@ -142,7 +142,7 @@ void uldozes_ir(dokiro& ki, const lapdok_korlat& lap) {
     bool van = uldoz_fut(u, rajzolt);
     ki << ",\"lossless\":" << (van ? "true" : "false") << ",\"chase\":{";
     ki << "\"complete_row\":";
-    if (u.teljes >= 0) ki << u.teljes;
+    if (u.csupa_a >= 0) ki << u.csupa_a;
     else ki << "null";
     dokiro_elso_szamok(ki, "left_out", u.kihagyott, lap.lista);
     dokiro_elso_szamok(ki, "right_side_trimmed", u.csonka, lap.lista);

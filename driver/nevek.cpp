@@ -80,10 +80,10 @@ bool ismeretlent_keres(int argc, char* argv[], const std::vector<option>& hosszu
         if (kezdodik.size() == 1) {
             p.ismeretlen_ok = "options are never shortened: " + kezdodik[0];
         } else if (kezdodik.size() > 1) {
-            std::string nevek;
+            std::string felsorolt;
             for (std::size_t j = 0; j < kezdodik.size(); ++j)
-                nevek += (j == 0 ? "" : j + 1 == kezdodik.size() ? " and " : ", ") + kezdodik[j];
-            p.ismeretlen_ok = "ambiguous, as " + nevek + " begin with it; options are never shortened";
+                felsorolt += (j == 0 ? "" : j + 1 == kezdodik.size() ? " and " : ", ") + kezdodik[j];
+            p.ismeretlen_ok = "ambiguous, as " + felsorolt + " begin with it; options are never shortened";
         }
         return true;
     }

@@ -62,13 +62,13 @@ void pelda_ir(std::ostream& konzol, int k, const nyom& m, const std::vector<std:
     for (const std::string& nev : kivul) oszlop(nev, kivul_z);
     tablazat_ir(konzol, cellak);
     if (!kivul.empty()) konzol << "  (the columns after " << mutat_szo(tabla_cella(0, n)) << " are in no subschema)\n";
-    lista resz, zar;
+    lista resz, lezart;
     jelolo benne;
     for (int i = 1; i <= sorok; ++i) {
         resz.clear();
         for (int c : tabla.sorok[i])
             if (jelolo_jelolt(zben, c)) resz.push_back(c);
-        lezar(zar, benne, resz);
+        lezar(lezart, benne, resz);
         lista belul;
         for (int c : tabla.sorok[i])
             if (jelolo_jelolt(benne, c)) belul.push_back(c);

@@ -99,7 +99,7 @@ void veszteseg_ir(std::ostream& konzol, bool magyaraz) {
             tablo_ir(konzol, u, false);
         }
         if (van)
-            konzol << "row " << u.teljes << " is all a: the join of the projections holds no tuple that the relation lacks\n";
+            konzol << "row " << u.csupa_a << " is all a: the join of the projections holds no tuple that the relation lacks\n";
         else
             konzol << "no row is all a, and no step changes the tableau any more. The end tableau is a counterexample:\n"
                       "read as a relation of one tuple per row, each symbol a value, it satisfies every dependency taken;\n"

@@ -87,17 +87,17 @@ const kornyezet_index& kornyezet_epit() {
     return ix;
 }
 
-bool kornyezet_reszlet::atnez(const kornyezet_index& ix, allas& t, int zar, int k, std::size_t hol, std::size_t& munka) {
+bool kornyezet_reszlet::atnez(const kornyezet_index& ix, allas& t, int melyik, int k, std::size_t hol, std::size_t& munka) {
     std::size_t eleje = ix.balkezd[(std::size_t)k], hossz = ix.balkezd[(std::size_t)k + 1] - eleje;
     // From the watched entry on, round the left side, so that a closure passes each entry once.
     for (std::size_t s = 1; s < hossz; ++s) {
         std::size_t q = (hol + s) % hossz;
         ++munka;
         int y = ix.bal[eleje + q];
-        if (kornyezet_benne(t, zar, y)) continue;
-        allas_ir(t, kornyezet_cim(kornyezet_poz, zar, k), (int)q);
-        std::uint64_t fej = kornyezet_cim(kornyezet_fej, zar, y);
-        allas_ir(t, kornyezet_cim(kornyezet_kov, zar, k), std::max(allas_olvas(t, fej), 0));
+        if (kornyezet_benne(t, melyik, y)) continue;
+        allas_ir(t, kornyezet_cim(kornyezet_poz, melyik, k), (int)q);
+        std::uint64_t fej = kornyezet_cim(kornyezet_fej, melyik, y);
+        allas_ir(t, kornyezet_cim(kornyezet_kov, melyik, k), std::max(allas_olvas(t, fej), 0));
         allas_ir(t, fej, k + 1);
         return false;
     }

@@ -36,32 +36,32 @@ enum kornyezet_jegy : std::uint64_t {
     kornyezet_fej = 3,    // (closure, attribute): the first dependency watching it once moved, plus 1
 };
 
-// The key of a note of kind fajta on closure zar (below 2^28) about id (-1 and up).
-inline std::uint64_t kornyezet_cim(std::uint64_t fajta, int zar, int id) {
-    return allas_legkisebb + ((fajta << 60) | ((std::uint64_t)zar << 32) | (std::uint32_t)(id + 1));
+// The key of a note of kind fajta on closure melyik (below 2^28) about id (-1 and up).
+inline std::uint64_t kornyezet_cim(std::uint64_t fajta, int melyik, int id) {
+    return allas_legkisebb + ((fajta << 60) | ((std::uint64_t)melyik << 32) | (std::uint32_t)(id + 1));
 }
 
-// Returns whether y is in closure zar, whose notes are in t.
-inline bool kornyezet_benne(const allas& t, int zar, int y) { return allas_olvas(t, kornyezet_cim(kornyezet_elert, zar, y)) >= 0; }
+// Returns whether y is in closure melyik, whose notes are in t.
+inline bool kornyezet_benne(const allas& t, int melyik, int y) { return allas_olvas(t, kornyezet_cim(kornyezet_elert, melyik, y)) >= 0; }
 
-// Takes y into closure zar; returns whether it was not in already (its arrival is then to come).
-inline bool kornyezet_vesz(allas& t, int zar, int y) {
-    std::uint64_t k = kornyezet_cim(kornyezet_elert, zar, y);
+// Takes y into closure melyik; returns whether it was not in already (its arrival is then to come).
+inline bool kornyezet_vesz(allas& t, int melyik, int y) {
+    std::uint64_t k = kornyezet_cim(kornyezet_elert, melyik, y);
     if (allas_olvas(t, k) >= 0) return false;
     allas_ir(t, k, 0);
     return true;
 }
 
 namespace kornyezet_reszlet {
-// Looks at dependency k of ix, watching entry hol of its left side in closure zar: returns true
+// Looks at dependency k of ix, watching entry hol of its left side in closure melyik: returns true
 // when its whole left side is in, and otherwise moves its watch to an entry that is not.
-bool atnez(const kornyezet_index& ix, allas& t, int zar, int k, std::size_t hol, std::size_t& munka);
+bool atnez(const kornyezet_index& ix, allas& t, int melyik, int k, std::size_t hol, std::size_t& munka);
 }  // namespace kornyezet_reszlet
 
-// The arrival of x in closure zar: hands tuzel every dependency whose left side x completes,
+// The arrival of x in closure melyik: hands tuzel every dependency whose left side x completes,
 // and moves the watches of the others. Adds the dependencies it looks at to munka.
 template <class Tuzel>
-void kornyezet_erkezik(const kornyezet_index& ix, allas& t, int zar, int x, std::size_t& munka, Tuzel&& tuzel) {
+void kornyezet_erkezik(const kornyezet_index& ix, allas& t, int melyik, int x, std::size_t& munka, Tuzel&& tuzel) {
     if (x < -1 || x > ix.felso) return;
     std::size_t i = (std::size_t)(x + 1);
     for (int p = ix.egyeskezd[i]; p < ix.egyeskezd[i + 1]; ++p) {
@@ -72,15 +72,15 @@ void kornyezet_erkezik(const kornyezet_index& ix, allas& t, int zar, int x, std:
         int k = ix.figyelo[(std::size_t)p];
         ++munka;
         // One that has moved away from x once is on the list of the entry it watches now.
-        if (allas_olvas(t, kornyezet_cim(kornyezet_poz, zar, k)) >= 0) continue;
-        if (kornyezet_reszlet::atnez(ix, t, zar, k, (std::size_t)ix.figyelt[(std::size_t)k], munka)) tuzel(k);
+        if (allas_olvas(t, kornyezet_cim(kornyezet_poz, melyik, k)) >= 0) continue;
+        if (kornyezet_reszlet::atnez(ix, t, melyik, k, (std::size_t)ix.figyelt[(std::size_t)k], munka)) tuzel(k);
     }
-    std::uint64_t fej = kornyezet_cim(kornyezet_fej, zar, x);
+    std::uint64_t fej = kornyezet_cim(kornyezet_fej, melyik, x);
     for (int h = allas_olvas(t, fej); h > 0;) {
         int k = h - 1;
         ++munka;
-        h = allas_olvas(t, kornyezet_cim(kornyezet_kov, zar, k));
-        if (kornyezet_reszlet::atnez(ix, t, zar, k, (std::size_t)allas_olvas(t, kornyezet_cim(kornyezet_poz, zar, k)), munka))
+        h = allas_olvas(t, kornyezet_cim(kornyezet_kov, melyik, k));
+        if (kornyezet_reszlet::atnez(ix, t, melyik, k, (std::size_t)allas_olvas(t, kornyezet_cim(kornyezet_poz, melyik, k)), munka))
             tuzel(k);
     }
 }

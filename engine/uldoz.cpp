@@ -85,7 +85,7 @@ void tesz(uldozes& u, const uldoz_munka& m) {
 
 // Counts an a cell of row sor: the chase is done when the row is all a.
 void kitunik(uldozes& u, int sor) {
-    if (++u.kitunt[(std::size_t)sor] == u.oszlopdb && u.teljes < 0) u.teljes = sor;
+    if (++u.kitunt[(std::size_t)sor] == u.oszlopdb && u.csupa_a < 0) u.csupa_a = sor;
 }
 
 void valtozik(uldozes& u, int oszlop, int regi, int uj) {
@@ -177,7 +177,7 @@ void cella_munka(uldozes& u, int sor, int oszlop, bool uj) {
         // that can end all a come first.
         if (u.indul) tesz(u, {d, sor, masik, false});
         else egyeztet(u, d, sor, masik);
-        if (u.teljes >= 0) return;
+        if (u.csupa_a >= 0) return;
     }
 }
 
@@ -271,7 +271,7 @@ bool uldoz_fut(uldozes& u, bool vegig) {
             for (int j = ix.kezdet[(std::size_t)c]; j < ix.kezdet[(std::size_t)c + 1]; ++j) belep(u, ix.sorai[(std::size_t)j], c, k);
         }
     }
-    if (u.teljes >= 0) return true;
+    if (u.csupa_a >= 0) return true;
     // Every start cell's fingerprints, those of the rows that can end all a first, the agreements
     // they find put aside.
     for (bool elore : {true, false})
@@ -279,7 +279,7 @@ bool uldoz_fut(uldozes& u, bool vegig) {
             for (int r : u.osztalyok[(std::size_t)c - 1].sorai) {
                 if ((bool)u.jelolt[(std::size_t)r] != elore) continue;
                 cella_munka(u, r, c, true);
-                if (u.teljes >= 0) return true;
+                if (u.csupa_a >= 0) return true;
             }
     u.indul = false;
     // The agreements of the start are all made before the work they give: the steps of a row that
@@ -290,10 +290,10 @@ bool uldoz_fut(uldozes& u, bool vegig) {
     u.masik.clear();
     for (const uldoz_munka& m : start) {
         egyeztet(u, m.fugg, m.sor, m.oszlop_vagy_masik);
-        if (u.teljes >= 0) return true;
+        if (u.csupa_a >= 0) return true;
     }
     std::vector<uldoz_munka>().swap(start);
-    while (u.teljes < 0 && (!u.elso.empty() || !u.masik.empty())) {
+    while (u.csupa_a < 0 && (!u.elso.empty() || !u.masik.empty())) {
         std::vector<uldoz_munka>& v = u.elso.empty() ? u.masik : u.elso;
         uldoz_munka m = v.back();
         v.pop_back();
@@ -301,7 +301,7 @@ bool uldoz_fut(uldozes& u, bool vegig) {
         if (m.fugg >= 0) egyeztet(u, m.fugg, m.sor, m.oszlop_vagy_masik);
         else cella_munka(u, m.sor, m.oszlop_vagy_masik, m.uj);
     }
-    return u.teljes >= 0;
+    return u.csupa_a >= 0;
 }
 
 int uldoz_jel(const uldozes& u, int sor, int oszlop) {

@@ -89,7 +89,7 @@ struct uldozes {
     std::size_t lenyomat_db = 0;
     std::vector<uldoz_munka> elso, masik;  // the work: the rows that can end all a first
     bool indul = false;               // the start's fingerprints are being taken
-    int teljes = -1;                  // the row found all a; -1: none
+    int csupa_a = -1;                 // the row found all a; -1: none
     // The explanation's:
     bool nyomoz = false;
     std::vector<uldoz_lepes> lepesek;
