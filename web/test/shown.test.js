@@ -214,3 +214,25 @@ test('a long output is decoded only as far as it is shown, whatever its length',
   // shown whole checked once more: the document aside, a bound that does not grow with the output.
   assert.ok(counted - engine.document.length <= 8 * DECODED_BYTES, `decoded ${counted} bytes of ${native.stdout.length}`);
 });
+
+test('the explanation\'s lost dependencies are marked where the document says they begin, and the verdict is the engine\'s', async () => {
+  const cases = [
+    Buffer.from('A,B\nA,C\n\nA->B\nB->C\nA->C\n'),
+    Buffer.from('ő,ű\nű,é\n\n' + 'ő->é\n'.repeat(30) + 'é->ő\n'),
+    Buffer.from('A,B\nB,C\n\n' + 'A->C\nC->A\n'.repeat(3000)),
+    Buffer.from('A\n\nB->A\nA->"x y"\n'),
+    Buffer.from('A,B\n\nA->B\n'),
+  ];
+  for (const bytes of cases) {
+    const native = runNative(bytes, {explain: true, name: 'in.txt'});
+    const run = dpcheckRun(await engineReady, bytes, {explain: true, page: true, name: 'in.txt'});
+    const shown = shownResult(run, true);
+    // Each heading of a lost dependency within the part shown, as the explanation writes it.
+    const headings = [];
+    const lost = /^dependency (\d+): not preserved: .*$/gm;
+    for (let m; (m = lost.exec(shown.explanation));) headings.push({number: Number(m[1]), from: m.index, to: m.index + m[0].length});
+    assert.deepStrictEqual(shown.marks, headings.slice(0, SHOWN_LOST));
+    assert.strictEqual(run.preserving, /\nfüggőségőrző\n$/.test(new TextDecoder('iso-8859-2').decode(native.report)));
+    assert.strictEqual(shown.lost, !run.preserving);
+  }
+});
