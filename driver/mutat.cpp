@@ -40,6 +40,8 @@ const std::uint32_t rejtettek[][2] = {
 // Returns whether the code point kod cannot be seen or moves the text: a control, DEL, a
 // bidirectional control or another invisible format character.
 bool rejtett(std::uint32_t kod) {
+    // Printable ASCII, the most of every name, lies between the first two ranges.
+    if (kod >= 0x20 && kod < 0x7F) return false;
     for (const auto& r : rejtettek)
         if (kod >= r[0] && kod <= r[1]) return true;
     return false;
