@@ -95,8 +95,7 @@ void elveszett_ir(dokiro& ki, int k, const nyom& m, const nevsor& n, bool negyes
 // the explanation with examples, only a small schema's lost dependencies walk to their own Z.
 bool fuggosegek_ir(dokiro& ki, const lapdok_korlat& lap) {
     const bool rajzolt = kicsi(lap);
-    const bool negyes = std::find(baltomb.elemek.begin(), baltomb.elemek.end(), -1) != baltomb.elemek.end() ||
-                        std::find(jobbtomb.elemek.begin(), jobbtomb.elemek.end(), -1) != jobbtomb.elemek.end();
+    const bool negyes = fuggoseg_van_kivul();
     sorolo sorok{f.adat, 0, std::string()};
     if (negyes) sorolo_indit(sorok);
     ki << ",\"dependency_count\":" << fuggszam << ",\"dependencies\":[";

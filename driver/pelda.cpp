@@ -13,8 +13,6 @@
 
 namespace {
 
-std::string halmaza(const lista& l) { return szoveg_halmaz(l); }
-
 // Writes cells as a table: a label column, then columns as wide as their widest cell.
 void tablazat_ir(std::ostream& konzol, const std::vector<std::vector<std::string>>& cellak) {
     std::vector<std::size_t> szeles;
@@ -72,7 +70,7 @@ void pelda_ir(std::ostream& konzol, int k, const nyom& m, const std::vector<std:
         lista belul;
         for (int c : tabla.sorok[i])
             if (jelolo_jelolt(benne, c)) belul.push_back(c);
-        konzol << "  subschema " << i << ": they agree on " << halmaza(resz) << ", whose closure reaches " << halmaza(belul)
+        konzol << "  subschema " << i << ": they agree on " << szoveg_halmaz(resz) << ", whose closure reaches " << szoveg_halmaz(belul)
                << " in it, all in Z: it holds\n";
     }
     konzol << "  together they break it: they agree on its left side and differ on what Z lacks\n";

@@ -36,9 +36,7 @@ std::vector<std::string> sorolo_kivuliek(const std::vector<std::string>& oldal) 
 
 std::vector<kivulallo> sorolo_kivulallok(const std::string& adat) {
     std::vector<kivulallo> ki;
-    if (std::find(baltomb.elemek.begin(), baltomb.elemek.end(), -1) == baltomb.elemek.end() &&
-        std::find(jobbtomb.elemek.begin(), jobbtomb.elemek.end(), -1) == jobbtomb.elemek.end())
-        return ki;
+    if (!fuggoseg_van_kivul()) return ki;
     std::map<std::string, std::size_t> hol;  // a name's place in ki
     sorolo s{adat, 0, std::string()};
     sorolo_indit(s);

@@ -19,7 +19,6 @@ std::string szamok(const std::vector<int>& fuggok) {
     return ki + szoveg_felsorol(fuggok, [](int k) { return std::to_string(k + 1); });
 }
 
-std::string nevei(oldal l) { return szoveg_nevek(l); }
 
 // Writes the tableau whole: where u stands, or with kezdet as it starts.
 void tablo_ir(std::ostream& konzol, const uldozes& u, bool kezdet) {
@@ -55,8 +54,8 @@ std::string veszteseg_lepes(const uldozes& u, std::size_t i) {
     std::size_t vege = i + 1 < u.lepesek.size() ? u.lepesek[i + 1].eleje : u.valtozasok.size();
     // The step names the dependency as the chase takes it: its schema's attributes.
     int d = (int)(std::lower_bound(u.fugg.begin(), u.fugg.end(), l.fugg) - u.fugg.begin());
-    std::string ki = "dependency " + std::to_string(l.fugg + 1) + " (" + nevei(u.bal[d]) + " -> " + nevei(u.jobb[d]) + "): rows " +
-                     std::to_string(l.sor1) + " and " + std::to_string(l.sor2) + " agree on " + nevei(u.bal[d]);
+    std::string ki = "dependency " + std::to_string(l.fugg + 1) + " (" + szoveg_nevek(u.bal[d]) + " -> " + szoveg_nevek(u.jobb[d]) + "): rows " +
+                     std::to_string(l.sor1) + " and " + std::to_string(l.sor2) + " agree on " + szoveg_nevek(u.bal[d]);
     for (std::size_t j = l.eleje; j < vege; ++j) {
         const uldoz_valtozas& v = u.valtozasok[j];
         ki += "; " + mutat_szo(tabla_cella(0, v.oszlop)) + ": " + veszteseg_jel(v.regi) + " becomes " + veszteseg_jel(v.uj);

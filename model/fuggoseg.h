@@ -25,6 +25,11 @@ inline bool fuggoseg_kivul(oldal x) {
     return false;
 }
 
+// Returns whether any side of the dependencies read names what no subschema holds.
+inline bool fuggoseg_van_kivul() {
+    return fuggoseg_kivul(fuggoseg_nezet(baltomb.elemek)) || fuggoseg_kivul(fuggoseg_nezet(jobbtomb.elemek));
+}
+
 // Returns where the arrow of the dependency line szovegsor begins: its first "-" before the last byte;
 // npos when there is none.
 std::size_t fuggoseg_nyil(std::string_view szovegsor);
