@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 
+#include "driver/bontas.h"
 #include "driver/dokumentum.h"
 #include "driver/formak.h"
 #include "driver/konzol.h"
@@ -129,7 +130,9 @@ bool fut(std::string bemenet, const kapcsolok& k, std::ostream& konzol, const fu
             if (k.magyaraz && !k.json && !csak_kotegsor(k)) tankonyv_mutat(konzol, bemenet);
             if (k.lapnak) e.olvasas_vege = hol(konzol);
         }
-        if (!allapot_tolt(std::move(bemenet), e.hiba) || !teszt(k, visszhang, orzo, e, e.hiba)) return false;
+        if (!allapot_tolt(std::move(bemenet), e.hiba)) return false;
+        if (k.bontas != bontas_mod::nincs) return bontas_fut(k, konzol, visszhang, kiir, e);
+        if (!teszt(k, visszhang, orzo, e, e.hiba)) return false;
         e.verdikt = orzo;
         if (k.lapnak) e.visszhang_vege = hol(konzol);
     } catch (const std::bad_alloc&) {

@@ -52,6 +52,6 @@ bool jelentes_kiir(csere& c, const std::string& szoveg, hibajel& hiba, const cha
     return !hibakod;
 }
 
-std::function<bool(std::string&, hibajel&)> jelentes_atado(csere& c, bool& irva) {
-    return [&c, &irva](std::string& szoveg, hibajel& hiba) { return irva = jelentes_kiir(c, szoveg, hiba); };
+std::function<bool(std::string&, hibajel&)> jelentes_atado(csere& c, bool& irva, const char* mi) {
+    return [&c, &irva, mi](std::string& szoveg, hibajel& hiba) { return irva = jelentes_kiir(c, szoveg, hiba, mi); };
 }

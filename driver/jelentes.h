@@ -26,5 +26,5 @@ bool jelentes_kiir(csere& c, const std::string& szoveg, hibajel& hiba, const cha
 
 // The hand-over of a run's report (see futtat_jelentes) that writes it with jelentes_kiir through
 // c, prepared with jelentes_elokeszit, and sets irva once it is written. A run that has not
-// written it leaves the old report as it was with csere_elvet.
-std::function<bool(std::string&, hibajel&)> jelentes_atado(csere& c, bool& irva);
+// written it leaves the old report as it was with csere_elvet. mi as for jelentes_kiir.
+std::function<bool(std::string&, hibajel&)> jelentes_atado(csere& c, bool& irva, const char* mi = uzenet_jelentes);

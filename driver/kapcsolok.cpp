@@ -92,6 +92,21 @@ const kapcsolo kapcsolo_tabla[] = {
          hiba = "option '--notation' takes dpcheck or textbook, not '" + mutat_nev(ertek) + "'";
          return false;
      }},
+    {"decompose", 0, kapcsolo_ertek::szo, mindenhol,
+     "  --decompose=3nf, --decompose=bcnf\n"
+     "              make a decomposition of the schema, every attribute of INPUT's\n"
+     "              subschemas, in place of the check: into 3NF by synthesis from a\n"
+     "              minimal cover, or into BCNF by lossless splits. It is written to\n"
+     "              the second file, REPORT's place, as an input with INPUT's\n"
+     "              dependency lines; the console shows where each subschema comes\n"
+     "              from (with --explain, every step), then that file's check, as\n"
+     "              --lossless --normal-forms checks it\n",
+     [](kapcsolok& k, const char* ertek, std::string& hiba) {
+         std::string nev = ertek;
+         if (nev == "3nf" || nev == "bcnf") return (k.bontas = nev == "3nf" ? bontas_mod::nf3 : bontas_mod::bcnf), true;
+         hiba = "option '--decompose' takes 3nf or bcnf, not '" + mutat_nev(ertek) + "'";
+         return false;
+     }},
     {"help", 'h', kapcsolo_ertek::nincs, kapcsolo_parancssor,
      "  -h, --help  print this help and exit\n",
      [](kapcsolok& k, const char*, std::string&) { return k.sugo = true; }},

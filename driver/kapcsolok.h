@@ -6,6 +6,9 @@
 
 #include "driver/feladat.h"
 
+// The decomposition --decompose makes.
+enum class bontas_mod { nincs, nf3, bcnf };
+
 // What a run's options ask for.
 struct kapcsolok {
     bool magyaraz = false;   // --explain: explain the verdict after the echo
@@ -13,6 +16,7 @@ struct kapcsolok {
     bool formak = false;     // --normal-forms: each subschema's keys and normal form after that
     bool json = false;       // --json: the result as a JSON document in place of the echo
     bool tankonyv = false;   // --notation=textbook: the input is read in a textbook's notation
+    bontas_mod bontas = bontas_mod::nincs;  // --decompose: make a decomposition, write it to the second file and check it
     bool koteg = false;      // --batch: a row for each of many inputs; for one input, its row
     std::string jelentesek;  // --reports DIR: with --batch, the folder of the reports; empty: none
     bool van_jelentesek = false;  // --reports was given

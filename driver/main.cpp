@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/bontas.h"
 #include "driver/feladat.h"
 #include "driver/kapcsolok.h"
 #include "driver/koteg.h"
@@ -67,14 +68,15 @@ int indul(std::vector<std::string>& szavak, parancs& p) {
 // Opens the input as folyam and makes the report c ready, before anything is read, so that a report
 // that cannot be written is said before any work is done. Returns false, having said why, when
 // either cannot be.
-bool megnyit(std::FILE*& folyam, csere& c) {
+bool megnyit(std::FILE*& folyam, csere& c, const kapcsolok& k) {
+    bool bont = k.bontas != bontas_mod::nincs;
     if (fajl_ugyanaz(input, output)) {
-        uzenet_jelez({uzenet_felulirna, "", 0, "'" + mutat_nev(output) + "' is '" + mutat_nev(input) + "'", false});
+        uzenet_jelez({bont ? bontas_felulirna : uzenet_felulirna, "", 0, "'" + mutat_nev(output) + "' is '" + mutat_nev(input) + "'", false});
         return false;
     }
     hibajel hiba;
     folyam = olvaso_nyit(input, hiba);
-    if (folyam && !jelentes_elokeszit(c, output, hiba)) {
+    if (folyam && !jelentes_elokeszit(c, output, hiba, bont ? bontas_uzenet : uzenet_jelentes)) {
         std::fclose(folyam);
         folyam = nullptr;
     }
@@ -98,7 +100,8 @@ int dolgozik(std::FILE* folyam, csere& c, const kapcsolok& k) {
         return 1;
     }
     bool irva = false;
-    futas_eredmeny e = futtat(input, output, std::move(f.adat), k, std::cout, jelentes_atado(c, irva), uzenet_jelez);
+    futas_eredmeny e = futtat(input, output, std::move(f.adat), k, std::cout,
+                              jelentes_atado(c, irva, k.bontas != bontas_mod::nincs ? bontas_uzenet : uzenet_jelentes), uzenet_jelez);
     // The report stays as it was unless this run wrote it.
     if (!irva) csere_elvet(c);
     return e.allapot;
@@ -110,7 +113,7 @@ int fut(std::vector<std::string>& szavak) {
     if (int allapot = indul(szavak, p); allapot >= 0) return allapot;
     std::FILE* folyam = nullptr;
     csere c;
-    if (!megnyit(folyam, c)) return 1;
+    if (!megnyit(folyam, c, p.k)) return 1;
     return dolgozik(folyam, c, p.k);
 }
 

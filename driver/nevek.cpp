@@ -101,6 +101,8 @@ void egyeztet(parancs& p) {
     if (!p.hiba.empty()) return;
     if (k.koteg && k.feladat_van) {
         p.hiba = "options '--batch' and '--exercise' cannot be used together";
+    } else if (k.bontas != bontas_mod::nincs && (k.koteg || k.feladat_van)) {
+        p.hiba = std::string("options '--decompose' and '") + (k.koteg ? "--batch" : "--exercise") + "' cannot be used together";
     } else if (k.koteg && k.magyaraz) {
         p.hiba = "options '--batch' and '--explain' cannot be used together";
     } else if (k.van_jelentesek && !k.koteg) {

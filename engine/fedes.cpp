@@ -3,6 +3,7 @@
 #include "engine/fedes.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -16,7 +17,7 @@ std::vector<int> adok(const helyi& h) {
 // Makes each left side of h minimal, under the dependencies as they were, which the new ones are
 // equivalent to, so that the index stays as it is until all are done. Returns false when it
 // stopped at the budget, the sides made smaller so far in place.
-bool balt_szukit(helyi& h) {
+bool balt_szukit(helyi& h, std::vector<fedes_lepes>* naplo) {
     bool dontott = true;
     std::size_t nd = h.jobb.size();
     std::vector<int> adja = adok(h);
@@ -33,6 +34,11 @@ bool balt_szukit(helyi& h) {
             return adja[(std::size_t)h.jobb[d]] == 1 && adja[(std::size_t)z[i]] == 0;
         });
         if (y.size() < h.bal[(int)d].size()) {
+            if (naplo) {
+                fedes_lepes l{h.bal[(int)d], h.jobb[d], {}, false};
+                std::set_difference(l.bal.begin(), l.bal.end(), y.begin(), y.end(), std::back_inserter(l.elhagyott));
+                naplo->push_back(std::move(l));
+            }
             ujbal.push_back(std::move(y));
             melyik.push_back(d);
         }
@@ -45,7 +51,11 @@ bool balt_szukit(helyi& h) {
         return hol[d] < 0 ? h.bal[(int)d] : oldal{ujbal[(std::size_t)hol[d]].data(), ujbal[(std::size_t)hol[d]].data() + ujbal[(std::size_t)hol[d]].size()};
     });
     // Two dependencies made the same: the later one goes.
-    helyi_egyszer(h);
+    std::vector<std::size_t> ujra;
+    helyi regi;
+    if (naplo) regi.bal = h.bal, regi.jobb = h.jobb;
+    helyi_egyszer(h, naplo ? &ujra : nullptr);
+    for (std::size_t d : ujra) naplo->push_back({regi.bal[(int)d], regi.jobb[d], {}, true});
     helyi_index(h);
     return dontott;
 }
@@ -53,7 +63,7 @@ bool balt_szukit(helyi& h) {
 // Drops from h, while dontott, every dependency that the others imply. Returns false when it
 // stopped at the budget or did not start: each one dropped so far is implied by those kept, so
 // they stay equivalent.
-bool elhagy(helyi& h, bool dontott) {
+bool elhagy(helyi& h, bool dontott, std::vector<fedes_lepes>* naplo) {
     std::size_t nd = h.jobb.size();
     std::vector<int> ki;
     // Only a dependency whose right attribute some other one gives can be implied by the others.
@@ -67,6 +77,7 @@ bool elhagy(helyi& h, bool dontott) {
         helyi_lezar(h, h.bal[(int)d], ki, (int)d, h.jobb[d]);
         if (!helyi_benne(h, h.jobb[d])) continue;
         h.elhagyva[d] = 1;
+        if (naplo) naplo->push_back({h.bal[(int)d], h.jobb[d], {}, false});
         --adja[(std::size_t)h.jobb[d]];
     }
     std::vector<char> marad(nd);
@@ -78,7 +89,9 @@ bool elhagy(helyi& h, bool dontott) {
 
 }  // namespace
 
-bool fedes_minimal(helyi& h, bool balra) {
-    helyi_keret(h);
-    return elhagy(h, !balra || balt_szukit(h));
+bool fedes_minimal(helyi& h, bool balra, std::uint64_t lezarasok, std::vector<fedes_lepes>* naplo) {
+    helyi_keret(h, lezarasok);
+    return elhagy(h, !balra || balt_szukit(h, naplo), naplo);
 }
+
+std::uint64_t fedes_eleg(const helyi& h) { return 2 * (h.bal.elemek.size() + h.jobb.size() + 2); }

@@ -4,7 +4,7 @@
 
 #include "platform/memoria.h"
 
-bool helyi_egyszer(helyi& h) {
+bool helyi_egyszer(helyi& h, std::vector<std::size_t>* elhagyott) {
     std::size_t nd = h.jobb.size();
     std::vector<std::size_t> sorrend(nd);
     for (std::size_t d = 0; d < nd; ++d) sorrend[d] = d;
@@ -20,7 +20,9 @@ bool helyi_egyszer(helyi& h) {
         if (h.jobb[sorrend[i]] == h.jobb[sorrend[i - 1]] && helyi_egyforma(h, sorrend[i], sorrend[i - 1])) {
             marad[sorrend[i]] = 0;
             volt = true;
+            if (elhagyott) elhagyott->push_back(sorrend[i]);
         }
+    if (elhagyott) std::sort(elhagyott->begin(), elhagyott->end());
     if (volt) helyi_megtart(h, marad, [&](std::size_t d) { return h.bal[(int)d]; });
     return volt;
 }

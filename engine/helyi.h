@@ -68,15 +68,16 @@ inline bool helyi_egyforma(const helyi& h, std::size_t d, std::size_t e) {
 }
 
 // Drops every dependency of h that is one before it again, the same left side and right attribute.
-// Returns whether it dropped any; h's index is then to be built again.
-bool helyi_egyszer(helyi& h);
+// Returns whether it dropped any; h's index is then to be built again. With elhagyott, puts there
+// the numbers the dropped ones had, increasing.
+bool helyi_egyszer(helyi& h, std::vector<std::size_t>* elhagyott = nullptr);
 
 // Builds h's index of left sides for its dependencies as they stand, and sets its budget afresh:
 // helyi_keret_lezarasok closures of them.
 void helyi_index(helyi& h);
 
-// Gives h a new question's budget: helyi_keret_lezarasok closures from where it stands.
-inline void helyi_keret(helyi& h) { h.keret = h.munka + helyi_keret_lezarasok * h.meret; }
+// Gives h a new question's budget: lezarasok closures from where it stands.
+inline void helyi_keret(helyi& h, std::uint64_t lezarasok = helyi_keret_lezarasok) { h.keret = h.munka + lezarasok * h.meret; }
 
 // Writes into ki the closure of x under h's dependencies, leaving out dependency kihagy (-1:
 // none), and returns how many of the schema's own attributes 0..k-1 it holds; with cel >= 0 it

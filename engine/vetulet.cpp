@@ -150,10 +150,11 @@ void helyit_rak(vetulet_tar& t, helyi& h, int k, const std::vector<int>& sorrend
 
 }  // namespace
 
-void vetulet_epit(vetulet_tar& t, helyi& h, int sor) {
+void vetulet_epit(vetulet_tar& t, helyi& h, int sor) { vetulet_halmazra(t, h, tabla.sorok[sor]); }
+
+void vetulet_halmazra(vetulet_tar& t, helyi& h, const lista& sora) {
     vetulet_rend_epit(t);
     std::uint64_t munka = 0;  // the elementary steps, h's from the start
-    const lista& sora = tabla.sorok[sor];
     std::vector<int> attrs, fuggok;
     bool elorol = bejar_vegig(t, sora, attrs, fuggok, munka);
     if (++t.utan_kor == 0) {

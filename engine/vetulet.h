@@ -42,6 +42,9 @@ struct vetulet_tar {
 // dependencies that lead into it, counted in h.munka.
 void vetulet_epit(vetulet_tar& t, helyi& h, int sor);
 
+// vetulet_epit for the attributes oszlopok, increasing columns, in place of a table row's.
+void vetulet_halmazra(vetulet_tar& t, helyi& h, const lista& oszlopok);
+
 // Builds in h the whole schema: every attribute, its own, and the dependencies read, taken as
 // vetulet_epit takes them, split into one right attribute each, repeats dropped.
 void vetulet_egesz(helyi& h);

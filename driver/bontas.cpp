@@ -1,0 +1,121 @@
+// The run of --decompose: the decomposition made, written as an input, and that input checked.
+
+#include "driver/bontas.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "driver/bontas_dok.h"
+#include "driver/dokumentum.h"
+#include "driver/formak.h"
+#include "driver/konzol.h"
+#include "driver/magyarazat.h"
+#include "driver/sorolo.h"
+#include "driver/szoveg.h"
+#include "driver/veszteseg.h"
+#include "engine/fo_e.h"
+#include "engine/vetulet.h"
+#include "model/allapot.h"
+#include "model/fuggoseg.h"
+#include "model/olvaso.h"
+#include "model/tabla.h"
+
+const char* const bontas_uzenet = "cannot write decomposition file";
+const char* const bontas_felulirna = "decomposition would overwrite the input file";
+
+namespace {
+
+// The dependency section of the input loaded, its lines' bytes as they are, up to the empty line
+// that ends it.
+std::string fuggosegek(const std::string& adat) {
+    sorolo s{adat, 0, std::string()};
+    sorolo_indit(s);
+    std::size_t eleje = s.hely, hely = s.hely, vege = s.hely;
+    std::string szovegsor;
+    while (hely < adat.size()) {
+        olvaso_szovegsor(adat, hely, szovegsor);
+        if (szovegsor.empty()) break;
+        vege = hely;
+    }
+    return adat.substr(eleje, vege - eleje);
+}
+
+// Writes the preservation test of the input loaded: whether it preserves every dependency, and
+// each lost one with its Z. Returns the verdict.
+bool orzes_ir(std::ostream& konzol) {
+    std::ostringstream elvesztek;
+    int db = 0;
+    sorolo s{f.adat, 0, std::string()};
+    sorolo_indit(s);
+    fo_e_magyaraz([&](int k, const nyom& m) {
+        nevsor n = sorolo_kovetkezo(s);
+        if (m.megorzott) return;
+        ++db;
+        lista z = m.z;
+        std::sort(z.begin(), z.end());
+        elvesztek << "  dependency " << k + 1 << ": " << szoveg_szavak(n.bal) << " -> " << szoveg_szavak(n.jobb)
+                  << ": Z ends as " << szoveg_halmaz(z) << ", never reaching " << magyarazat_halmaz(m.hianyzo, sorolo_kivuliek(n.jobb))
+                  << '\n';
+    }, false, true);
+    if (db == 0) konzol << "preserving: yes, every dependency\n";
+    else konzol << "preserving: no, " << db << " of " << fuggszam << " dependencies lost:\n" << elvesztek.str();
+    return db == 0;
+}
+
+}  // namespace
+
+bool bontas_bemenet(const felbontas& fb, const helyi& h, std::string& ki, hibajel& hiba) {
+    ki.clear();
+    for (const felbontas_resz& r : fb.reszek) {
+        std::vector<std::string> nevek;
+        for (int a : r.attr) nevek.push_back(tabla_cella(0, h.oszlop[(std::size_t)a]));
+        // A carriage return that ends a line belongs to its line feed: such a name goes first.
+        auto utolso = std::stable_partition(nevek.begin(), nevek.end(), [](const std::string& n) { return !n.empty() && n.back() == '\r'; });
+        if (utolso == nevek.end()) {
+            hiba = {bontas_uzenet, output, 0, "every name of a subschema ends in a carriage return, which no line can end in"};
+            return false;
+        }
+        std::string szovegsor;
+        for (std::size_t i = 0; i < nevek.size(); ++i) szovegsor += (i ? "," : "") + nevek[i];
+        // A line of the empty name alone would end the section: twice, it is the one name.
+        ki += szovegsor.empty() ? ",\n" : szovegsor + "\n";
+    }
+    ki += '\n';
+    ki += fuggosegek(f.adat);
+    return true;
+}
+
+bool bontas_fut(const kapcsolok& k, std::ostream& konzol, std::ostream& visszhang, const futtat_jelentes& kiir, futas_eredmeny& e) {
+    if (!fuggoseg_beolvas(visszhang, e.hiba)) return false;
+    helyi h;
+    vetulet_egesz(h);
+    felbontas fb;
+    if (k.bontas == bontas_mod::bcnf) felbont_bcnf(h, fb);
+    else felbont_3nf(h, fb);
+    std::string ki;
+    if (!bontas_bemenet(fb, h, ki, e.hiba)) return false;
+    std::ostringstream szoveg;
+    if (!k.json) bontas_ir(szoveg, fb, h, k.magyaraz, output);
+    std::vector<std::string> nevek;
+    for (int a = 0; a < h.k; ++a) nevek.push_back(tabla_cella(0, h.oszlop[(std::size_t)a]));
+    e.jelentes = ki;
+    if (!kiir(e.jelentes, e.hiba)) return false;
+    // The file made is checked as an input of its own, under its own name.
+    std::string nev = output;
+    allapot_kezd(nev, "");
+    konzol_semmi semmi;
+    std::ostream csendes(&semmi);
+    if (!allapot_tolt(std::move(ki), e.hiba) || !fuggoseg_beolvas(csendes, e.hiba)) return false;
+    if (k.json) {
+        e.verdikt = dokumentum_keszit(e.dokumentum, true, true);
+        bontas_dok(e.dokumentum, fb, nevek);
+        konzol << e.dokumentum << std::flush;
+        return true;
+    }
+    konzol << szoveg.str();
+    e.verdikt = orzes_ir(konzol);
+    veszteseg_ir(konzol, false);
+    if (fb.bcnf && !e.verdikt) konzol << "a 3NF synthesis keeps every dependency: --decompose=3nf\n";
+    formak_ir(konzol, false, nullptr, 0);
+    return true;
+}

@@ -1,0 +1,141 @@
+// The decomposition made, in the document.
+
+#include "driver/bontas_dok.h"
+
+#include <algorithm>
+
+#include "driver/dokiro.h"
+#include "model/tabla.h"
+
+namespace {
+
+// Writes the file's numbers of the whole schema's attributes x.
+void szamok(dokiro& ki, const std::vector<int>& oszlop, const halmaz& x) {
+    std::vector<int> sz;
+    for (int a : x) sz.push_back(oszlop[(std::size_t)a]);
+    std::sort(sz.begin(), sz.end());
+    dokiro_szamok(ki, sz);
+}
+
+void fedes_dok(dokiro& ki, const std::vector<int>& o, const felbontas& fb) {
+    ki << "\"cover_steps\":[";
+    for (std::size_t i = 0; i < fb.fedes_lepesek.size(); ++i) {
+        const fedes_lepes& l = fb.fedes_lepesek[i];
+        ki << (i ? "," : "") << "{\"left\":";
+        szamok(ki, o, l.bal);
+        ki << ",\"right\":" << o[(std::size_t)l.jobb];
+        if (!l.elhagyott.empty()) {
+            ki << ",\"dropped_from_left\":";
+            szamok(ki, o, l.elhagyott);
+        } else {
+            ki << ",\"dropped\":" << (l.ujra ? "\"repeated\"" : "\"implied\"");
+        }
+        ki << '}';
+    }
+    ki << "],\"cover\":[";
+    for (std::size_t d = 0; d < fb.fedes.jobb.size(); ++d) {
+        oldal x = fb.fedes.bal[(int)d];
+        ki << (d ? "," : "") << "{\"left\":";
+        szamok(ki, o, halmaz(x.begin(), x.end()));
+        ki << ",\"right\":" << o[(std::size_t)fb.fedes.jobb[d]] << '}';
+    }
+    ki << "],\"groups\":[";
+    for (std::size_t i = 0; i < fb.csoportok.size(); ++i) {
+        const felbontas_csoport& cs = fb.csoportok[i];
+        ki << (i ? "," : "") << "{\"left\":";
+        szamok(ki, o, cs.bal);
+        ki << ",\"right\":";
+        szamok(ki, o, cs.jobb);
+        if (cs.benne < 0) ki << ",\"subschema\":" << cs.resz + 1;
+        else ki << ",\"held_by_subschema\":" << fb.csoportok[(std::size_t)cs.benne].resz + 1;
+        ki << '}';
+    }
+    const felbontas_kulcs& k = fb.kulcs;
+    ki << "],\"key\":{\"attributes\":";
+    szamok(ki, o, k.kulcs);
+    ki << ",\"given_by_no_dependency\":";
+    szamok(ki, o, k.mindben);
+    ki << ",\"added\":";
+    szamok(ki, o, k.hozzavett);
+    ki << ",\"dropped\":";
+    szamok(ki, o, k.elhagyott);
+    ki << ",\"held_by_subschema\":";
+    if (k.resz >= 0) ki << fb.csoportok[(std::size_t)k.resz].resz + 1;
+    else ki << "null";
+    ki << '}';
+}
+
+const char* mod_nev(vagas_mod m) {
+    switch (m) {
+        case vagas_mod::bemenet: return "dependency_read";
+        case vagas_mod::vetulet: return "projection_cover";
+        case vagas_mod::tsou_fischer: return "tsou_fischer";
+    }
+    return "";
+}
+
+void vagasok_dok(dokiro& ki, const std::vector<int>& o, const felbontas& fb) {
+    ki << "\"splits\":[";
+    for (std::size_t i = 0; i < fb.vagasok.size(); ++i) {
+        const felbontas_vagas& v = fb.vagasok[i];
+        ki << (i ? "," : "") << "{\"number\":" << (int)i + 1 << ",\"subschema\":";
+        szamok(ki, o, v.sema);
+        ki << ",\"left\":";
+        szamok(ki, o, v.bal);
+        ki << ",\"right\":";
+        szamok(ki, o, v.jobb);
+        ki << ",\"closure_in_subschema\":";
+        szamok(ki, o, v.zart);
+        ki << ",\"found_by\":\"" << mod_nev(v.mod) << "\",\"parts\":[";
+        szamok(ki, o, v.egyik);
+        ki << ',';
+        szamok(ki, o, v.masik);
+        ki << "]}";
+    }
+    ki << ']';
+}
+
+void eredet_dok(dokiro& ki, const std::vector<int>& o, const felbontas& fb, const felbontas_resz& r) {
+    ki << "{\"kind\":";
+    switch (r.eredet) {
+        case resz_eredet::csoport: {
+            const felbontas_csoport& cs = fb.csoportok[(std::size_t)r.csoport];
+            ki << "\"group\",\"left\":";
+            szamok(ki, o, cs.bal);
+            ki << ",\"right\":";
+            szamok(ki, o, cs.jobb);
+            break;
+        }
+        case resz_eredet::kulcs: ki << "\"key\""; break;
+        case resz_eredet::egesz: ki << "\"whole\""; break;
+        case resz_eredet::vagas:
+            ki << "\"split\",\"split\":" << r.vagas + 1 << ",\"part\":"
+               << (r.attr == fb.vagasok[(std::size_t)r.vagas].egyik ? "\"closure\"" : "\"rest\"");
+            break;
+    }
+    ki << '}';
+}
+
+}  // namespace
+
+void bontas_dok(std::string& dokumentum, const felbontas& fb, const std::vector<std::string>& nevek) {
+    // Every attribute of the schema is in some subschema of the file, so every one has its number.
+    std::vector<int> o;
+    for (const std::string& n : nevek) o.push_back(tabla_nev(n));
+    dokiro ki;
+    ki << ",\"decomposition\":{\"method\":\"" << (fb.bcnf ? "bcnf" : "3nf") << "\",\"subschemas\":[";
+    for (std::size_t i = 0; i < fb.reszek.size(); ++i) {
+        ki << (i ? "," : "") << "{\"number\":" << (int)i + 1 << ",\"attributes\":";
+        szamok(ki, o, fb.reszek[i].attr);
+        ki << ",\"origin\":";
+        eredet_dok(ki, o, fb, fb.reszek[i]);
+        ki << '}';
+    }
+    ki << "],\"steps\":{";
+    if (fb.bcnf) vagasok_dok(ki, o, fb);
+    else fedes_dok(ki, o, fb);
+    ki << "}}}\n";
+    // The document ends "}\n": the part goes in before its last brace.
+    dokumentum.resize(dokumentum.size() - 2);
+    dokumentum += ki.puffer;
+}
