@@ -14,6 +14,7 @@ struct varo_resz {
     std::size_t kurzor = 0;  // the left sides read before this one do not break it (see elso_mod)
     int vagas = -1;          // the split that made it; -1: the whole schema
     bool kesz = false;       // in BCNF already, by Tsou and Fischer's test
+    bool vetulet_nelkul = false;  // the rest of a split by that test, whose own dependencies were not found in the budget
 };
 
 // A violation found: bal -> (zart less bal), bal no superkey.
@@ -30,6 +31,8 @@ struct vago {
     vetulet_tar t;
     std::vector<char> benne;  // benne[a]: a is in the subschema at hand
     std::vector<int> ki;
+    std::vector<int> jkezd, jfugg;  // the dependencies of h that give a: jfugg[jkezd[a] .. jkezd[a + 1])
+    std::vector<int> oka;           // in a derivation: the dependency that gave an attribute; -1: given; -2: not yet
 };
 
 // What the closure of x in h holds of the subschema at hand, increasing.
@@ -96,41 +99,110 @@ bool masodik_mod(vago& v, const varo_resz& r, sertes& ki, bool& dontott) {
     return van;
 }
 
-// Two attributes a, b of y with a in the closure of y less a and b: Tsou and Fischer's test.
-bool par(vago& v, const halmaz& y, int& a, int& b) {
+// Closes y less a in h, stopping once a is in; with a in, puts into tamasz the attributes of y
+// that the derivation of a rests on, each dependency that gave an attribute first walked back.
+bool levezet(vago& v, const halmaz& y, int a, halmaz& tamasz) {
+    helyi& h = v.h;
+    std::fill(v.oka.begin(), v.oka.end(), -2);
+    for (int b : y)
+        if (b != a) v.oka[(std::size_t)b] = -1;
+    h.munka += 2 * (std::uint64_t)h.u;
+    halmaz x;
+    for (int b : y)
+        if (b != a) x.push_back(b);
+    // The closure by hand, so that each attribute keeps the dependency that gave it.
+    std::vector<int> varo = x;
+    std::vector<int> hiany(h.jobb.size());
+    for (std::size_t d = 0; d < h.jobb.size(); ++d) hiany[d] = (int)h.bal[(int)d].size();
+    h.munka += h.jobb.size();
+    for (std::size_t i = 0; i < varo.size() && v.oka[(std::size_t)a] == -2; ++i)
+        for (int p = h.hkezd[(std::size_t)varo[i]]; p < h.hkezd[(std::size_t)varo[i] + 1]; ++p) {
+            int d = h.hasznal[(std::size_t)p];
+            ++h.munka;
+            int c = h.jobb[(std::size_t)d];
+            if (--hiany[(std::size_t)d] > 0 || v.oka[(std::size_t)c] != -2) continue;
+            v.oka[(std::size_t)c] = d;
+            varo.push_back(c);
+        }
+    if (v.oka[(std::size_t)a] == -2) return false;
+    tamasz.clear();
+    std::vector<char> latott((std::size_t)h.u, 0);
+    std::vector<int> vissza{a};
+    latott[(std::size_t)a] = 1;
+    while (!vissza.empty()) {
+        int c = vissza.back();
+        vissza.pop_back();
+        int d = v.oka[(std::size_t)c];
+        if (d == -1) {
+            tamasz.push_back(c);
+            continue;
+        }
+        for (int b : h.bal[d]) {
+            ++h.munka;
+            if (!latott[(std::size_t)b]) latott[(std::size_t)b] = 1, vissza.push_back(b);
+        }
+    }
+    std::sort(tamasz.begin(), tamasz.end());
+    return true;
+}
+
+// Two attributes a, b of y with a in the closure of y less a and b: Tsou and Fischer's test; with
+// them, tamasz is a part of y less a and b whose closure holds a. Only an attribute that some
+// dependency gives from within the closure of y can be such an a.
+bool par(vago& v, const halmaz& y, int& a, int& b, halmaz& tamasz) {
+    helyi& h = v.h;
+    helyi_lezar(h, y, v.ki);
+    std::vector<int> jeloltek;
+    for (int c : y)
+        for (int p = v.jkezd[(std::size_t)c]; p < v.jkezd[(std::size_t)c + 1]; ++p) {
+            oldal x = h.bal[v.jfugg[(std::size_t)p]];
+            h.munka += 1 + x.size();
+            if (std::all_of(x.begin(), x.end(), [&](int e) { return helyi_benne(h, e); })) {
+                jeloltek.push_back(c);
+                break;
+            }
+        }
     std::vector<int> ki;
-    for (std::size_t i = 0; i < y.size(); ++i) {
-        halmaz x = y;
-        x.erase(x.begin() + (long)i);
-        helyi_lezar(v.h, x, ki, -1, y[i]);
-        if (!helyi_benne(v.h, y[i])) continue;
-        for (std::size_t j = 0; j < x.size(); ++j) {
-            halmaz z = x;
-            z.erase(z.begin() + (long)j);
-            helyi_lezar(v.h, z, ki, -1, y[i]);
-            if (!helyi_benne(v.h, y[i])) continue;
-            a = y[i];
-            b = x[j];
+    for (int c : jeloltek) {
+        if (!levezet(v, y, c, tamasz)) continue;
+        a = c;
+        if (tamasz.size() + 1 < y.size()) {
+            for (int e : y)
+                if (e != a && !std::binary_search(tamasz.begin(), tamasz.end(), e)) {
+                    b = e;
+                    return true;
+                }
+        }
+        // The derivation rests on every other attribute: each is tried without.
+        for (int e : y) {
+            if (e == a) continue;
+            tamasz.clear();
+            for (int g : y)
+                if (g != a && g != e) tamasz.push_back(g);
+            helyi_lezar(h, tamasz, ki, -1, a);
+            if (!helyi_benne(h, a)) continue;
+            b = e;
             return true;
         }
     }
     return false;
 }
 
-// The third way: with no pair, s is in BCNF; else it shrinks, b by b, while a pair is left, and
-// the last pair's a, with the rest of what is left, splits off.
+// The third way: with no pair, s is in BCNF; else it shrinks to what the derivation of the pair's
+// a rests on, with a, while a pair is left, and that splits off with the last pair's a.
 bool harmadik_mod(vago& v, const varo_resz& r, sertes& ki) {
     v.f.tsou_fischer.push_back(r.attr.size());
     int a = -1, b = -1;
-    if (!par(v, r.attr, a, b)) return false;
-    halmaz y = r.attr;
+    halmaz tamasz;
+    if (!par(v, r.attr, a, b, tamasz)) return false;
+    halmaz y;
     do {
-        y.erase(std::find(y.begin(), y.end(), b));
+        y = tamasz;
+        y.insert(std::upper_bound(y.begin(), y.end(), a), a);
         ki.a = a;
         ki.b = b;
-    } while (par(v, y, a, b));
-    ki.bal = y;
-    ki.bal.erase(std::find(ki.bal.begin(), ki.bal.end(), ki.a));
+        ki.bal = tamasz;
+    } while (par(v, y, a, b, tamasz));
     ki.zart = y;
     ki.mod = vagas_mod::tsou_fischer;
     return true;
@@ -140,7 +212,8 @@ bool harmadik_mod(vago& v, const varo_resz& r, sertes& ki) {
 bool keres(vago& v, varo_resz& r, sertes& ki) {
     for (int a : r.attr) v.benne[(std::size_t)a] = 1;
     bool dontott = false;
-    bool van = elso_mod(v, r, ki) || masodik_mod(v, r, ki, dontott) || (!dontott && harmadik_mod(v, r, ki));
+    // What needed more than the budget is looked for in the rest by the third way at once.
+    bool van = elso_mod(v, r, ki) || (!r.vetulet_nelkul && masodik_mod(v, r, ki, dontott)) || (!dontott && harmadik_mod(v, r, ki));
     for (int a : r.attr) v.benne[(std::size_t)a] = 0;
     return van;
 }
@@ -159,8 +232,9 @@ void vag(vago& v, std::vector<varo_resz>& varok, std::size_t i, const sertes& s)
     g.b = s.b;
     int n = (int)v.f.vagasok.size();
     std::size_t kurzor = varok[i].kurzor;
-    varo_resz egyik{g.egyik, kurzor, n, s.mod == vagas_mod::tsou_fischer};
-    varo_resz masik{g.masik, kurzor, n, false};
+    bool tf = s.mod == vagas_mod::tsou_fischer;
+    varo_resz egyik{g.egyik, kurzor, n, tf, false};
+    varo_resz masik{g.masik, kurzor, n, false, tf};
     v.f.vagasok.push_back(std::move(g));
     varok[i] = std::move(egyik);
     varok.insert(varok.begin() + (long)i + 1, std::move(masik));
@@ -171,7 +245,14 @@ void vag(vago& v, std::vector<varo_resz>& varok, std::size_t i, const sertes& s)
 void felbont_bcnf(helyi& h, felbontas& f, std::uint64_t lezarasok) {
     f = felbontas();
     f.bcnf = true;
-    vago v{h, f, lezarasok, vetulet_tar(), std::vector<char>((std::size_t)h.k, 0), {}};
+    vago v{h, f, lezarasok, vetulet_tar(), std::vector<char>((std::size_t)h.k, 0), {}, std::vector<int>((std::size_t)h.u + 1, 0), {},
+           std::vector<int>((std::size_t)h.u, -2)};
+    for (int c : h.jobb) ++v.jkezd[(std::size_t)c + 1];
+    for (int c = 0; c < h.u; ++c) v.jkezd[(std::size_t)c + 1] += v.jkezd[(std::size_t)c];
+    v.jfugg.resize(h.jobb.size());
+    std::vector<int> hova(v.jkezd.begin(), v.jkezd.end() - 1);
+    for (std::size_t d = 0; d < h.jobb.size(); ++d) v.jfugg[(std::size_t)hova[(std::size_t)h.jobb[d]]++] = (int)d;
+    h.munka += 2 * (h.jobb.size() + (std::size_t)h.u);
     std::vector<varo_resz> varok(1);
     for (int a = 0; a < h.k; ++a) varok[0].attr.push_back(a);
     h.munka += (std::uint64_t)h.k;
