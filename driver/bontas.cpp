@@ -41,8 +41,9 @@ std::string fuggosegek(const std::string& adat) {
 }
 
 // Writes the preservation test of the input loaded: whether it preserves every dependency, and
-// each lost one with its Z. Returns the verdict.
-bool orzes_ir(std::ostream& konzol) {
+// each lost one with its Z. Returns the verdict; puts into bent the lost ones (from 0) whose names
+// are all in the subschemas.
+bool orzes_ir(std::ostream& konzol, std::vector<int>& bent) {
     std::ostringstream elvesztek;
     int db = 0;
     sorolo s{f.adat, 0, std::string()};
@@ -51,10 +52,11 @@ bool orzes_ir(std::ostream& konzol) {
         nevsor n = sorolo_kovetkezo(s);
         if (m.megorzott) return;
         ++db;
+        if (!fuggoseg_kivul(baltomb[k]) && !fuggoseg_kivul(jobbtomb[k])) bent.push_back(k);
         lista z = m.z;
         std::sort(z.begin(), z.end());
         elvesztek << "  dependency " << k + 1 << ": " << szoveg_szavak(n.bal) << " -> " << szoveg_szavak(n.jobb)
-                  << ": Z ends as " << szoveg_halmaz(z) << ", never reaching " << magyarazat_halmaz(m.hianyzo, sorolo_kivuliek(n.jobb))
+                  << ": Z ends as " << magyarazat_halmaz(z, sorolo_kivuliek(n.bal)) << ", never reaching " << magyarazat_halmaz(m.hianyzo, sorolo_kivuliek(n.jobb))
                   << '\n';
     }, false, true);
     if (db == 0) konzol << "preserving: yes, every dependency\n";
@@ -113,9 +115,13 @@ bool bontas_fut(const kapcsolok& k, std::ostream& konzol, std::ostream& visszhan
         return true;
     }
     konzol << szoveg.str();
-    e.verdikt = orzes_ir(konzol);
+    std::vector<int> bent;
+    e.verdikt = orzes_ir(konzol, bent);
     veszteseg_ir(konzol, false);
-    if (fb.bcnf && !e.verdikt) konzol << "a 3NF synthesis keeps every dependency: --decompose=3nf\n";
+    // A 3NF synthesis keeps every dependency whose names the schema holds.
+    if (fb.bcnf && !bent.empty())
+        konzol << "a 3NF synthesis (--decompose=3nf) would keep " << (bent.size() == 1 ? "dependency " : "dependencies ")
+               << szoveg_felsorol(bent, [](int k) { return std::to_string(k + 1); }) << '\n';
     formak_ir(konzol, false, nullptr, 0);
     return true;
 }

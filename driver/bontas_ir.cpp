@@ -31,7 +31,7 @@ void fedes_ir(std::ostream& konzol, const felbontas& f) {
         if (!l.elhagyott.empty())
             konzol << nevei(l.elhagyott) << " dropped from its left side, as the closure of " << nevei(marad) << " holds " << egy(l.jobb)
                    << '\n';
-        else if (l.ujra) konzol << "dropped, as its left side made smaller makes it one before it again\n";
+        else if (l.ujra) konzol << "what " << fugg(l.volt, {l.jobb}) << " became: dropped, as it is one before it again\n";
         else konzol << "dropped, as the others imply it: the closure of its left side under them holds " << egy(l.jobb) << '\n';
     }
     konzol << "the cover:" << (f.fedes.jobb.empty() ? " none, as every dependency taken is trivial\n" : "\n");
@@ -53,9 +53,9 @@ void csoportok_ir(std::ostream& konzol, const felbontas& f) {
 
 void kulcs_ir(std::ostream& konzol, const felbontas& f) {
     const felbontas_kulcs& k = f.kulcs;
-    konzol << "a key of the schema: the attributes that no dependency gives (" << nevei(k.mindben) << "), then each that their closure "
-           << "lacked, in order (" << nevei(k.hozzavett) << "), less each added one that the others give (" << nevei(k.elhagyott)
-           << "): {" << nevei(k.kulcs) << "}\n";
+    konzol << "a key of the schema: {" << nevei(k.kulcs) << "}: the attributes that no dependency gives (" << nevei(k.mindben) << "),\n"
+           << "  then each that their closure lacked, in order (" << nevei(k.hozzavett) << "), less each added one that the others give ("
+           << nevei(k.elhagyott) << ")\n";
     if (k.resz >= 0)
         konzol << "subschema " << f.csoportok[(std::size_t)k.resz].resz + 1
                << " holds a key of the schema, as its closure holds every attribute: no key is added\n";
@@ -74,10 +74,11 @@ const char* mod_szo(vagas_mod m) {
 void vagas_ir(std::ostream& konzol, const felbontas_vagas& v, std::size_t i) {
     konzol << "split " << i + 1 << ": " << nevei(v.sema) << ", by " << fugg(v.bal, v.jobb) << ", " << mod_szo(v.mod) << '\n';
     if (v.mod == vagas_mod::tsou_fischer) {
-        konzol << "  its own dependencies need more than " << helyi_keret_lezarasok << " closures to find, so pairs are looked for: "
-               << "two attributes, a in the closure of the others less b. While one is left, b goes; what is left, "
-               << nevei(v.egyik) << ", has none, so it is in BCNF; the last pair was " << egy(v.a) << " and " << egy(v.b)
-               << ", so " << fugg(v.bal, v.jobb) << " holds\n";
+        konzol << "  its own dependencies (or, for the rest of such a split, those of what it was the rest of) were not found within "
+               << helyi_keret_lezarasok << " closures,\n  so it is asked for two attributes a and b with a in the closure of the others less b.\n"
+               << "  While there are such, it shrinks to what a derivation of a rests on, with a: the last pair was " << egy(v.a)
+               << " and " << egy(v.b) << ", and " << nevei(v.egyik) << " has none, so it is in BCNF, and " << fugg(v.bal, v.jobb)
+               << " holds\n";
     } else {
         konzol << "  the closure of " << nevei(v.bal) << " holds " << nevei(v.zart) << " of it, not every attribute: " << nevei(v.bal)
                << " is no superkey of it\n";

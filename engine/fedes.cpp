@@ -35,7 +35,7 @@ bool balt_szukit(helyi& h, std::vector<fedes_lepes>* naplo) {
         });
         if (y.size() < h.bal[(int)d].size()) {
             if (naplo) {
-                fedes_lepes l{h.bal[(int)d], h.jobb[d], {}, false};
+                fedes_lepes l{h.bal[(int)d], h.jobb[d], {}, false, {}};
                 std::set_difference(l.bal.begin(), l.bal.end(), y.begin(), y.end(), std::back_inserter(l.elhagyott));
                 naplo->push_back(std::move(l));
             }
@@ -46,16 +46,18 @@ bool balt_szukit(helyi& h, std::vector<fedes_lepes>* naplo) {
     if (melyik.empty()) return dontott;
     std::vector<int> hol(nd, -1);
     for (std::size_t i = 0; i < melyik.size(); ++i) hol[melyik[i]] = (int)i;
+    helyi regi;
+    if (naplo) regi.bal = h.bal;
     std::vector<char> mind(nd, 1);
     helyi_megtart(h, mind, [&](std::size_t d) {
         return hol[d] < 0 ? h.bal[(int)d] : oldal{ujbal[(std::size_t)hol[d]].data(), ujbal[(std::size_t)hol[d]].data() + ujbal[(std::size_t)hol[d]].size()};
     });
     // Two dependencies made the same: the later one goes.
     std::vector<std::size_t> ujra;
-    helyi regi;
-    if (naplo) regi.bal = h.bal, regi.jobb = h.jobb;
+    helyi uj;
+    if (naplo) uj.bal = h.bal, uj.jobb = h.jobb;
     helyi_egyszer(h, naplo ? &ujra : nullptr);
-    for (std::size_t d : ujra) naplo->push_back({regi.bal[(int)d], regi.jobb[d], {}, true});
+    for (std::size_t d : ujra) naplo->push_back({uj.bal[(int)d], uj.jobb[d], {}, true, regi.bal[(int)d]});
     helyi_index(h);
     return dontott;
 }
@@ -77,7 +79,7 @@ bool elhagy(helyi& h, bool dontott, std::vector<fedes_lepes>* naplo) {
         helyi_lezar(h, h.bal[(int)d], ki, (int)d, h.jobb[d]);
         if (!helyi_benne(h, h.jobb[d])) continue;
         h.elhagyva[d] = 1;
-        if (naplo) naplo->push_back({h.bal[(int)d], h.jobb[d], {}, false});
+        if (naplo) naplo->push_back({h.bal[(int)d], h.jobb[d], {}, false, {}});
         --adja[(std::size_t)h.jobb[d]];
     }
     std::vector<char> marad(nd);

@@ -9,13 +9,14 @@
 
 // A change that made the cover: dependency bal -> jobb, as it stood, lost the left attributes
 // elhagyott (the closure of the others still holds jobb), or with elhagyott empty was dropped:
-// implied by the others (ujra false) or the same as one before it once its left side was made
-// smaller (ujra true).
+// implied by the others (ujra false) or, with ujra, the same as one before it once its left side,
+// volt before, was made smaller.
 struct fedes_lepes {
     halmaz bal;
     int jobb = 0;
     halmaz elhagyott;
     bool ujra = false;
+    halmaz volt;
 };
 
 // Makes h's dependencies a minimal cover of themselves, equivalent to them: with balra, each

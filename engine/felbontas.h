@@ -23,8 +23,12 @@
 //      part, which is no larger than h;
 //   3. past that budget, Tsou and Fischer's (1982) test, which needs no projection: two of its
 //      attributes a, b with a in the closure of the rest less b; with none it is in BCNF, else it
-//      shrinks, b by b, while a pair is left, and what is left splits off. At most s (s + 1)
-//      closures of h a pair, s pairs, for a subschema of s attributes.
+//      shrinks to what a derivation of a from the rest rests on, with a, while a pair is left,
+//      and what is left splits off with the last pair's a: its rest then goes on by this way.
+//      Only an attribute that some dependency gives from within the closure of the subschema can
+//      be such an a, so a pair costs a closure of the subschema and a derivation for each such
+//      attribute, and only when a derivation rests on every other attribute, a closure for each;
+//      at most s (s + 2) derivations, each at most 2 m, for a subschema of s attributes.
 // So at most 2 (d + lezarasok + 8) m + e + d for each subschema looked at, 2 (s + 1)^3 m for each
 // that the third way looked at, polynomial, and never "not decided": felbont_bcnf_korlat, for
 // the splits actually made.
@@ -69,11 +73,11 @@ enum class vagas_mod {
 
 // A split of subschema sema by bal -> jobb, bal no superkey of it: zart is what the closure of
 // bal holds of it; the parts are egyik = zart and masik = sema less (zart less bal). By Tsou and
-// Fischer's test, jobb is one attribute, egyik is bal with it, and masik is sema less it.
+// Fischer's test, jobb is one attribute a, egyik is bal with it, in BCNF, and masik is sema less a.
 struct felbontas_vagas {
     halmaz sema, bal, jobb, zart, egyik, masik;
     vagas_mod mod = vagas_mod::bemenet;
-    int a = -1, b = -1;  // tsou_fischer: the last pair found, a in the closure of egyik less a, with b too
+    int a = -1, b = -1;  // tsou_fischer: the last pair found: a is in the closure of the set it was found in, less a and b
 };
 
 // How the key of the 3NF synthesis was found.

@@ -72,6 +72,8 @@ def check(validator, doc_path, report_path):
                 fail(f"hex given for the valid UTF-8 name {a['name']!r}")
             except UnicodeDecodeError:
                 pass
+    if "decomposition" in doc:
+        check_decomposition(doc)
     if "normal_forms" in doc:
         schemas = [(set(t["attributes"]), t) for t in doc["subschemas"]]
         schemas.append((set(a["number"] for a in doc["attributes"]), doc))
@@ -89,6 +91,39 @@ def check(validator, doc_path, report_path):
             for d in t["cover"] or []:
                 if not set(d["left"] + d["right"]) <= attrs or d["right"][0] in d["left"]:
                     fail(f"a dependency {d} of the cover outside the schema")
+
+
+def check_decomposition(doc):
+    """A decomposition's document is the check of the file it was written to: its subschemas are
+    the file's, each comes from what it says, and they have what the method promises."""
+    dec = doc["decomposition"]
+    subs = dec["subschemas"]
+    if [t["number"] for t in subs] != list(range(1, len(subs) + 1)):
+        fail("the decomposition's subschemas are not numbered in order")
+    if [sorted(t["attributes"]) for t in subs] != [sorted(t["attributes"]) for t in doc["subschemas"]]:
+        fail("the decomposition's subschemas are not the file's")
+    every = set(a["number"] for a in doc["attributes"])
+    if set().union(*[set(t["attributes"]) for t in subs]) != every:
+        fail("the decomposition's subschemas do not hold every attribute")
+    splits = dec["steps"].get("splits", [])
+    for t in subs:
+        o = t["origin"]
+        if (o["kind"] == "split") != (dec["method"] == "bcnf" and bool(splits)):
+            fail(f"origin {o} for method {dec['method']}")
+        if o["kind"] == "split" and sorted(t["attributes"]) != sorted(splits[o["split"] - 1]["parts"][0 if o["part"] == "closure" else 1]):
+            fail(f"subschema {t['number']} is not the part of the split it names")
+        if o["kind"] == "group" and not set(o["left"] + o["right"]) == set(t["attributes"]):
+            fail(f"subschema {t['number']} is not its group's attributes")
+    # A schema of no attributes has no subschema, and its join is no join.
+    if doc.get("lossless") is not True and (doc["attributes"] or doc.get("lossless") is not None):
+        fail("a decomposition made that is not lossless")
+    forms = ("BCNF",) if dec["method"] == "bcnf" else ("BCNF", "3NF")
+    for t in doc["subschemas"]:
+        if t["normal_form"] not in forms + (None,):
+            fail(f"subschema {t['number']} is {t['normal_form']}, not {' or '.join(forms)}")
+    outside = any(-1 in d["left"] + d["right"] for d in doc["dependencies"])
+    if dec["method"] == "3nf" and not outside and not doc["preserving"]:
+        fail("a 3NF synthesis that loses a dependency")
 
 
 def main():
