@@ -92,8 +92,8 @@ bool bontas_fut(const kapcsolok& k, std::ostream& konzol, std::ostream& visszhan
     helyi h;
     vetulet_egesz(h);
     felbontas fb;
-    if (k.bontas == bontas_mod::bcnf) felbont_bcnf(h, fb);
-    else felbont_3nf(h, fb);
+    if (k.bontas == bontas_mod::bcnf) felbontas_bcnf(h, fb);
+    else felbontas_3nf(h, fb);
     std::string ki;
     if (!bontas_bemenet(fb, h, ki, e.hiba)) return false;
     std::ostringstream szoveg;

@@ -11,10 +11,10 @@ namespace {
 
 // Writes the file's numbers of the whole schema's attributes x.
 void szamok(dokiro& ki, const std::vector<int>& oszlop, const halmaz& x) {
-    std::vector<int> sz;
-    for (int a : x) sz.push_back(oszlop[(std::size_t)a]);
-    std::sort(sz.begin(), sz.end());
-    dokiro_szamok(ki, sz);
+    std::vector<int> szamai;
+    for (int a : x) szamai.push_back(oszlop[(std::size_t)a]);
+    std::sort(szamai.begin(), szamai.end());
+    dokiro_szamok(ki, szamai);
 }
 
 void fedes_dok(dokiro& ki, const std::vector<int>& o, const felbontas& fb) {

@@ -18,7 +18,7 @@ std::string nevei(const halmaz& x) {
 
 std::string fugg(const halmaz& x, const halmaz& y) { return nevei(x) + " -> " + nevei(y); }
 
-std::string egy(int a) { return szoveg_nev(a + 1); }
+std::string attr_nev(int a) { return szoveg_nev(a + 1); }
 
 void fedes_ir(std::ostream& konzol, const felbontas& f) {
     konzol << "the minimal cover, from the dependencies read, one right attribute each:\n";
@@ -29,10 +29,10 @@ void fedes_ir(std::ostream& konzol, const felbontas& f) {
         for (int a : l.bal)
             if (!std::binary_search(l.elhagyott.begin(), l.elhagyott.end(), a)) marad.push_back(a);
         if (!l.elhagyott.empty())
-            konzol << nevei(l.elhagyott) << " dropped from its left side, as the closure of " << nevei(marad) << " holds " << egy(l.jobb)
+            konzol << nevei(l.elhagyott) << " dropped from its left side, as the closure of " << nevei(marad) << " holds " << attr_nev(l.jobb)
                    << '\n';
         else if (l.ujra) konzol << "what " << fugg(l.volt, {l.jobb}) << " became: dropped, as it is one before it again\n";
-        else konzol << "dropped, as the others imply it: the closure of its left side under them holds " << egy(l.jobb) << '\n';
+        else konzol << "dropped, as the others imply it: the closure of its left side under them holds " << attr_nev(l.jobb) << '\n';
     }
     konzol << "the cover:" << (f.fedes.jobb.empty() ? " none, as every dependency taken is trivial\n" : "\n");
     for (std::size_t d = 0; d < f.fedes.jobb.size(); ++d) {
@@ -76,8 +76,8 @@ void vagas_ir(std::ostream& konzol, const felbontas_vagas& v, std::size_t i) {
     if (v.mod == vagas_mod::tsou_fischer) {
         konzol << "  its own dependencies (or, for the rest of such a split, those of what it was the rest of) were not found within "
                << helyi_keret_lezarasok << " closures,\n  so it is asked for two attributes a and b with a in the closure of the others less b.\n"
-               << "  While there are such, it shrinks to what a derivation of a rests on, with a: the last pair was " << egy(v.a)
-               << " and " << egy(v.b) << ", and " << nevei(v.egyik) << " has none, so it is in BCNF, and " << fugg(v.bal, v.jobb)
+               << "  While there are such, it shrinks to what a derivation of a rests on, with a: the last pair was " << attr_nev(v.a)
+               << " and " << attr_nev(v.b) << ", and " << nevei(v.egyik) << " has none, so it is in BCNF, and " << fugg(v.bal, v.jobb)
                << " holds\n";
     } else {
         konzol << "  the closure of " << nevei(v.bal) << " holds " << nevei(v.zart) << " of it, not every attribute: " << nevei(v.bal)

@@ -69,14 +69,14 @@ int indul(std::vector<std::string>& szavak, parancs& p) {
 // that cannot be written is said before any work is done. Returns false, having said why, when
 // either cannot be.
 bool megnyit(std::FILE*& folyam, csere& c, const kapcsolok& k) {
-    bool bont = k.bontas != bontas_mod::nincs;
+    bool bontasra = k.bontas != bontas_mod::nincs;
     if (fajl_ugyanaz(input, output)) {
-        uzenet_jelez({bont ? bontas_felulirna : uzenet_felulirna, "", 0, "'" + mutat_nev(output) + "' is '" + mutat_nev(input) + "'", false});
+        uzenet_jelez({bontasra ? bontas_felulirna : uzenet_felulirna, "", 0, "'" + mutat_nev(output) + "' is '" + mutat_nev(input) + "'", false});
         return false;
     }
     hibajel hiba;
     folyam = olvaso_nyit(input, hiba);
-    if (folyam && !jelentes_elokeszit(c, output, hiba, bont ? bontas_uzenet : uzenet_jelentes)) {
+    if (folyam && !jelentes_elokeszit(c, output, hiba, bontasra ? bontas_uzenet : uzenet_jelentes)) {
         std::fclose(folyam);
         folyam = nullptr;
     }

@@ -6,14 +6,14 @@
 // m is h.meret, what one closure of h can cost at most, e the left entries, d the dependencies,
 // n the attributes.
 //
-// 3NF, felbont_3nf: the minimal cover costs at most fedes_eleg(h) = 2 (e + d + 2) closures; its
+// 3NF, felbontas_3nf: the minimal cover costs at most fedes_eleg(h) = 2 (e + d + 2) closures; its
 // groups, a pass over the cover; whether a group's subschema is held by another is asked only of
 // the others that hold its rarest attribute, at most d (e + d) in all; whether one holds a key, a
 // closure for each that holds every attribute no dependency gives; the key, one closure grown
 // attribute by attribute and two for each attribute it added. So at most
-// (2 e + 3 d + 2 n + 6) m + d (e + d + n) + 3 (e + d) + n, polynomial: felbont_3nf_korlat.
+// (2 e + 3 d + 2 n + 6) m + d (e + d + n) + 3 (e + d) + n, polynomial: felbontas_3nf_korlat.
 //
-// BCNF, felbont_bcnf: each split peels at least one attribute off a subschema, so there are at
+// BCNF, felbontas_bcnf: each split peels at least one attribute off a subschema, so there are at
 // most n splits and 2 n + 1 subschemas looked at. For each, a violation is looked for in three
 // ways, in order, the first that answers deciding:
 //   1. the left sides read that lie in it, each tested once along the splits that lead to it: at
@@ -30,7 +30,7 @@
 //      attribute, and only when a derivation rests on every other attribute, a closure for each;
 //      at most s (s + 2) derivations, each at most 2 m, for a subschema of s attributes.
 // So at most 2 (d + lezarasok + 8) m + e + d for each subschema looked at, 2 (s + 1)^3 m for each
-// that the third way looked at, polynomial, and never "not decided": felbont_bcnf_korlat, for
+// that the third way looked at, polynomial, and never "not decided": felbontas_bcnf_korlat, for
 // the splits actually made.
 #pragma once
 
@@ -103,17 +103,17 @@ struct felbontas {
 };
 
 // Makes f a 3NF decomposition of h by synthesis: lossless, preserving every dependency, each
-// subschema in 3NF. Costs at most felbont_3nf_korlat(h) in h.munka.
-void felbont_3nf(helyi& h, felbontas& f);
+// subschema in 3NF. Costs at most felbontas_3nf_korlat(h) in h.munka.
+void felbontas_3nf(helyi& h, felbontas& f);
 
 // Makes f a BCNF decomposition of h by lossless splits, each subschema in BCNF; a subschema's own
 // dependencies are looked for within the budget of lezarasok closures, past it by Tsou and
 // Fischer's test.
-void felbont_bcnf(helyi& h, felbontas& f, std::uint64_t lezarasok = helyi_keret_lezarasok);
+void felbontas_bcnf(helyi& h, felbontas& f, std::uint64_t lezarasok = helyi_keret_lezarasok);
 
-// The bound of felbont_3nf on h as it is before it, as stated above.
-double felbont_3nf_korlat(const helyi& h);
+// The bound of felbontas_3nf on h as it is before it, as stated above.
+double felbontas_3nf_korlat(const helyi& h);
 
 // The bound of the splits of f, made on h with the budget lezarasok, as stated above: for each
 // subschema looked at, d closures, the budget and s^3 closures, each at most h.meret.
-double felbont_bcnf_korlat(const helyi& h, const felbontas& f, std::uint64_t lezarasok = helyi_keret_lezarasok);
+double felbontas_bcnf_korlat(const helyi& h, const felbontas& f, std::uint64_t lezarasok = helyi_keret_lezarasok);

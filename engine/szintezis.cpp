@@ -90,13 +90,13 @@ void tartalmazottat_elhagy(helyi& h, felbontas& f, const std::vector<halmaz>& se
 // A key of the cover g: the attributes that no dependency gives, then each that the closure
 // lacks, in order, then less each added one that the others give.
 void kulcsot_keres(helyi& g, felbontas_kulcs& k) {
-    std::vector<char> adott((std::size_t)g.k, 0);
-    for (int a : g.jobb) adott[(std::size_t)a] = 1;
+    std::vector<char> adja((std::size_t)g.k, 0);
+    for (int a : g.jobb) adja[(std::size_t)a] = 1;
     novelo z{g, std::vector<char>((std::size_t)g.u, 0), std::vector<int>(g.jobb.size()), 0};
     for (std::size_t d = 0; d < g.jobb.size(); ++d) z.hiany[d] = (int)g.bal[(int)d].size();
     g.munka += (std::uint64_t)g.k + g.jobb.size();
     for (int a = 0; a < g.k; ++a)
-        if (!adott[(std::size_t)a]) {
+        if (!adja[(std::size_t)a]) {
             k.mindben.push_back(a);
             novelo_tesz(z, a);
         }
@@ -133,12 +133,12 @@ void kulcsost_keres(helyi& g, felbontas& f) {
 
 }  // namespace
 
-double felbont_3nf_korlat(const helyi& h) {
+double felbontas_3nf_korlat(const helyi& h) {
     double m = (double)h.meret, e = (double)h.bal.elemek.size(), d = (double)h.jobb.size(), n = h.k;
     return (2 * e + 3 * d + 2 * n + 6) * m + d * (e + d + n) + 3 * (e + d) + n;
 }
 
-void felbont_3nf(helyi& h, felbontas& f) {
+void felbontas_3nf(helyi& h, felbontas& f) {
     f = felbontas();
     f.fedes = h;
     std::uint64_t elotte = h.munka;

@@ -149,21 +149,21 @@ bool levezet(vago& v, const halmaz& y, int a, halmaz& tamasz) {
 // Two attributes a, b of y with a in the closure of y less a and b: Tsou and Fischer's test; with
 // them, tamasz is a part of y less a and b whose closure holds a. Only an attribute that some
 // dependency gives from within the closure of y can be such an a.
-bool par(vago& v, const halmaz& y, int& a, int& b, halmaz& tamasz) {
+bool attrpar(vago& v, const halmaz& y, int& a, int& b, halmaz& tamasz) {
     helyi& h = v.h;
     helyi_lezar(h, y, v.ki);
-    std::vector<int> jeloltek;
+    std::vector<int> eselyesek;
     for (int c : y)
         for (int p = v.jkezd[(std::size_t)c]; p < v.jkezd[(std::size_t)c + 1]; ++p) {
             oldal x = h.bal[v.jfugg[(std::size_t)p]];
             h.munka += 1 + x.size();
             if (std::all_of(x.begin(), x.end(), [&](int e) { return helyi_benne(h, e); })) {
-                jeloltek.push_back(c);
+                eselyesek.push_back(c);
                 break;
             }
         }
     std::vector<int> ki;
-    for (int c : jeloltek) {
+    for (int c : eselyesek) {
         if (!levezet(v, y, c, tamasz)) continue;
         a = c;
         if (tamasz.size() + 1 < y.size()) {
@@ -194,7 +194,7 @@ bool harmadik_mod(vago& v, const varo_resz& r, sertes& ki) {
     v.f.tsou_fischer.push_back(r.attr.size());
     int a = -1, b = -1;
     halmaz tamasz;
-    if (!par(v, r.attr, a, b, tamasz)) return false;
+    if (!attrpar(v, r.attr, a, b, tamasz)) return false;
     halmaz y;
     do {
         y = tamasz;
@@ -202,14 +202,14 @@ bool harmadik_mod(vago& v, const varo_resz& r, sertes& ki) {
         ki.a = a;
         ki.b = b;
         ki.bal = tamasz;
-    } while (par(v, y, a, b, tamasz));
+    } while (attrpar(v, y, a, b, tamasz));
     ki.zart = y;
     ki.mod = vagas_mod::tsou_fischer;
     return true;
 }
 
 // Looks for what breaks r, the three ways in turn. Returns false when r is in BCNF.
-bool keres(vago& v, varo_resz& r, sertes& ki) {
+bool sertest_keres(vago& v, varo_resz& r, sertes& ki) {
     for (int a : r.attr) v.benne[(std::size_t)a] = 1;
     bool dontott = false;
     // What needed more than the budget is looked for in the rest by the third way at once.
@@ -219,7 +219,7 @@ bool keres(vago& v, varo_resz& r, sertes& ki) {
 }
 
 // Splits r by s: the split is noted, and its two parts take r's place.
-void vag(vago& v, std::vector<varo_resz>& varok, std::size_t i, const sertes& s) {
+void kettevag(vago& v, std::vector<varo_resz>& varok, std::size_t i, const sertes& s) {
     felbontas_vagas g;
     g.sema = varok[i].attr;
     g.bal = s.bal;
@@ -232,9 +232,9 @@ void vag(vago& v, std::vector<varo_resz>& varok, std::size_t i, const sertes& s)
     g.b = s.b;
     int n = (int)v.f.vagasok.size();
     std::size_t kurzor = varok[i].kurzor;
-    bool tf = s.mod == vagas_mod::tsou_fischer;
-    varo_resz egyik{g.egyik, kurzor, n, tf, false};
-    varo_resz masik{g.masik, kurzor, n, false, tf};
+    bool parral = s.mod == vagas_mod::tsou_fischer;
+    varo_resz egyik{g.egyik, kurzor, n, parral, false};
+    varo_resz masik{g.masik, kurzor, n, false, parral};
     v.f.vagasok.push_back(std::move(g));
     varok[i] = std::move(egyik);
     varok.insert(varok.begin() + (long)i + 1, std::move(masik));
@@ -242,7 +242,7 @@ void vag(vago& v, std::vector<varo_resz>& varok, std::size_t i, const sertes& s)
 
 }  // namespace
 
-void felbont_bcnf(helyi& h, felbontas& f, std::uint64_t lezarasok) {
+void felbontas_bcnf(helyi& h, felbontas& f, std::uint64_t lezarasok) {
     f = felbontas();
     f.bcnf = true;
     vago v{h, f, lezarasok, vetulet_tar(), std::vector<char>((std::size_t)h.k, 0), {}, std::vector<int>((std::size_t)h.u + 1, 0), {},
@@ -259,19 +259,19 @@ void felbont_bcnf(helyi& h, felbontas& f, std::uint64_t lezarasok) {
     for (std::size_t i = 0; i < varok.size();) {
         sertes s;
         // Two attributes are always in BCNF.
-        if (varok[i].kesz || varok[i].attr.size() <= 2 || !keres(v, varok[i], s)) {
+        if (varok[i].kesz || varok[i].attr.size() <= 2 || !sertest_keres(v, varok[i], s)) {
             ++i;
             continue;
         }
-        vag(v, varok, i, s);
+        kettevag(v, varok, i, s);
     }
     for (const varo_resz& r : varok)
         if (!r.attr.empty()) f.reszek.push_back({r.attr, r.vagas < 0 ? resz_eredet::egesz : resz_eredet::vagas, -1, r.vagas});
 }
 
-double felbont_bcnf_korlat(const helyi& h, const felbontas& f, std::uint64_t lezarasok) {
+double felbontas_bcnf_korlat(const helyi& h, const felbontas& f, std::uint64_t lezarasok) {
     double m = (double)h.meret, e = (double)h.bal.elemek.size(), d = (double)h.jobb.size();
-    double nezett = 2.0 * (double)f.vagasok.size() + 1, tf = 0;
-    for (std::size_t s : f.tsou_fischer) tf += ((double)s + 1) * ((double)s + 1) * ((double)s + 1) * 2 * m;
-    return nezett * ((d + (double)lezarasok + 8) * 2 * m + e + d) + tf + h.k;
+    double nezett = 2.0 * (double)f.vagasok.size() + 1, parral = 0;
+    for (std::size_t s : f.tsou_fischer) parral += ((double)s + 1) * ((double)s + 1) * ((double)s + 1) * 2 * m;
+    return nezett * ((d + (double)lezarasok + 8) * 2 * m + e + d) + parral + h.k;
 }

@@ -22,14 +22,14 @@ namespace {
 
 // The whole schema by the definitions: attribute i is column i + 1, the dependencies as the
 // analyses take them, as bit masks.
-struct teljes {
+struct nyers {
     int n = 0;
     std::vector<std::pair<unsigned, unsigned>> fuggok;
     bool kivul = false;  // some side names what no subschema holds
 };
 
-teljes teljesen() {
-    teljes t;
+nyers nyersen() {
+    nyers t;
     t.n = ymax - 1;
     for (int d = 0; d < fuggszam; ++d) {
         unsigned x = 0, y = 0;
@@ -42,7 +42,7 @@ teljes teljesen() {
     return t;
 }
 
-unsigned zart(const teljes& t, unsigned m) {
+unsigned zart(const nyers& t, unsigned m) {
     for (bool valtozott = true; valtozott;) {
         valtozott = false;
         for (auto [x, y] : t.fuggok)
@@ -63,7 +63,7 @@ void reszei(unsigned s, F&& f) {
     }
 }
 
-bool bcnf(const teljes& t, unsigned s) {
+bool bcnf(const nyers& t, unsigned s) {
     bool jo = true;
     reszei(s, [&](unsigned x) {
         unsigned z = zart(t, x) & s;
@@ -72,7 +72,7 @@ bool bcnf(const teljes& t, unsigned s) {
     return jo;
 }
 
-bool nf3(const teljes& t, unsigned s) {
+bool nf3(const nyers& t, unsigned s) {
     unsigned prim = 0;
     reszei(s, [&](unsigned k) {
         if ((zart(t, k) & s) != s) return;
@@ -90,11 +90,11 @@ bool nf3(const teljes& t, unsigned s) {
 }
 
 // The chase on the whole tableau, every pair of rows, until nothing changes.
-bool veszteseg_nelkul(const teljes& t, const std::vector<unsigned>& semak) {
+bool veszteseg_nelkul(const nyers& t, const std::vector<unsigned>& semak) {
     std::size_t r = semak.size();
-    std::vector<std::vector<int>> tab(r, std::vector<int>((std::size_t)t.n));
+    std::vector<std::vector<int>> tablo(r, std::vector<int>((std::size_t)t.n));
     for (std::size_t i = 0; i < r; ++i)
-        for (int c = 0; c < t.n; ++c) tab[i][(std::size_t)c] = (semak[i] >> c & 1) ? 0 : (int)i + 1;
+        for (int c = 0; c < t.n; ++c) tablo[i][(std::size_t)c] = (semak[i] >> c & 1) ? 0 : (int)i + 1;
     for (bool valtozott = true; valtozott;) {
         valtozott = false;
         for (auto [x, y] : t.fuggok)
@@ -102,25 +102,25 @@ bool veszteseg_nelkul(const teljes& t, const std::vector<unsigned>& semak) {
                 for (std::size_t j = i + 1; j < r; ++j) {
                     bool egyezik = true;
                     for (int c = 0; c < t.n; ++c)
-                        if ((x >> c & 1) && tab[i][(std::size_t)c] != tab[j][(std::size_t)c]) egyezik = false;
+                        if ((x >> c & 1) && tablo[i][(std::size_t)c] != tablo[j][(std::size_t)c]) egyezik = false;
                     if (!egyezik) continue;
                     for (int c = 0; c < t.n; ++c) {
-                        int p = tab[i][(std::size_t)c], q = tab[j][(std::size_t)c];
+                        int p = tablo[i][(std::size_t)c], q = tablo[j][(std::size_t)c];
                         if (!(y >> c & 1) || p == q) continue;
                         int uj = std::min(p, q), regi = std::max(p, q);
-                        for (auto& sor : tab)
+                        for (auto& sor : tablo)
                             if (sor[(std::size_t)c] == regi) sor[(std::size_t)c] = uj;
                         valtozott = true;
                     }
                 }
     }
-    return std::any_of(tab.begin(), tab.end(), [](const std::vector<int>& s) {
+    return std::any_of(tablo.begin(), tablo.end(), [](const std::vector<int>& s) {
         return std::all_of(s.begin(), s.end(), [](int v) { return v == 0; });
     });
 }
 
 // Whether x -> y follows from what the subschemas can derive each on its own attributes.
-bool megorzi(const teljes& t, const std::vector<unsigned>& semak, unsigned x, unsigned y) {
+bool megorzi(const nyers& t, const std::vector<unsigned>& semak, unsigned x, unsigned y) {
     std::vector<std::pair<unsigned, unsigned>> g;
     for (unsigned s : semak) reszei(s, [&](unsigned m) { g.push_back({m, zart(t, m) & s}); });
     unsigned z = x;
@@ -157,15 +157,15 @@ std::multiset<vagas_mod> ellenoriz(const std::string& be, bool bcnf_kell, std::u
     std::multiset<vagas_mod> modok;
     SCOPED_TRACE(be + (bcnf_kell ? "BCNF" : "3NF") + " budget " + std::to_string(lezarasok));
     verdiktje(be);
-    teljes t = teljesen();
+    nyers t = nyersen();
     helyi h;
     vetulet_egesz(h);
     felbontas fb;
-    double korlat = bcnf_kell ? 0 : felbont_3nf_korlat(h);
+    double korlat = bcnf_kell ? 0 : felbontas_3nf_korlat(h);
     h.munka = 0;
-    if (bcnf_kell) felbont_bcnf(h, fb, lezarasok);
-    else felbont_3nf(h, fb);
-    if (bcnf_kell) korlat = felbont_bcnf_korlat(h, fb, lezarasok);
+    if (bcnf_kell) felbontas_bcnf(h, fb, lezarasok);
+    else felbontas_3nf(h, fb);
+    if (bcnf_kell) korlat = felbontas_bcnf_korlat(h, fb, lezarasok);
     for (const felbontas_vagas& v : fb.vagasok) modok.insert(v.mod);
     EXPECT_LE((double)h.munka, korlat);
     std::vector<unsigned> semak;
@@ -281,8 +281,8 @@ TEST(Felbontas, Textbook) {
         helyi h;
         vetulet_egesz(h);
         felbontas fb;
-        if (e.bcnf) felbont_bcnf(h, fb);
-        else felbont_3nf(h, fb);
+        if (e.bcnf) felbontas_bcnf(h, fb);
+        else felbontas_3nf(h, fb);
         std::string ki;
         hibajel hiba;
         ASSERT_TRUE(bontas_bemenet(fb, h, ki, hiba));
@@ -310,7 +310,7 @@ TEST(Felbontas, FileLinesReadBack) {
         helyi h;
         vetulet_egesz(h);
         felbontas fb;
-        felbont_3nf(h, fb);
+        felbontas_3nf(h, fb);
         std::string ki;
         hibajel hiba;
         ASSERT_TRUE(bontas_bemenet(fb, h, ki, hiba));
@@ -320,7 +320,7 @@ TEST(Felbontas, FileLinesReadBack) {
     helyi h;
     vetulet_egesz(h);
     felbontas fb;
-    felbont_3nf(h, fb);
+    felbontas_3nf(h, fb);
     std::string ki;
     hibajel hiba;
     EXPECT_FALSE(bontas_bemenet(fb, h, ki, hiba));
