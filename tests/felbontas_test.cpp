@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/alakzat.h"
 #include "driver/bontas.h"
 #include "engine/fo_e.h"
 #include "engine/uldoz.h"
@@ -324,6 +325,55 @@ TEST(Felbontas, FileLinesReadBack) {
     std::string ki;
     hibajel hiba;
     EXPECT_FALSE(bontas_bemenet(fb, h, ki, hiba));
+}
+
+}  // namespace
+
+namespace {
+
+// The decomposition of be: its work against its bound; its file read back lossless and, for 3NF,
+// preserving.
+void korlaton_belul(const std::string& be, bool bcnf_kell, std::uint64_t lezarasok, const std::string& mi) {
+    SCOPED_TRACE(mi + (bcnf_kell ? " BCNF" : " 3NF") + " budget " + std::to_string(lezarasok));
+    verdiktje(be);
+    helyi h;
+    vetulet_egesz(h);
+    felbontas fb;
+    double korlat = felbontas_3nf_korlat(h);
+    h.munka = 0;
+    if (bcnf_kell) felbontas_bcnf(h, fb, lezarasok);
+    else felbontas_3nf(h, fb);
+    if (bcnf_kell) korlat = felbontas_bcnf_korlat(h, fb, lezarasok);
+    EXPECT_LE((double)h.munka, korlat);
+    EXPECT_GT(h.munka, 0u);
+    std::string ki;
+    hibajel hiba;
+    ASSERT_TRUE(bontas_bemenet(fb, h, ki, hiba));
+    bool orzo = verdiktje(ki);
+    if (!bcnf_kell) {
+        EXPECT_TRUE(orzo || fuggoseg_van_kivul());
+    }
+    uldozes u;
+    uldoz_indit(u, false);
+    EXPECT_TRUE(xmax <= 1 || uldoz_fut(u, false));
+}
+
+TEST(Felbontas, WorkWithinItsBoundOnTheShapes) {
+    struct eset {
+        const char* fajta;
+        long n, m;
+    } esetek[] = {
+        {"randomwide", 900, 3}, {"keysrandom", 200, 400}, {"chain", 300, 0},  {"cycle", 300, 0},     {"hub", 200, 0},
+        {"keypairs", 40, 0},    {"widerow", 300, 100},    {"star", 300, 0},   {"lostwalks", 200, 0}, {"joinpairs", 100, 0},
+    };
+    for (const eset& e : esetek) {
+        std::string be = alakzat(e.fajta, e.n, e.m);
+        ASSERT_FALSE(be.empty()) << e.fajta;
+        std::string mi = std::string(e.fajta) + " " + std::to_string(e.n);
+        korlaton_belul(be, false, helyi_keret_lezarasok, mi);
+        korlaton_belul(be, true, helyi_keret_lezarasok, mi);
+        korlaton_belul(be, true, 0, mi);
+    }
 }
 
 }  // namespace
