@@ -3,9 +3,10 @@
 # attribute in every subschema, determining the others), runs each as a whole process several times
 # (DPCHECK_BENCH_RUNS, 31 by default) alternating with the floor program, and prints a table of
 # medians; then the hard shapes, plain and explained, and three large sizes against the echo floor;
-# the lossless join, and the keys and normal forms, beside the plain run; then the Google Benchmark
-# cases of the operations. DPCHECK_BENCH_BIN measures another build of the
-# tool in every table; DPCHECK_BENCH_SHAPE_KINDS and the _SIZES variables below choose the shapes.
+# the lossless join, the keys and normal forms, and the 3NF and BCNF decompositions, beside the plain
+# run; then the Google Benchmark cases of the operations. DPCHECK_BENCH_BIN measures another build
+# of the tool in every table; DPCHECK_BENCH_SHAPE_KINDS and the _SIZES variables below choose the
+# shapes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDPCHECK_BENCH=ON >/dev/null
@@ -213,6 +214,28 @@ for n in 4 6 8 9 10 12 16; do
   echo "keypairs-$n: $("$tool" --normal-forms "$dir/keypairs-$n.txt" "$dir/report.txt" | grep -m1 '^  keys' | cut -c1-100)"
   forms "keypairs-$n"
 done
+# The decompositions beside the plain run: --decompose=3nf and --decompose=bcnf on the S, M and L
+# inputs (each run checks the file it makes, as --lossless --normal-forms), the memory each takes
+# beyond the plain run's peak against the input's size, and how many splits each of the three
+# ways found.
+echo
+echo "decompositions, medians of $shape_runs runs: plain, --decompose=3nf and --decompose=bcnf, memory beyond the plain run's against the input"
+printf '%-14s %10s %10s %10s %8s %8s %10s %8s %8s %s\n' "case" "bytes" "plain ms" "3nf ms" "/plain" "extra/in" "bcnf ms" "/plain" \
+  "extra/in" "splits: read, cover, pairs"
+for c in "${cases[@]}"; do
+  "$b/bench/gen" $(case ${c%%-*} in S) echo 50 29 51 ;; M) echo 1000 100 1000 ;; L) echo 10000 1000 10000 ;; esac) ${c#*-} 1 >"$dir/$c.txt"
+  bytes=$(stat -c %s "$dir/$c.txt")
+  plain=$(row "$c")
+  nf3=$(row "$c" --decompose=3nf)
+  bcnf=$(row "$c" --decompose=bcnf)
+  ways=$("$tool" --decompose=bcnf --explain "$dir/$c.txt" "$dir/report.txt" | awk '/^split [0-9]+:/ {
+      if (/dependencies read$/) r++; else if (/hold on it$/) v++; else p++ } END { printf "%d, %d, %d", r, v, p }')
+  printf '%-14s %10d %10.1f %10.1f %8.2f %8.1f %10.1f %8.2f %8.1f %s\n' "$c" "$bytes" "${plain%%$'\t'*}" "${nf3%%$'\t'*}" \
+    "$(ratio "${nf3%%$'\t'*}" "${plain%%$'\t'*}")" "$(ratio "$(((${nf3##*$'\t'} - ${plain##*$'\t'}) * 1024))" "$bytes")" \
+    "${bcnf%%$'\t'*}" "$(ratio "${bcnf%%$'\t'*}" "${plain%%$'\t'*}")" "$(ratio "$(((${bcnf##*$'\t'} - ${plain##*$'\t'}) * 1024))" "$bytes")" \
+    "$ways"
+done
+
 # Many inputs in one run (bench/batch.sh, on the same build and runs).
 DPCHECK_BENCH_BIN=$tool DPCHECK_BENCH_SHAPE_RUNS=$shape_runs bash bench/batch.sh
 

@@ -66,40 +66,58 @@ bool orzes_ir(std::ostream& konzol, std::vector<int>& bent) {
 
 }  // namespace
 
-bool bontas_bemenet(const felbontas& fb, const helyi& h, std::string& ki, hibajel& hiba) {
+bool bontas_bemenet(const felbontas& fb, const helyi& h, std::string& ki, hibajel& hiba, std::vector<int>* oszlop) {
     ki.clear();
+    std::vector<int> hanyadik((std::size_t)h.k, 0);
+    int db = 0;
     for (const felbontas_resz& r : fb.reszek) {
         std::vector<std::string> nevek;
         for (int a : r.attr) nevek.push_back(tabla_cella(0, h.oszlop[(std::size_t)a]));
         // A carriage return that ends a line belongs to its line feed: such a name goes first.
-        auto utolso = std::stable_partition(nevek.begin(), nevek.end(), [](const std::string& n) { return !n.empty() && n.back() == '\r'; });
-        if (utolso == nevek.end()) {
+        std::vector<std::size_t> sorrend(nevek.size());
+        for (std::size_t i = 0; i < sorrend.size(); ++i) sorrend[i] = i;
+        auto utolso = std::stable_partition(sorrend.begin(), sorrend.end(), [&](std::size_t i) { return !nevek[i].empty() && nevek[i].back() == '\r'; });
+        if (utolso == sorrend.end()) {
             hiba = {bontas_uzenet, output, 0, "every name of a subschema ends in a carriage return, which no line can end in"};
             return false;
         }
         std::string szovegsor;
-        for (std::size_t i = 0; i < nevek.size(); ++i) szovegsor += (i ? "," : "") + nevek[i];
+        for (std::size_t i = 0; i < sorrend.size(); ++i) {
+            szovegsor += (i ? "," : "") + nevek[sorrend[i]];
+            // The file numbers its attributes as its lines first name them.
+            int a = r.attr[sorrend[i]];
+            if (!hanyadik[(std::size_t)a]) hanyadik[(std::size_t)a] = ++db;
+        }
         // A line of the empty name alone would end the section: twice, it is the one name.
         ki += szovegsor.empty() ? ",\n" : szovegsor + "\n";
     }
     ki += '\n';
     ki += fuggosegek(f.adat);
+    if (oszlop) *oszlop = std::move(hanyadik);
     return true;
 }
 
 bool bontas_fut(const kapcsolok& k, std::ostream& konzol, std::ostream& visszhang, const futtat_jelentes& kiir, futas_eredmeny& e) {
     if (!fuggoseg_beolvas(visszhang, e.hiba)) return false;
-    helyi h;
-    vetulet_egesz(h);
-    felbontas fb;
-    if (k.bontas == bontas_mod::bcnf) felbontas_bcnf(h, fb);
-    else felbontas_3nf(h, fb);
-    std::string ki;
-    if (!bontas_bemenet(fb, h, ki, e.hiba)) return false;
-    std::ostringstream szoveg;
-    if (!k.json) bontas_ir(szoveg, fb, h, k.magyaraz, output);
-    std::vector<std::string> nevek;
-    for (int a = 0; a < h.k; ++a) nevek.push_back(tabla_cella(0, h.oszlop[(std::size_t)a]));
+    // What the check needs of the decomposition is made first, and the decomposition let go.
+    std::string ki, szoveg, dok;
+    bool bcnf = k.bontas == bontas_mod::bcnf;
+    {
+        helyi h;
+        vetulet_egesz(h);
+        felbontas fb;
+        if (bcnf) felbontas_bcnf(h, fb);
+        else felbontas_3nf(h, fb);
+        std::vector<int> oszlop;
+        if (!bontas_bemenet(fb, h, ki, e.hiba, &oszlop)) return false;
+        if (k.json) {
+            dok = bontas_dok(fb, oszlop);
+        } else {
+            std::ostringstream o;
+            bontas_ir(o, fb, h, k.magyaraz, output);
+            szoveg = o.str();
+        }
+    }
     e.jelentes = ki;
     if (!kiir(e.jelentes, e.hiba)) return false;
     // The file made is checked as an input of its own, under its own name.
@@ -110,18 +128,21 @@ bool bontas_fut(const kapcsolok& k, std::ostream& konzol, std::ostream& visszhan
     if (!allapot_tolt(std::move(ki), e.hiba) || !fuggoseg_beolvas(csendes, e.hiba)) return false;
     if (k.json) {
         e.verdikt = dokumentum_keszit(e.dokumentum, true, true);
-        bontas_dok(e.dokumentum, fb, nevek);
+        // The document ends "}\n": the part goes in before its last brace.
+        e.dokumentum.resize(e.dokumentum.size() - 2);
+        e.dokumentum += dok + "}\n";
         konzol << e.dokumentum << std::flush;
         return true;
     }
-    konzol << szoveg.str();
+    konzol << szoveg;
+    std::string().swap(szoveg);
     std::vector<int> bent;
     e.verdikt = orzes_ir(konzol, bent);
     veszteseg_ir(konzol, false);
     // A 3NF synthesis keeps every dependency whose names the schema holds.
-    if (fb.bcnf && !bent.empty())
+    if (bcnf && !bent.empty())
         konzol << "a 3NF synthesis (--decompose=3nf) would keep " << (bent.size() == 1 ? "dependency " : "dependencies ")
-               << szoveg_felsorol(bent, [](int k) { return std::to_string(k + 1); }) << '\n';
+               << szoveg_felsorol(bent, [](int d) { return std::to_string(d + 1); }) << '\n';
     formak_ir(konzol, false, nullptr, 0);
     return true;
 }

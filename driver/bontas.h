@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "driver/futtat.h"
 #include "driver/kapcsolok.h"
@@ -14,9 +15,10 @@ extern const char* const bontas_felulirna;  // that file is the input
 
 // Makes in ki, for decomposition f of the whole schema h of the input loaded, the input that
 // holds it: a line of names for each subschema, an empty line, and the dependency lines of the
-// input as they are. Returns false, with why in hiba, when a subschema cannot be written as a line
-// that reads back the same: every name of it ends in a carriage return.
-bool bontas_bemenet(const felbontas& f, const helyi& h, std::string& ki, hibajel& hiba);
+// input as they are; with oszlop, puts there the number that each attribute of h has in it. Returns
+// false, with why in hiba, when a subschema cannot be written as a line that reads back the same:
+// every name of it ends in a carriage return.
+bool bontas_bemenet(const felbontas& f, const helyi& h, std::string& ki, hibajel& hiba, std::vector<int>* oszlop = nullptr);
 
 // Writes where each subschema of f comes from, and with magyaraz every step that made it, as
 // names of the input loaded; nev is the name of the file it is written to.

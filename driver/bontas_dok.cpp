@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "driver/dokiro.h"
-#include "model/tabla.h"
 
 namespace {
 
@@ -78,19 +77,14 @@ void vagasok_dok(dokiro& ki, const std::vector<int>& o, const felbontas& fb) {
     ki << "\"splits\":[";
     for (std::size_t i = 0; i < fb.vagasok.size(); ++i) {
         const felbontas_vagas& v = fb.vagasok[i];
-        ki << (i ? "," : "") << "{\"number\":" << (int)i + 1 << ",\"subschema\":";
-        szamok(ki, o, v.sema);
+        ki << (i ? "," : "") << "{\"number\":" << (int)i + 1 << ",\"of\":";
+        if (v.szulo < 0) ki << "null";
+        else ki << "{\"split\":" << v.szulo + 1 << ",\"part\":" << (v.resze ? "\"closure\"" : "\"rest\"") << '}';
         ki << ",\"left\":";
         szamok(ki, o, v.bal);
         ki << ",\"right\":";
         szamok(ki, o, v.jobb);
-        ki << ",\"closure_in_subschema\":";
-        szamok(ki, o, v.zart);
-        ki << ",\"found_by\":\"" << mod_nev(v.mod) << "\",\"parts\":[";
-        szamok(ki, o, v.egyik);
-        ki << ',';
-        szamok(ki, o, v.masik);
-        ki << "]}";
+        ki << ",\"found_by\":\"" << mod_nev(v.mod) << "\"}";
     }
     ki << ']';
 }
@@ -110,7 +104,7 @@ void eredet_dok(dokiro& ki, const std::vector<int>& o, const felbontas& fb, cons
         case resz_eredet::egesz: ki << "\"whole\""; break;
         case resz_eredet::vagas:
             ki << "\"split\",\"split\":" << r.vagas + 1 << ",\"part\":"
-               << (r.attr == fb.vagasok[(std::size_t)r.vagas].egyik ? "\"closure\"" : "\"rest\"");
+               << (r.resze ? "\"closure\"" : "\"rest\"");
             break;
     }
     ki << '}';
@@ -118,10 +112,7 @@ void eredet_dok(dokiro& ki, const std::vector<int>& o, const felbontas& fb, cons
 
 }  // namespace
 
-void bontas_dok(std::string& dokumentum, const felbontas& fb, const std::vector<std::string>& nevek) {
-    // Every attribute of the schema is in some subschema of the file, so every one has its number.
-    std::vector<int> o;
-    for (const std::string& n : nevek) o.push_back(tabla_nev(n));
+std::string bontas_dok(const felbontas& fb, const std::vector<int>& o) {
     dokiro ki;
     ki << ",\"decomposition\":{\"method\":\"" << (fb.bcnf ? "bcnf" : "3nf") << "\",\"subschemas\":[";
     for (std::size_t i = 0; i < fb.reszek.size(); ++i) {
@@ -134,8 +125,6 @@ void bontas_dok(std::string& dokumentum, const felbontas& fb, const std::vector<
     ki << "],\"steps\":{";
     if (fb.bcnf) vagasok_dok(ki, o, fb);
     else fedes_dok(ki, o, fb);
-    ki << "}}}\n";
-    // The document ends "}\n": the part goes in before its last brace.
-    dokumentum.resize(dokumentum.size() - 2);
-    dokumentum += ki.puffer;
+    ki << "}}";
+    return std::move(ki.puffer);
 }

@@ -6,7 +6,7 @@
 
 #include "engine/felbontas.h"
 
-// Adds to dokumentum, the document of the check of the decomposition's file, loaded, the part
-// "decomposition": the method, each subschema with where it comes from, and the steps. nevek[a]
-// is the name of the whole schema's attribute a; the numbers are the file's.
-void bontas_dok(std::string& dokumentum, const felbontas& fb, const std::vector<std::string>& nevek);
+// Returns the part "decomposition" of the document of the check of decomposition fb's file, with
+// the comma before it: the method, each subschema with where it comes from, and the steps. The
+// whole schema's attribute a is attribute oszlop[a] of the file.
+std::string bontas_dok(const felbontas& fb, const std::vector<int>& oszlop);

@@ -34,8 +34,10 @@
 // the splits actually made.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "engine/fedes.h"
@@ -53,8 +55,9 @@ enum class resz_eredet {
 struct felbontas_resz {
     halmaz attr;
     resz_eredet eredet = resz_eredet::egesz;
-    int csoport = -1;  // csoport: its group
-    int vagas = -1;    // vagas: the split that made it
+    int csoport = -1;    // csoport: its group
+    int vagas = -1;      // vagas: the split that made it
+    bool resze = false;  // vagas: it is that split's part, the closure of its left side; else its rest
 };
 
 // A group of the cover: its dependencies with left side bal, their right attributes jobb.
@@ -71,13 +74,18 @@ enum class vagas_mod {
     tsou_fischer, // Tsou and Fischer's test: past the budget of the projection
 };
 
-// A split of subschema sema by bal -> jobb, bal no superkey of it: zart is what the closure of
-// bal holds of it; the parts are egyik = zart and masik = sema less (zart less bal). By Tsou and
-// Fischer's test, jobb is one attribute a, egyik is bal with it, in BCNF, and masik is sema less a.
+// A split of a subschema S by bal -> jobb, bal no superkey of S, jobb what the closure of bal holds
+// of S beyond bal: its parts are bal with jobb (its part) and S less jobb (its rest). S is the
+// whole schema (szulo -1), or the part (resze) or the rest of split szulo; each part is split at
+// most once. A split keeps only what it adds, so that the splits take no more memory than their
+// right sides, however large S is. By Tsou and Fischer's test, jobb is one attribute a, and the
+// part is in BCNF.
 struct felbontas_vagas {
-    halmaz sema, bal, jobb, zart, egyik, masik;
+    halmaz bal, jobb;
     vagas_mod mod = vagas_mod::bemenet;
     int a = -1, b = -1;  // tsou_fischer: the last pair found: a is in the closure of the set it was found in, less a and b
+    int szulo = -1;
+    bool resze = false;
 };
 
 // How the key of the 3NF synthesis was found.
@@ -110,6 +118,26 @@ void felbontas_3nf(helyi& h, felbontas& f);
 // dependencies are looked for within the budget of lezarasok closures, past it by Tsou and
 // Fischer's test.
 void felbontas_bcnf(helyi& h, felbontas& f, std::uint64_t lezarasok = helyi_keret_lezarasok);
+
+// Hands each split of f, in order, to tovabb with the subschema it split and its two parts,
+// replaying them from the whole schema of k attributes: each set lives only until it is split.
+template <class F>
+void felbontas_vagasonkent(const felbontas& f, int k, F&& tovabb) {
+    std::vector<halmaz> reszek(f.vagasok.size()), maradekok(f.vagasok.size());
+    halmaz egesz, egyik, masik;
+    for (int a = 0; a < k; ++a) egesz.push_back(a);
+    for (std::size_t i = 0; i < f.vagasok.size(); ++i) {
+        const felbontas_vagas& v = f.vagasok[i];
+        halmaz s = v.szulo < 0 ? std::move(egesz) : std::move(v.resze ? reszek[(std::size_t)v.szulo] : maradekok[(std::size_t)v.szulo]);
+        egyik.clear();
+        masik.clear();
+        std::set_union(v.bal.begin(), v.bal.end(), v.jobb.begin(), v.jobb.end(), std::back_inserter(egyik));
+        std::set_difference(s.begin(), s.end(), v.jobb.begin(), v.jobb.end(), std::back_inserter(masik));
+        tovabb(i, s, egyik, masik);
+        reszek[i] = egyik;
+        maradekok[i] = masik;
+    }
+}
 
 // The bound of felbontas_3nf on h as it is before it, as stated above.
 double felbontas_3nf_korlat(const helyi& h);

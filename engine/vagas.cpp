@@ -13,6 +13,7 @@ struct varo_resz {
     halmaz attr;
     std::size_t kurzor = 0;  // the left sides read before this one do not break it (see elso_mod)
     int vagas = -1;          // the split that made it; -1: the whole schema
+    bool resze = false;      // it is that split's part, the closure of its left side; else its rest
     bool kesz = false;       // in BCNF already, by Tsou and Fischer's test
     bool vetulet_nelkul = false;  // the rest of a split by that test, whose own dependencies were not found in the budget
 };
@@ -221,23 +222,21 @@ bool sertest_keres(vago& v, varo_resz& r, sertes& ki) {
 // Splits r by s: the split is noted, and its two parts take r's place.
 void kettevag(vago& v, std::vector<varo_resz>& varok, std::size_t i, const sertes& s) {
     felbontas_vagas g;
-    g.sema = varok[i].attr;
     g.bal = s.bal;
     std::set_difference(s.zart.begin(), s.zart.end(), s.bal.begin(), s.bal.end(), std::back_inserter(g.jobb));
-    g.zart = s.zart;
-    g.egyik = s.zart;
-    std::set_difference(g.sema.begin(), g.sema.end(), g.jobb.begin(), g.jobb.end(), std::back_inserter(g.masik));
     g.mod = s.mod;
     g.a = s.a;
     g.b = s.b;
+    g.szulo = varok[i].vagas;
+    g.resze = varok[i].resze;
+    halmaz masik;
+    std::set_difference(varok[i].attr.begin(), varok[i].attr.end(), g.jobb.begin(), g.jobb.end(), std::back_inserter(masik));
     int n = (int)v.f.vagasok.size();
     std::size_t kurzor = varok[i].kurzor;
     bool parral = s.mod == vagas_mod::tsou_fischer;
-    varo_resz egyik{g.egyik, kurzor, n, parral, false};
-    varo_resz masik{g.masik, kurzor, n, false, parral};
     v.f.vagasok.push_back(std::move(g));
-    varok[i] = std::move(egyik);
-    varok.insert(varok.begin() + (long)i + 1, std::move(masik));
+    varok[i] = {s.zart, kurzor, n, true, parral, false};
+    varok.insert(varok.begin() + (long)i + 1, {std::move(masik), kurzor, n, false, false, parral});
 }
 
 }  // namespace
@@ -266,7 +265,7 @@ void felbontas_bcnf(helyi& h, felbontas& f, std::uint64_t lezarasok) {
         kettevag(v, varok, i, s);
     }
     for (const varo_resz& r : varok)
-        if (!r.attr.empty()) f.reszek.push_back({r.attr, r.vagas < 0 ? resz_eredet::egesz : resz_eredet::vagas, -1, r.vagas});
+        if (!r.attr.empty()) f.reszek.push_back({r.attr, r.vagas < 0 ? resz_eredet::egesz : resz_eredet::vagas, -1, r.vagas, r.resze});
 }
 
 double felbontas_bcnf_korlat(const helyi& h, const felbontas& f, std::uint64_t lezarasok) {

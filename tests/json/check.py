@@ -105,15 +105,32 @@ def check_decomposition(doc):
     every = set(a["number"] for a in doc["attributes"])
     if set().union(*[set(t["attributes"]) for t in subs]) != every:
         fail("the decomposition's subschemas do not hold every attribute")
+    # The splits replayed from the whole schema: each part and rest, each split at most once.
     splits = dec["steps"].get("splits", [])
+    parts = {}
+    for v in splits:
+        key = None if v["of"] is None else (v["of"]["split"], v["of"]["part"])
+        if key in parts and parts[key] is None:
+            fail(f"split {v['number']} splits what an earlier split split")
+        s = every if key is None else parts.get(key)
+        if s is None or (key is None and v["number"] != 1):
+            fail(f"split {v['number']} splits what no split made")
+        left, right = set(v["left"]), set(v["right"])
+        if not left <= s or not right <= s or left & right or not right or left | right == s:
+            fail(f"split {v['number']} is no split of its subschema")
+        parts[key] = None
+        parts[(v["number"], "closure")] = left | right
+        parts[(v["number"], "rest")] = s - right
     for t in subs:
         o = t["origin"]
         if (o["kind"] == "split") != (dec["method"] == "bcnf" and bool(splits)):
             fail(f"origin {o} for method {dec['method']}")
-        if o["kind"] == "split" and sorted(t["attributes"]) != sorted(splits[o["split"] - 1]["parts"][0 if o["part"] == "closure" else 1]):
+        if o["kind"] == "split" and parts.get((o["split"], o["part"])) != set(t["attributes"]):
             fail(f"subschema {t['number']} is not the part of the split it names")
         if o["kind"] == "group" and not set(o["left"] + o["right"]) == set(t["attributes"]):
             fail(f"subschema {t['number']} is not its group's attributes")
+    if dec["method"] == "bcnf" and splits and sorted(sorted(p) for p in parts.values() if p is not None) != sorted(sorted(t["attributes"]) for t in subs):
+        fail("the splits' parts are not the subschemas")
     # A schema of no attributes has no subschema, and its join is no join.
     if doc.get("lossless") is not True and (doc["attributes"] or doc.get("lossless") is not None):
         fail("a decomposition made that is not lossless")
