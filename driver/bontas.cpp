@@ -44,6 +44,11 @@ std::string fuggosegek(const std::string& adat) {
 // each lost one with its Z. Returns the verdict; puts into bent the lost ones (from 0) whose names
 // are all in the subschemas.
 bool orzes_ir(std::ostream& konzol, std::vector<int>& bent) {
+    // The plain test first: the traces are wanted only for a dependency lost.
+    if (fo_e_megorzi()) {
+        konzol << "preserving: yes, every dependency\n";
+        return true;
+    }
     std::ostringstream elvesztek;
     int db = 0;
     sorolo s{f.adat, 0, std::string()};
@@ -143,6 +148,7 @@ bool bontas_fut(const kapcsolok& k, std::ostream& konzol, std::ostream& visszhan
     if (bcnf && !bent.empty())
         konzol << "a 3NF synthesis (--decompose=3nf) would keep " << (bent.size() == 1 ? "dependency " : "dependencies ")
                << szoveg_felsorol(bent, [](int d) { return std::to_string(d + 1); }) << '\n';
-    formak_ir(konzol, false, nullptr, 0);
+    // The whole schema is the input's: its keys and cover are --normal-forms' on the input.
+    formak_ir(konzol, false, nullptr, 0, false);
     return true;
 }

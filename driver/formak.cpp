@@ -123,9 +123,9 @@ const char* formak_nev(const normalforma& nf) {
     return nevei[nf.szint];
 }
 
-void formak_ir(std::ostream& konzol, bool magyaraz, std::vector<sema>* semak, std::size_t hany) {
+void formak_ir(std::ostream& konzol, bool magyaraz, std::vector<sema>* semak, std::size_t hany, bool egesz) {
     if (semak) semak->assign(1, sema());
-    konzol << "\nnormal forms: each subschema under the dependencies that hold on it, then the whole schema\n";
+    konzol << "\nnormal forms: each subschema under the dependencies that hold on it" << (egesz ? ", then the whole schema\n" : "\n");
     std::vector<int> kihagyott, csonka;
     formak_kimaradt(kihagyott, csonka);
     veszteseg_kimaradt_ir(konzol, "  ", kihagyott, csonka);
@@ -149,6 +149,10 @@ void formak_ir(std::ostream& konzol, bool magyaraz, std::vector<sema>* semak, st
         if (magyaraz) eredet_ir(konzol, s);
         forma_ir(konzol, s);
         if (semak && (std::size_t)sor <= hany) semak->push_back(s);
+    }
+    if (!egesz) {
+        konzol.flush();
+        return;
     }
     sema_vizsgal(t, 0, s);
     if (semak) (*semak)[0] = s;

@@ -100,7 +100,7 @@ const kapcsolo kapcsolo_tabla[] = {
      "              the second file, REPORT's place, as an input with INPUT's\n"
      "              dependency lines; the console shows where each subschema comes\n"
      "              from (with --explain, every step), then that file's check, as\n"
-     "              --lossless --normal-forms checks it\n",
+     "              --lossless --normal-forms checks it, its subschemas alone\n",
      [](kapcsolok& k, const char* ertek, std::string& hiba) {
          std::string nev = ertek;
          if (nev == "3nf" || nev == "bcnf") return (k.bontas = nev == "3nf" ? bontas_mod::nf3 : bontas_mod::bcnf), true;

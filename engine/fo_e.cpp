@@ -50,6 +50,8 @@ void fo_e_magyaraz(const std::function<void(int, const nyom&)>& tovabb, bool lep
 
 fo_e_munka fo_e_mennyi() { return utolso; }
 
+bool fo_e_megorzi() { return megorzi(); }
+
 bool fo_e(std::ostream& konzol, bool& orzo, hibajel& hiba) {
     if (!fuggoseg_beolvas(konzol, hiba)) return false;
     try {

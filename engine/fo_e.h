@@ -20,6 +20,10 @@ bool fo_e(std::ostream& konzol, bool& orzo, hibajel& hiba);
 // size of its Z for each.
 void fo_e_magyaraz(const std::function<void(int, const nyom&)>& tovabb, bool lepesekkel = true, bool zvel = false);
 
+// Tests the dependencies read as fo_e does once it has read them, stopping at the first that is
+// not preserved: returns whether the decomposition preserves every one.
+bool fo_e_megorzi();
+
 // What the last test did: its elementary steps, and its bound on the input (see bejaras.h).
 struct fo_e_munka {
     std::size_t lepesek = 0;

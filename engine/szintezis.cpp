@@ -10,30 +10,54 @@
 namespace {
 
 // A closure of h that grows as attributes are added to it, each dependency fired once: all the
-// additions together cost one closure.
+// additions together cost one closure. With naplozva, what the additions change is noted, so that
+// novelo_vissza takes them back at the cost of what they did.
 struct novelo {
     helyi& h;
     std::vector<char> bent;
     std::vector<int> hiany;
     int db = 0;  // the schema's own attributes in it
+    bool naplozva = false;
+    std::vector<int> bent_naplo, hiany_naplo;
 };
 
-void novelo_tesz(novelo& z, int a) {
+novelo novelo_kezd(helyi& h) {
+    novelo z{h, std::vector<char>((std::size_t)h.u, 0), std::vector<int>(h.jobb.size()), 0, false, {}, {}};
+    for (std::size_t d = 0; d < h.jobb.size(); ++d) z.hiany[d] = (int)h.bal[(int)d].size();
+    h.munka += (std::uint64_t)h.u + h.jobb.size();
+    return z;
+}
+
+// Adds a; with cel >= 0 it stops once cel is in.
+void novelo_tesz(novelo& z, int a, int cel = -1) {
     helyi& h = z.h;
     std::vector<int> varo{a};
-    while (!varo.empty()) {
+    while (!varo.empty() && (cel < 0 || !z.bent[(std::size_t)cel])) {
         int b = varo.back();
         varo.pop_back();
         ++h.munka;
         if (z.bent[(std::size_t)b]) continue;
         z.bent[(std::size_t)b] = 1;
+        if (z.naplozva) z.bent_naplo.push_back(b);
         if (b < h.k) ++z.db;
         for (int p = h.hkezd[(std::size_t)b]; p < h.hkezd[(std::size_t)b + 1]; ++p) {
             int d = h.hasznal[(std::size_t)p];
             ++h.munka;
+            if (z.naplozva) z.hiany_naplo.push_back(d);
             if (--z.hiany[(std::size_t)d] == 0) varo.push_back(h.jobb[(std::size_t)d]);
         }
     }
+}
+
+void novelo_vissza(novelo& z) {
+    z.h.munka += z.bent_naplo.size() + z.hiany_naplo.size();
+    for (int b : z.bent_naplo) {
+        z.bent[(std::size_t)b] = 0;
+        if (b < z.h.k) --z.db;
+    }
+    for (int d : z.hiany_naplo) ++z.hiany[(std::size_t)d];
+    z.bent_naplo.clear();
+    z.hiany_naplo.clear();
 }
 
 // Groups the cover's dependencies by left side, in the order of each side's first dependency.
@@ -92,28 +116,38 @@ void tartalmazottat_elhagy(helyi& h, felbontas& f, const std::vector<halmaz>& se
 void kulcsot_keres(helyi& g, felbontas_kulcs& k) {
     std::vector<char> adja((std::size_t)g.k, 0);
     for (int a : g.jobb) adja[(std::size_t)a] = 1;
-    novelo z{g, std::vector<char>((std::size_t)g.u, 0), std::vector<int>(g.jobb.size()), 0};
-    for (std::size_t d = 0; d < g.jobb.size(); ++d) z.hiany[d] = (int)g.bal[(int)d].size();
-    g.munka += (std::uint64_t)g.k + g.jobb.size();
+    novelo z = novelo_kezd(g);
     for (int a = 0; a < g.k; ++a)
         if (!adja[(std::size_t)a]) {
             k.mindben.push_back(a);
             novelo_tesz(z, a);
         }
+    // The closure of what no dependency gives, kept for the tests below.
+    novelo mag = z;
     for (int a = 0; a < g.k && z.db < g.k; ++a)
         if (!z.bent[(std::size_t)a]) {
             k.hozzavett.push_back(a);
             novelo_tesz(z, a);
         }
-    k.kulcs = k.mindben;
-    k.kulcs.insert(k.kulcs.end(), k.hozzavett.begin(), k.hozzavett.end());
-    std::sort(k.kulcs.begin(), k.kulcs.end());
-    // Those that no dependency gives stay: no closure of the others can hold them.
-    std::vector<char> marad((std::size_t)g.k, 0);
-    for (int a : k.mindben) marad[(std::size_t)a] = 1;
-    halmaz elott = k.kulcs;
-    helyi_szukit(g, k.kulcs, -1, 0, false, [&](const halmaz& x, std::size_t i) { return marad[(std::size_t)x[i]] != 0; });
-    std::set_difference(elott.begin(), elott.end(), k.kulcs.begin(), k.kulcs.end(), std::back_inserter(k.elhagyott));
+    // Each added one, in order, goes while the closure of the rest holds it; those that no
+    // dependency gives stay, as no closure of the others can hold them. Each test grows the
+    // closure kept beyond the core and takes it back, at the cost of what it added.
+    halmaz marad = k.hozzavett;
+    mag.naplozva = true;
+    for (std::size_t i = 0; i < marad.size();) {
+        int a = marad[i];
+        for (std::size_t j = 0; j < marad.size() && !mag.bent[(std::size_t)a]; ++j)
+            if (j != i) novelo_tesz(mag, marad[j], a);
+        bool kell = !mag.bent[(std::size_t)a];
+        novelo_vissza(mag);
+        if (kell) {
+            ++i;
+        } else {
+            k.elhagyott.push_back(a);
+            marad.erase(marad.begin() + (long)i);
+        }
+    }
+    std::merge(k.mindben.begin(), k.mindben.end(), marad.begin(), marad.end(), std::back_inserter(k.kulcs));
 }
 
 // Whether a subschema holds a key: only one that holds every attribute no dependency gives can,
