@@ -102,8 +102,13 @@ bool bontas_bemenet(const felbontas& fb, const helyi& h, std::string& ki, hibaje
     return true;
 }
 
-bool bontas_fut(const kapcsolok& k, std::ostream& konzol, std::ostream& visszhang, const futtat_jelentes& kiir, futas_eredmeny& e) {
+bool bontas_fut(const kapcsolok& k, std::ostream& konzol, std::ostream& visszhang, const futtat_jelentes& kiir, futas_eredmeny& e,
+                bool adat) {
     if (!fuggoseg_beolvas(visszhang, e.hiba)) return false;
+    if (k.lapnak) {
+        std::streamoff p = konzol.tellp();
+        e.visszhang_vege = p < 0 ? 0 : (std::size_t)p;
+    }
     // What the check needs of the decomposition is made first, and the decomposition let go.
     std::string ki, szoveg, dok;
     bool bcnf = k.bontas == bontas_mod::bcnf;
@@ -115,9 +120,8 @@ bool bontas_fut(const kapcsolok& k, std::ostream& konzol, std::ostream& visszhan
         else felbontas_3nf(h, fb);
         std::vector<int> oszlop;
         if (!bontas_bemenet(fb, h, ki, e.hiba, &oszlop)) return false;
-        if (k.json) {
-            dok = bontas_dok(fb, oszlop);
-        } else {
+        if (k.json || adat) dok = bontas_dok(fb, oszlop);
+        if (!k.json) {
             std::ostringstream o;
             bontas_ir(o, fb, h, k.magyaraz, output);
             szoveg = o.str();
@@ -150,5 +154,14 @@ bool bontas_fut(const kapcsolok& k, std::ostream& konzol, std::ostream& visszhan
                << szoveg_felsorol(bent, [](int d) { return std::to_string(d + 1); }) << '\n';
     // The whole schema is the input's: its keys and cover are --normal-forms' on the input.
     formak_ir(konzol, false, nullptr, 0, false);
+    // The document that --json writes in place of all this; the page's says where the echo ends.
+    if (adat) {
+        dokumentum_keszit(e.dokumentum, true, true);
+        e.dokumentum.resize(e.dokumentum.size() - 2);
+        e.dokumentum += dok;
+        if (k.lapnak)
+            e.dokumentum += ",\"reading_end\":" + std::to_string(e.olvasas_vege) + ",\"echo_end\":" + std::to_string(e.visszhang_vege);
+        e.dokumentum += "}\n";
+    }
     return true;
 }

@@ -26,6 +26,8 @@ void bontas_ir(std::ostream& konzol, const felbontas& f, const helyi& h, bool ma
 
 // The run of --decompose on the input loaded: reads its dependencies, echoing them on visszhang,
 // makes the decomposition that k asks for, hands its file to kiir as a run hands its report, and
-// checks that file as an input: on konzol, or as the document with k.json. Returns false, with the
-// reason in e.hiba, when it cannot complete.
-bool bontas_fut(const kapcsolok& k, std::ostream& konzol, std::ostream& visszhang, const futtat_jelentes& kiir, futas_eredmeny& e);
+// checks that file as an input: on konzol, or as the document with k.json; with adat the result
+// keeps that document, for the page with where the echo ends. Returns false, with the reason in
+// e.hiba, when it cannot complete.
+bool bontas_fut(const kapcsolok& k, std::ostream& konzol, std::ostream& visszhang, const futtat_jelentes& kiir, futas_eredmeny& e,
+                bool adat = false);

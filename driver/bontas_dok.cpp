@@ -116,8 +116,11 @@ std::string bontas_dok(const felbontas& fb, const std::vector<int>& o) {
     dokiro ki;
     ki << ",\"decomposition\":{\"method\":\"" << (fb.bcnf ? "bcnf" : "3nf") << "\",\"subschemas\":[";
     for (std::size_t i = 0; i < fb.reszek.size(); ++i) {
+        // In the order the console lists them, the input's; the file numbers them its own way.
         ki << (i ? "," : "") << "{\"number\":" << (int)i + 1 << ",\"attributes\":";
-        szamok(ki, o, fb.reszek[i].attr);
+        std::vector<int> sorban;
+        for (int a : fb.reszek[i].attr) sorban.push_back(o[(std::size_t)a]);
+        dokiro_szamok(ki, sorban);
         ki << ",\"origin\":";
         eredet_dok(ki, o, fb, fb.reszek[i]);
         ki << '}';

@@ -131,7 +131,7 @@ bool fut(std::string bemenet, const kapcsolok& k, std::ostream& konzol, const fu
             if (k.lapnak) e.olvasas_vege = hol(konzol);
         }
         if (!allapot_tolt(std::move(bemenet), e.hiba)) return false;
-        if (k.bontas != bontas_mod::nincs) return bontas_fut(k, konzol, visszhang, kiir, e);
+        if (k.bontas != bontas_mod::nincs) return bontas_fut(k, konzol, visszhang, kiir, e, adat);
         if (!teszt(k, visszhang, orzo, e, e.hiba)) return false;
         e.verdikt = orzo;
         if (k.lapnak) e.visszhang_vege = hol(konzol);

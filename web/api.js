@@ -87,12 +87,15 @@ function toInput(bytes) {
 // null when the run did not complete. With options.shown, the result also has shown: what the page
 // shows of it, decoded and cut in the worker (see shown.js); document is then the page's own, which
 // holds only what the page draws, unless options.json asks for the echo's place to hold --json's.
-// options.onProgress, when given, is told {lines, bytes} of output every few thousand lines.
+// options.onProgress, when given, is told {lines, bytes} of output every few thousand lines. With
+// options.decompose '3nf' or 'bcnf', as `dpcheck --decompose=3nf|bcnf NAME report.txt` would: the
+// report is then the decomposition's file, and the document that of its check, with its
+// "decomposition".
 function run(bytes, options) {
   const onProgress = options && typeof options.onProgress === 'function' ? options.onProgress : null;
   const {input, transfer} = toInput(bytes);
   const opts = {
-    ...dpcheckOptionsOf(options, ['explain', 'lossless', 'json', 'normalForms', 'notation', 'row']),
+    ...dpcheckOptionsOf(options, ['explain', 'lossless', 'json', 'normalForms', 'notation', 'row', 'decompose']),
     shown: !!(options && options.shown),
     name: options && options.name != null ? String(options.name) : 'input.txt',
   };

@@ -68,7 +68,7 @@ async function setBytes(kind, bytes, name) {
     $('name').value = name;
     givenName = {whole: name, shown: $('name').value};
   }
-  const what = {file: 'the file', example: 'the example', link: 'the link', exercise: 'the exercise'}[kind];
+  const what = {file: 'the file', example: 'the example', link: 'the link', exercise: 'the exercise', decomposition: 'the decomposition'}[kind];
   $('source').textContent = `Checking the exact bytes of ${what} ${name ? '“' + shownName(name) + '” ' : ''}` +
     `(${blob.size.toLocaleString('en')} bytes). ` +
     (large ? `The text box shows its first ${PREVIEW_BYTES.toLocaleString('en')} bytes.`
@@ -103,8 +103,8 @@ function byteOrder(a, b) {
 
 // Hides what the last check or batch showed.
 function hideResult() {
-  for (const id of ['verdict', 'messages', 'lost', 'join', 'forms', 'grid-part', 'examples', 'reading', 'explanation', 'echo',
-    'sections', 'report', 'downloads', 'batch']) reveal(id, false);
+  for (const id of ['verdict', 'messages', 'decomposition', 'lost', 'join', 'forms', 'grid-part', 'examples', 'reading', 'explanation',
+    'echo', 'sections', 'report', 'downloads', 'batch']) reveal(id, false);
 }
 
 // The last table of many files: {tsv, items, options}, the files and options kept to make its JSON
@@ -237,23 +237,26 @@ let last = null;  // the last result, for the downloads
 let lastRun = null;  // what the last check ran: {blob, options}, for the JSON document
 let running = false;
 
-async function check() {
+// Checks the input, or with decompose ('3nf' or 'bcnf') makes that decomposition of it and checks
+// the decomposition's file, as the console tool does.
+async function check(decompose) {
   if (running) return;
   busy(true);
   const explain = $('explain').checked;
   reveal('batch', false);
-  $('status').textContent = 'Checking…';
+  const doing = decompose ? 'Decomposing' : 'Checking';
+  $('status').textContent = doing + '…';
   const started = performance.now();
   try {
     const blob = inputBlob();
     const options = {lossless: $('lossless').checked, normalForms: $('normal-forms').checked, notation: $('notation').value,
-      name: messageName()};
+      name: messageName(), decompose: decompose || ''};
     const result = await window.dpcheck.run(blob, {
       ...options,
       explain,
       shown: true,
       onProgress: progress => {
-        $('status').textContent = `Checking… ${progress.lines.toLocaleString('en')} lines of output so far`;
+        $('status').textContent = `${doing}… ${progress.lines.toLocaleString('en')} lines of output so far`;
       },
     });
     last = result;
@@ -270,16 +273,30 @@ async function check() {
   }
 }
 
-// While a check runs, Check waits and Cancel and the progress bar show.
+// The last decomposition's file as the input, in the tool's own notation, checked.
+async function checkDecomposition() {
+  if (running || !last || !last.report || !last.shown || !last.shown.file) return;
+  setNotation('dpcheck');
+  await setBytes('decomposition', last.report, 'decomposition.txt');
+  await check();
+}
+
+// While a check runs, Check and the decompositions wait and Cancel and the progress bar show.
+let startedFrom = null;  // the button that started the run, when it had the focus
 function busy(on) {
   running = on;
   // A disabled button loses the focus to the page's body: it goes to Cancel, and back.
   const wasOn = document.activeElement;
-  $('run').disabled = on;
+  const starters = ['run', 'decompose-3nf', 'decompose-bcnf', 'check-decomposition'].map(id => $(id));
+  for (const button of starters) button.disabled = on;
   reveal('cancel', on);
   reveal('progress', on);
-  if (on && wasOn === $('run')) $('cancel').focus({preventScroll: true});
-  if (!on && wasOn === $('cancel')) $('run').focus({preventScroll: true});
+  if (on && starters.includes(wasOn)) {
+    startedFrom = wasOn;
+    $('cancel').focus({preventScroll: true});
+  }
+  if (!on && wasOn === $('cancel')) (startedFrom && !startedFrom.closest('[hidden]') ? startedFrom : $('run')).focus({preventScroll: true});
+  if (!on) startedFrom = null;
 }
 
 function sayFailure(error) {
@@ -377,7 +394,10 @@ function bindControls() {
 
 // Binds the run and cancel buttons and the keys that run.
 function bindRun() {
-  $('run').addEventListener('click', check);
+  $('run').addEventListener('click', () => check());
+  $('decompose-3nf').addEventListener('click', () => check('3nf'));
+  $('decompose-bcnf').addEventListener('click', () => check('bcnf'));
+  $('check-decomposition').addEventListener('click', checkDecomposition);
   $('cancel').addEventListener('click', () => window.dpcheck.cancel());
   document.addEventListener('keydown', event => {
     if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) {
@@ -390,6 +410,7 @@ function bindRun() {
 // Binds the downloads.
 function bindDownloads() {
   $('download-report').addEventListener('click', () => last && last.report && download(last.report, 'report.txt'));
+  $('download-decomposition').addEventListener('click', () => last && last.report && download(last.report, 'decomposition.txt'));
   $('download-output').addEventListener('click', () => last && download(last.stdout, 'dpcheck-output.txt'));
   // The document of the last check, as --json writes it with the same options: run again when asked.
   $('download-json').addEventListener('click', async () => {

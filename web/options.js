@@ -12,6 +12,8 @@ const DPCHECK_OPTIONS = [
   {key: 'normalForms', name: 'normal-forms'},
   {key: 'json', name: 'json'},
   {key: 'notation', name: 'notation', values: ['dpcheck', 'textbook']},
+  // A decomposition made, written as the report is, and checked: '' for none.
+  {key: 'decompose', name: 'decompose', values: ['', '3nf', 'bcnf']},
   // The row of `dpcheck --batch` for the one input.
   {key: 'row', name: 'batch'},
   // The document kept is what the page draws, in place of --json's.

@@ -59,7 +59,7 @@ function shownMarks(doc, bytes, start, text) {
 // not explained) (each cut to what is shown, decoded from no more of the output than
 // that), marks (where the lost dependencies' headings lie in the explanation shown, see shownMarks),
 // explanationBytes, stdoutLength, cut (whether the echo or the explanation is shown in part), report
-// (its start), doc (the page's document parsed, or null)}. Only the texts shown
+// (its start), file (a decomposition's file, its start), doc (the page's document parsed, or null)}. Only the texts shown
 // are decoded, so that a long output costs the page no more than its first part.
 function shownResult(result, explain) {
   const out = result.stdout;
@@ -109,6 +109,8 @@ function shownResult(result, explain) {
     stdoutLength: out.length,
     cut: !echoShown.whole || !explanationShown.whole || !sectionsShown.whole,
     report: report ? shownPart(report, shownLatin2) : '',
+    // A decomposition's file is an input, in UTF-8 as the names are.
+    file: report && doc && doc.decomposition ? shownPart(report) : '',
     doc,
   };
 }

@@ -300,15 +300,85 @@ function showExamples(doc) {
   }
 }
 
+// The ways a split was found, as the console says them.
+const FOUND_BY = {
+  dependency_read: 'found among the dependencies read',
+  projection_cover: 'found in a cover of the dependencies that hold on it',
+  tsou_fischer: 'found by Tsou and Fischer\'s test',
+};
+
+// Where a subschema of a decomposition made comes from, o its origin in the document.
+function originText(o, splits, names) {
+  if (o.kind === 'group') return `from the cover's ${names(o.left)} -> ${names(o.right)}`;
+  if (o.kind === 'key') return 'a key of the schema, added as no subschema holds one';
+  if (o.kind === 'whole') return 'the whole schema, in BCNF as it is';
+  const v = splits[o.split - 1];
+  return o.part === 'closure' ? `the part of split ${o.split}, by ${names(v.left)} -> ${names(v.right)}, ${FOUND_BY[v.found_by]}`
+    : `the rest of split ${o.split}, less what ${names(v.left)} gives beyond itself`;
+}
+
+// The steps of a decomposition made, d its part of the document, a line each.
+function stepTexts(d, names) {
+  const s = d.steps;
+  if (d.method === 'bcnf') {
+    if (!s.splits.length) return ['no dependency breaks BCNF on the schema: it is kept whole'];
+    return s.splits.map(v => `split ${v.number}: ${v.of ? `split ${v.of.split}'s ${v.of.part === 'closure' ? 'part' : 'rest'}` : 'the whole schema'}` +
+      ` by ${names(v.left)} -> ${names(v.right)}, ${FOUND_BY[v.found_by]}: into ${names([...v.left, ...v.right].sort((a, b) => a - b))} and the rest`);
+  }
+  const lines = s.cover_steps.map(c => `${names(c.left)} -> ${names([c.right])}: ` + (c.dropped_from_left ? `${names(c.dropped_from_left)} dropped from its left side`
+    : c.dropped === 'implied' ? 'dropped, as the others imply it' : 'dropped, as it is one before it again'));
+  lines.push('the minimal cover: ' + (s.cover.length ? s.cover.map(c => `${names(c.left)} -> ${names([c.right])}`).join('; ') : 'none'));
+  for (const g of s.groups)
+    lines.push(`${names(g.left)} -> ${names(g.right)}: ` + (g.subschema ? `subschema ${g.subschema}` : `dropped, as subschema ${g.held_by_subschema} holds it`));
+  lines.push(`a key of the schema: {${names(s.key.attributes)}}, ` +
+    (s.key.held_by_subschema ? `held by subschema ${s.key.held_by_subschema}` : 'added as no subschema holds one'));
+  return lines;
+}
+
+// The decomposition made, from the document of its file's check: a row for each subschema with
+// where it comes from, the steps, and the file.
+function showDecomposition(doc, file) {
+  const d = doc.decomposition;
+  const byNumber = new Map(doc.attributes.map(a => [a.number, shownName(a.name)]));
+  const names = list => list.map(n => byNumber.get(n)).join(', ');
+  const body = $('decomposition-table').tBodies[0];
+  body.textContent = '';
+  for (const t of d.subschemas) {
+    const tr = body.insertRow();
+    tr.insertCell().textContent = String(t.number);
+    tr.insertCell().textContent = names(t.attributes);
+    tr.insertCell().textContent = originText(t.origin, d.steps.splits || [], names);
+  }
+  const steps = $('decomposition-steps');
+  steps.textContent = '';
+  for (const line of stepTexts(d, names)) {
+    const item = document.createElement('li');
+    item.textContent = line;
+    steps.append(item);
+  }
+  $('decomposition-note').textContent = d.method === 'bcnf'
+    ? 'Into BCNF, by lossless splits: each subschema in BCNF; its check says which dependencies it loses.'
+    : 'Into 3NF, by synthesis from a minimal cover: lossless, preserving every dependency, each subschema in 3NF.';
+  $('decomposition-file').textContent = file;
+}
+
 // Shows shown, what the worker made of a run for the page (see shownResult in shown.js); returns
 // whether a long output is shown in part.
 function showResult(shown) {
   const doc = shown.doc;
+  // A decomposition made: its document is that of its file's check, drawn as a table of its own.
+  const made = !!doc && !!doc.decomposition;
   $('reading-text').textContent = shown.reading;
   reveal('reading', shown.reading.length > 0);
   const verdict = $('verdict');
   verdict.className = 'verdict';
-  if (shown.exit === 0 && shown.reportWritten) {
+  if (made && shown.exit === 0) {
+    verdict.classList.add(shown.lost ? 'lost' : 'kept');
+    const lostCount = doc.dependencies.filter(x => !x.preserved).length;
+    verdict.textContent = `A ${doc.decomposition.method === 'bcnf' ? 'BCNF' : '3NF'} decomposition of ${doc.decomposition.subschemas.length} ` +
+      `subschema${doc.decomposition.subschemas.length === 1 ? '' : 's'}: ` +
+      (shown.lost ? `not preserving, ${lostCount} lost` : 'preserving every dependency');
+  } else if (shown.exit === 0 && shown.reportWritten) {
     verdict.classList.add(shown.lost ? 'lost' : 'kept');
     verdict.textContent = shown.lost ? 'Not preserving: nem függőségőrző' : 'Preserving: függőségőrző';
   } else {
@@ -331,19 +401,23 @@ function showResult(shown) {
       : '';
   }
   reveal('explanation', shown.explanation.length > 0);
-  reveal('lost', !!doc && listLost(doc) > 0);
-  if (doc) {
-    showGrid(doc);
-    showExamples(doc);
+  if (made) showDecomposition(doc, shown.file);
+  reveal('decomposition', made);
+  // The page's own document draws a check; a decomposition's check is in its console lines.
+  const drawn = made ? null : doc;
+  reveal('lost', !!drawn && listLost(drawn) > 0);
+  if (drawn) {
+    showGrid(drawn);
+    showExamples(drawn);
   } else {
     reveal('grid-part', false);
     reveal('examples', false);
   }
-  showJoin(doc);
-  showForms(doc);
-  if (shown.reportWritten) $('report-text').textContent = shown.report;
-  reveal('report', shown.reportWritten);
-  $('download-report').disabled = !shown.reportWritten;
+  showJoin(drawn);
+  showForms(drawn);
+  if (shown.reportWritten && !made) $('report-text').textContent = shown.report;
+  reveal('report', shown.reportWritten && !made);
+  $('download-report').disabled = !shown.reportWritten || made;
   reveal('downloads', true);
   return shown.cut;
 }

@@ -12,7 +12,8 @@ const engineReady = require(path.join(webDir, 'dpcheck_engine.js'))();
 
 // Every combination of the four options.
 const combinations = Array.from({length: 16}, (_, i) => ({explain: !!(i & 1), lossless: !!(i & 2), json: !!(i & 4), normalForms: !!(i & 8)}));
-const optionWords = o => ['explain', 'lossless', 'json', 'normalForms'].filter(k => o[k]).map(k => ' --' + k).join('');
+const optionWords = o => ['explain', 'lossless', 'json', 'normalForms'].filter(k => o[k]).map(k => ' --' + k).join('') +
+  (o.decompose ? ' --decompose=' + o.decompose : '');
 
 // Runs each input in every combination in the engine and natively; fails with every input that
 // differs. A run that completes gives the page the document that --json writes with its --lossless
@@ -27,7 +28,8 @@ async function compare(t, inputs, all = combinations) {
       const got = dpcheckRun(engine, bytes, options);
       let why = difference(got, runNative(bytes, options));
       if (!why && got.exit === 0 && !options.json) {
-        const doc = runNative(bytes, {json: true, lossless: options.lossless, normalForms: options.normalForms, name: options.name}).stdout;
+        const doc = runNative(bytes, {json: true, lossless: options.lossless, normalForms: options.normalForms, name: options.name,
+          decompose: options.decompose}).stdout;
         if (!got.document || Buffer.compare(Buffer.from(got.document), doc) !== 0) why = 'the document is not the one --json writes';
       }
       if (why) failures.push(`${label}${optionWords(options)}: ${why}`);
@@ -43,6 +45,14 @@ test('every end-to-end input gives the console tool\'s bytes', t =>
 
 test('generated inputs give the console tool\'s bytes', t =>
   compare(t, Array.from({length: 300}, (_, i) => ({label: `seed ${i + 1}`, bytes: generatedInput(i + 1)}))));
+
+// A decomposition made, with and without --explain and --json: its console bytes, its file and
+// the document of its check the console tool's.
+const decompositions = ['3nf', 'bcnf'].flatMap(decompose => [{decompose}, {decompose, explain: true}, {decompose, json: true}]);
+
+test('every end-to-end input and generated ones decompose as the console tool decomposes them', t =>
+  compare(t, [...e2eInputs().map(c => ({label: c.name, bytes: c.bytes})),
+    ...Array.from({length: 100}, (_, i) => ({label: `seed ${i + 1}`, bytes: generatedInput(i + 1)}))], decompositions));
 
 test('messages name the input as given', t => {
   const bad = Buffer.from('A,B\n\nA->B\nA B\n');

@@ -230,6 +230,44 @@ test('the normal forms draw a row for each subschema, the whole schema and a min
   await page.uncheck('#normal-forms');
 });
 
+test('a decomposition made is drawn as a table with its steps, its file downloads, and Check this decomposition checks it', async t => {
+  const bytes = Buffer.from('A,B,C\n\nA,B->C\nC->B\n');
+  await page.fill('#text', bytes.toString());
+  await page.fill('#name', 'abc.txt');
+  for (const [method, rows, verdict] of [
+    ['bcnf', [['1', 'B, C', 'the part of split 1, by C -> B, found among the dependencies read'],
+      ['2', 'A, C', 'the rest of split 1, less what C gives beyond itself']], /^A BCNF decomposition of 2 subschemas: not preserving, 1 lost$/],
+    ['3nf', [['1', 'A, B, C', 'from the cover\'s A, B -> C']], /^A 3NF decomposition of 1 subschema: preserving every dependency$/],
+  ]) {
+    await page.click('#decompose-' + method);
+    await page.waitForFunction(() => /^(Done|The check failed)/.test(document.getElementById('status').textContent), null, poll);
+    const want = runNative(bytes, {decompose: method, name: 'abc.txt'});
+    assert.ok(await page.isVisible('#decomposition'));
+    assert.match(await page.textContent('#verdict'), verdict);
+    assert.deepStrictEqual(await page.$$eval('#decomposition-table tbody tr', trs => trs.map(tr => Array.from(tr.cells, td => td.textContent))), rows);
+    assert.ok((await page.$$('#decomposition-steps li')).length > 0, 'the steps');
+    assert.strictEqual(await page.textContent('#decomposition-file'), want.report.toString());
+    assert.ok(!(await page.isVisible('#report')), 'no report: the file is the decomposition');
+    assert.ok(Buffer.compare(await downloaded(page, '#download-decomposition'), want.report) === 0, 'the decomposition download');
+    assert.ok(Buffer.compare(await downloaded(page, '#download-output'), want.stdout) === 0, 'the output download');
+    for (const options of [{decompose: method}, {decompose: method, explain: true}, {decompose: method, json: true}]) {
+      const got = await runInPage(page, bytes, {...options, name: 'abc.txt'});
+      assert.strictEqual(difference(got, runNative(bytes, {...options, name: 'abc.txt'})), '', JSON.stringify(options));
+    }
+  }
+  await shot(t, page, '#decomposition', 'page-decomposition.png', 'a 3NF decomposition made');
+  // The file made is the input now, checked as the console tool checks it.
+  const made = runNative(bytes, {decompose: 'bcnf', name: 'abc.txt'}).report;
+  await page.click('#decompose-bcnf');
+  await page.waitForFunction(() => /^Done/.test(document.getElementById('status').textContent), null, poll);
+  await page.click('#check-decomposition');
+  await page.waitForFunction(() => /^Done.*Not preserving/.test(document.getElementById('status').textContent), null, poll);
+  assert.strictEqual(await page.inputValue('#text'), made.toString());
+  assert.ok(!(await page.isVisible('#decomposition')));
+  assert.ok(Buffer.compare(await downloaded(page, '#download-report'), runNative(made, {name: 'decomposition.txt'}).report) === 0,
+    'the report of the decomposition checked');
+});
+
 test('a bad input shows the console tool\'s message', async () => {
   await page.fill('#text', 'A,B\n\nA->B\nA B\n');
   await page.fill('#name', 'bad.txt');
