@@ -73,7 +73,7 @@ bool orzes_ir(std::ostream& konzol, std::vector<int>& bent) {
 
 bool bontas_bemenet(const felbontas& fb, const helyi& h, std::string& ki, hibajel& hiba, std::vector<int>* oszlop) {
     ki.clear();
-    std::vector<int> hanyadik((std::size_t)h.k, 0);
+    std::vector<int> fajlszam((std::size_t)h.k, 0);
     int db = 0;
     for (const felbontas_resz& r : fb.reszek) {
         std::vector<std::string> nevek;
@@ -91,14 +91,14 @@ bool bontas_bemenet(const felbontas& fb, const helyi& h, std::string& ki, hibaje
             szovegsor += (i ? "," : "") + nevek[sorrend[i]];
             // The file numbers its attributes as its lines first name them.
             int a = r.attr[sorrend[i]];
-            if (!hanyadik[(std::size_t)a]) hanyadik[(std::size_t)a] = ++db;
+            if (!fajlszam[(std::size_t)a]) fajlszam[(std::size_t)a] = ++db;
         }
         // A line of the empty name alone would end the section: twice, it is the one name.
         ki += szovegsor.empty() ? ",\n" : szovegsor + "\n";
     }
     ki += '\n';
     ki += fuggosegek(f.adat);
-    if (oszlop) *oszlop = std::move(hanyadik);
+    if (oszlop) *oszlop = std::move(fajlszam);
     return true;
 }
 

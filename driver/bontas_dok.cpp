@@ -118,9 +118,9 @@ std::string bontas_dok(const felbontas& fb, const std::vector<int>& o) {
     for (std::size_t i = 0; i < fb.reszek.size(); ++i) {
         // In the order the console lists them, the input's; the file numbers them its own way.
         ki << (i ? "," : "") << "{\"number\":" << (int)i + 1 << ",\"attributes\":";
-        std::vector<int> sorban;
-        for (int a : fb.reszek[i].attr) sorban.push_back(o[(std::size_t)a]);
-        dokiro_szamok(ki, sorban);
+        std::vector<int> sorrendben;
+        for (int a : fb.reszek[i].attr) sorrendben.push_back(o[(std::size_t)a]);
+        dokiro_szamok(ki, sorrendben);
         ki << ",\"origin\":";
         eredet_dok(ki, o, fb, fb.reszek[i]);
         ki << '}';

@@ -123,7 +123,7 @@ void kulcsot_keres(helyi& g, felbontas_kulcs& k) {
             novelo_tesz(z, a);
         }
     // The closure of what no dependency gives, kept for the tests below.
-    novelo mag = z;
+    novelo torzs = z;
     for (int a = 0; a < g.k && z.db < g.k; ++a)
         if (!z.bent[(std::size_t)a]) {
             k.hozzavett.push_back(a);
@@ -133,13 +133,13 @@ void kulcsot_keres(helyi& g, felbontas_kulcs& k) {
     // dependency gives stay, as no closure of the others can hold them. Each test grows the
     // closure kept beyond the core and takes it back, at the cost of what it added.
     halmaz marad = k.hozzavett;
-    mag.naplozva = true;
+    torzs.naplozva = true;
     for (std::size_t i = 0; i < marad.size();) {
         int a = marad[i];
-        for (std::size_t j = 0; j < marad.size() && !mag.bent[(std::size_t)a]; ++j)
-            if (j != i) novelo_tesz(mag, marad[j], a);
-        bool kell = !mag.bent[(std::size_t)a];
-        novelo_vissza(mag);
+        for (std::size_t j = 0; j < marad.size() && !torzs.bent[(std::size_t)a]; ++j)
+            if (j != i) novelo_tesz(torzs, marad[j], a);
+        bool kell = !torzs.bent[(std::size_t)a];
+        novelo_vissza(torzs);
         if (kell) {
             ++i;
         } else {
