@@ -297,14 +297,16 @@ TEST(Felbontas, Textbook) {
 }
 
 TEST(Felbontas, FileLinesReadBack) {
-    // The empty name alone is written twice; a name ending in a carriage return never ends the line.
+    // The empty name alone is written twice; a name ending in a carriage return never ends the
+    // line, and a subschema of such names alone cannot be written (ki empty for that).
     struct eset {
-        std::string bemenet, sema;
+        std::string bemenet, ki;
     } esetek[] = {
-        {"\n\n", ""},
-        {",\n\n", ",\n"},
-        {"A\r,B\n\n", "A\r,B\n"},
-        {"B,A\r\r\n\n", "A\r,B\n"},
+        {"\n\n", "\n"},
+        {",\n\n", ",\n\n"},
+        {"A\r,B\n\n", "A\r,B\n\n"},
+        {"B,A\r\r\n\n", "A\r,B\n\n"},
+        {"A\r\r\n\n", ""},
     };
     for (const eset& e : esetek) {
         verdiktje(e.bemenet);
@@ -314,17 +316,11 @@ TEST(Felbontas, FileLinesReadBack) {
         felbontas_3nf(h, fb);
         std::string ki;
         hibajel hiba;
-        ASSERT_TRUE(bontas_bemenet(fb, h, ki, hiba));
-        EXPECT_EQ(ki, e.sema + "\n");
+        EXPECT_EQ(bontas_bemenet(fb, h, ki, hiba), !e.ki.empty()) << e.bemenet;
+        if (!e.ki.empty()) {
+            EXPECT_EQ(ki, e.ki);
+        }
     }
-    verdiktje("A\r\r\n\n");
-    helyi h;
-    vetulet_egesz(h);
-    felbontas fb;
-    felbontas_3nf(h, fb);
-    std::string ki;
-    hibajel hiba;
-    EXPECT_FALSE(bontas_bemenet(fb, h, ki, hiba));
 }
 
 }  // namespace

@@ -120,3 +120,26 @@ verdict() {
 }
 
 finish() { exit "$failed"; }
+
+# The JSON checks' start: sets py to the system's Python with jsonschema (where Debian's
+# python3-jsonschema goes), else the first on the path, skipping the script without one; and
+# copies every case's input and the examples into inputs/, setting copied to how many.
+json_inputs() {
+  local here candidate f
+  here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+  [ -z "${DPCHECK_WINE:-}" ] || posix_only "python3 checks the documents"
+  py=
+  for candidate in /usr/bin/python3 python3; do
+    if "$candidate" -c 'import jsonschema' 2>/dev/null; then py=$candidate; break; fi
+  done
+  if [ -z "$py" ]; then
+    echo "skipped: python3 with jsonschema (python3-jsonschema) is not installed"
+    exit 77
+  fi
+  mkdir inputs
+  copied=0
+  for f in "$here"/tests/e2e/cases/*/in "$here"/examples/*.txt; do
+    cp "$f" "inputs/$copied.txt"
+    copied=$((copied + 1))
+  done
+}

@@ -5,22 +5,8 @@
 # normal form its method promises.
 . "$(dirname "$0")/../lib.sh" "$1"
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
-[ -z "${DPCHECK_WINE:-}" ] || posix_only "python3 checks the documents"
-py=
-for candidate in /usr/bin/python3 python3; do
-  if "$candidate" -c 'import jsonschema' 2>/dev/null; then py=$candidate; break; fi
-done
-if [ -z "$py" ]; then
-  echo "skipped: python3 with jsonschema (python3-jsonschema) is not installed"
-  exit 77
-fi
-
-mkdir inputs
-i=0
-for f in "$here"/tests/e2e/cases/*/in "$here"/examples/*.txt; do
-  cp "$f" "inputs/$i.txt"
-  i=$((i + 1))
-done
+json_inputs
+i=$copied
 "$py" - "$i" <<'PY'
 import random, sys
 r = random.Random(39)
