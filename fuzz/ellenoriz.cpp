@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "driver/bontas.h"
 #include "driver/futtat.h"
 #include "driver/kapcsolok.h"
 #include "engine/uldoz.h"
@@ -208,6 +209,41 @@ std::string tankonyv_jo(const std::string& bemenet, const futas& r) {
     return "";
 }
 
+// Whether every subschema's normal form in the lines of --normal-forms is one of formak, or not
+// decided.
+bool formai(const std::string& szoveg, std::initializer_list<const char*> formak) {
+    std::istringstream sorok(szoveg);
+    for (std::string szovegsor; std::getline(sorok, szovegsor);) {
+        if (szovegsor.rfind("the whole schema", 0) == 0) return true;
+        if (szovegsor.rfind("  normal form: ", 0) != 0 || szovegsor.find("not decided") != std::string::npos) continue;
+        std::string forma = szovegsor.substr(15, szovegsor.find(',') == std::string::npos ? std::string::npos : szovegsor.find(',') - 15);
+        if (std::none_of(formak.begin(), formak.end(), [&](const char* f) { return forma == f; })) return false;
+    }
+    return true;
+}
+
+// Checks the decompositions of bemenet against r, its plain run: the same echo and failure, the
+// same file on a second run, and a file that reads back lossless, with every subschema in the
+// form its method promises and, by synthesis, every dependency preserved whose names a subschema
+// holds.
+std::string bontas_jo(const std::string& bemenet, const futas& r) {
+    for (const char* mod : {"decompose=3nf", "decompose=bcnf"}) {
+        futas b = fut(bemenet, kerve({mod}));
+        // A subschema whose every name ends in a carriage return has no line to be written as.
+        if (r.ok && !b.ok && b.hiba.mi == bontas_uzenet) continue;
+        if (b.ok != r.ok || b.echo != r.echo || b.hiba.mi != r.hiba.mi) return std::string("a run with --") + mod + " differs";
+        if (!r.ok) continue;
+        if (fut(bemenet, kerve({mod})).jelentes != b.jelentes) return std::string("--") + mod + " made another file the second time";
+        futas o = fut(b.jelentes, kerve({"lossless", "normal-forms"}));
+        if (!o.ok) return std::string("the file of --") + mod + " does not read back: " + o.hiba.mi;
+        if (xmax > 1 && ("\n" + o.magyarazat).find("\nlossless join: yes\n") == std::string::npos) return std::string("--") + mod + " made a lossy join";
+        bool bcnf = mod[10] == 'b';
+        if (!(bcnf ? formai(o.magyarazat, {"BCNF"}) : formai(o.magyarazat, {"BCNF", "3NF"}))) return std::string("--") + mod + " made a subschema below its form";
+        if (!bcnf && !o.orzo && !fuggoseg_van_kivul()) return "the 3NF synthesis lost a dependency";
+    }
+    return "";
+}
+
 // Checks r, a plain run of bemenet: its error or its report, its echo, and the side lists read.
 // Returns the first fault, or "".
 std::string futas_jo(const std::string& bemenet, const futas& r) {
@@ -286,5 +322,6 @@ std::string ellenoriz(const std::string& bemenet) {
     if (r.ok) hiba = magyarazat_jo(masodik.magyarazat, r.orzo);
     if (hiba.empty()) hiba = dokumentum_jo(bemenet, r);
     if (hiba.empty()) hiba = formak_jo(bemenet, r);
+    if (hiba.empty()) hiba = bontas_jo(bemenet, r);
     return hiba.empty() ? tankonyv_jo(bemenet, r) : hiba;
 }
