@@ -73,9 +73,9 @@ const char* mod_nev(vagas_mod m) {
     return "";
 }
 
-void vagasok_dok(dokiro& ki, const std::vector<int>& o, const felbontas& fb) {
+void vagasok_dok(dokiro& ki, const std::vector<int>& o, const felbontas& fb, int k) {
     ki << "\"splits\":[";
-    for (std::size_t i = 0; i < fb.vagasok.size(); ++i) {
+    felbontas_vagasonkent(fb, k, [&](std::size_t i, const halmaz&, const halmaz&, const halmaz&, const halmaz& jobb) {
         const felbontas_vagas& v = fb.vagasok[i];
         ki << (i ? "," : "") << "{\"number\":" << (int)i + 1 << ",\"of\":";
         if (v.szulo < 0) ki << "null";
@@ -83,9 +83,9 @@ void vagasok_dok(dokiro& ki, const std::vector<int>& o, const felbontas& fb) {
         ki << ",\"left\":";
         szamok(ki, o, v.bal);
         ki << ",\"right\":";
-        szamok(ki, o, v.jobb);
+        szamok(ki, o, jobb);
         ki << ",\"found_by\":\"" << mod_nev(v.mod) << "\"}";
-    }
+    });
     ki << ']';
 }
 
@@ -126,7 +126,7 @@ std::string bontas_dok(const felbontas& fb, const std::vector<int>& o) {
         ki << '}';
     }
     ki << "],\"steps\":{";
-    if (fb.bcnf) vagasok_dok(ki, o, fb);
+    if (fb.bcnf) vagasok_dok(ki, o, fb, (int)o.size());
     else fedes_dok(ki, o, fb);
     ki << "}}";
     return std::move(ki.puffer);

@@ -1,6 +1,8 @@
 // What the console shows of a decomposition made: where each subschema comes from, and with
 // --explain every step, in the form a homework answer takes.
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "driver/bontas.h"
@@ -71,13 +73,14 @@ const char* mod_szo(vagas_mod m) {
     return "";
 }
 
-void vagas_ir(std::ostream& konzol, const felbontas_vagas& v, std::size_t i, const halmaz& sema, const halmaz& egyik, const halmaz& masik) {
-    konzol << "split " << i + 1 << ": " << nevei(sema) << ", by " << fugg(v.bal, v.jobb) << ", " << mod_szo(v.mod) << '\n';
+void vagas_ir(std::ostream& konzol, const felbontas_vagas& v, std::size_t i, const halmaz& sema, const halmaz& egyik, const halmaz& masik,
+              const halmaz& jobb) {
+    konzol << "split " << i + 1 << ": " << nevei(sema) << ", by " << fugg(v.bal, jobb) << ", " << mod_szo(v.mod) << '\n';
     if (v.mod == vagas_mod::tsou_fischer) {
         konzol << "  its own dependencies (or, for the rest of such a split, those of what it was the rest of) were not found within "
                << helyi_keret_lezarasok << " closures,\n  so it is asked for two attributes a and b with a in the closure of the others less b.\n"
                << "  While there are such, it shrinks to what a derivation of a rests on, with a: the last pair was " << attr_nev(v.a)
-               << " and " << attr_nev(v.b) << ", and " << nevei(egyik) << " has none, so it is in BCNF, and " << fugg(v.bal, v.jobb)
+               << " and " << attr_nev(v.b) << ", and " << nevei(egyik) << " has none, so it is in BCNF, and " << fugg(v.bal, jobb)
                << " holds\n";
     } else {
         konzol << "  the closure of " << nevei(v.bal) << " holds " << nevei(egyik) << " of it, not every attribute: " << nevei(v.bal)
@@ -99,7 +102,9 @@ void eredet_ir(std::ostream& konzol, const felbontas& f, const felbontas_resz& r
     }
     // The rest's line names the left side alone: what it loses is the part's, and may be large.
     const felbontas_vagas& v = f.vagasok[(std::size_t)r.vagas];
-    if (r.resze) konzol << "the part of split " << r.vagas + 1 << ", by " << fugg(v.bal, v.jobb) << ", " << mod_szo(v.mod) << '\n';
+    halmaz jobb;
+    std::set_difference(r.attr.begin(), r.attr.end(), v.bal.begin(), v.bal.end(), std::back_inserter(jobb));
+    if (r.resze) konzol << "the part of split " << r.vagas + 1 << ", by " << fugg(v.bal, jobb) << ", " << mod_szo(v.mod) << '\n';
     else konzol << "the rest of split " << r.vagas + 1 << ", less what " << nevei(v.bal) << " gives beyond itself\n";
 }
 
@@ -120,8 +125,8 @@ void bontas_ir(std::ostream& konzol, const felbontas& f, const helyi& h, bool ma
     }
     if (magyaraz && f.bcnf) {
         if (f.vagasok.empty()) konzol << "no dependency breaks BCNF on it\n";
-        felbontas_vagasonkent(f, h.k, [&](std::size_t i, const halmaz& sema, const halmaz& egyik, const halmaz& masik) {
-            vagas_ir(konzol, f.vagasok[i], i, sema, egyik, masik);
+        felbontas_vagasonkent(f, h.k, [&](std::size_t i, const halmaz& sema, const halmaz& egyik, const halmaz& masik, const halmaz& jobb) {
+            vagas_ir(konzol, f.vagasok[i], i, sema, egyik, masik, jobb);
         });
     }
     for (std::size_t i = 0; i < f.reszek.size(); ++i) {

@@ -77,11 +77,14 @@ enum class vagas_mod {
 // A split of a subschema S by bal -> jobb, bal no superkey of S, jobb what the closure of bal holds
 // of S beyond bal: its parts are bal with jobb (its part) and S less jobb (its rest). S is the
 // whole schema (szulo -1), or the part (resze) or the rest of split szulo; each part is split at
-// most once. A split keeps only what it adds, so that the splits take no more memory than their
-// right sides, however large S is. By Tsou and Fischer's test, jobb is one attribute a, and the
-// part is in BCNF.
+// most once. A split keeps only what it adds, the smaller of jobb and what the closure lacks of S
+// (kivul), so that the splits take memory in proportion to the schema, not to the subschemas they
+// split; felbontas_vagasonkent gives back the sets. By Tsou and Fischer's test, jobb is one
+// attribute a, and the part is in BCNF.
 struct felbontas_vagas {
-    halmaz bal, jobb;
+    halmaz bal;
+    halmaz tobbi;        // jobb, or with kivul, S less the closure of bal
+    bool kivul = false;
     vagas_mod mod = vagas_mod::bemenet;
     int a = -1, b = -1;  // tsou_fischer: the last pair found: a is in the closure of the set it was found in, less a and b
     int szulo = -1;
@@ -119,21 +122,30 @@ void felbontas_3nf(helyi& h, felbontas& f);
 // Fischer's test.
 void felbontas_bcnf(helyi& h, felbontas& f, std::uint64_t lezarasok = helyi_keret_lezarasok);
 
-// Hands each split of f, in order, to tovabb with the subschema it split and its two parts,
-// replaying them from the whole schema of k attributes: each set lives only until it is split.
+// Hands each split of f, in order, to tovabb with the subschema it split, its two parts and its
+// right side, replaying them from the whole schema of k attributes: each set lives only until it is
+// split.
 template <class F>
 void felbontas_vagasonkent(const felbontas& f, int k, F&& tovabb) {
     std::vector<halmaz> reszek(f.vagasok.size()), maradekok(f.vagasok.size());
-    halmaz egesz, egyik, masik;
+    halmaz egesz, egyik, masik, jobb;
     for (int a = 0; a < k; ++a) egesz.push_back(a);
     for (std::size_t i = 0; i < f.vagasok.size(); ++i) {
         const felbontas_vagas& v = f.vagasok[i];
         halmaz s = v.szulo < 0 ? std::move(egesz) : std::move(v.resze ? reszek[(std::size_t)v.szulo] : maradekok[(std::size_t)v.szulo]);
         egyik.clear();
         masik.clear();
-        std::set_union(v.bal.begin(), v.bal.end(), v.jobb.begin(), v.jobb.end(), std::back_inserter(egyik));
-        std::set_difference(s.begin(), s.end(), v.jobb.begin(), v.jobb.end(), std::back_inserter(masik));
-        tovabb(i, s, egyik, masik);
+        jobb.clear();
+        if (v.kivul) {
+            std::set_difference(s.begin(), s.end(), v.tobbi.begin(), v.tobbi.end(), std::back_inserter(egyik));
+            std::set_union(v.bal.begin(), v.bal.end(), v.tobbi.begin(), v.tobbi.end(), std::back_inserter(masik));
+            std::set_difference(egyik.begin(), egyik.end(), v.bal.begin(), v.bal.end(), std::back_inserter(jobb));
+        } else {
+            jobb = v.tobbi;
+            std::set_union(v.bal.begin(), v.bal.end(), jobb.begin(), jobb.end(), std::back_inserter(egyik));
+            std::set_difference(s.begin(), s.end(), jobb.begin(), jobb.end(), std::back_inserter(masik));
+        }
+        tovabb(i, s, egyik, masik, jobb);
         reszek[i] = egyik;
         maradekok[i] = masik;
     }

@@ -223,14 +223,19 @@ bool sertest_keres(vago& v, varo_resz& r, sertes& ki) {
 void kettevag(vago& v, std::vector<varo_resz>& varok, std::size_t i, const sertes& s) {
     felbontas_vagas g;
     g.bal = s.bal;
-    std::set_difference(s.zart.begin(), s.zart.end(), s.bal.begin(), s.bal.end(), std::back_inserter(g.jobb));
+    halmaz jobb, kivul, masik;
+    const halmaz& sema = varok[i].attr;
+    std::set_difference(s.zart.begin(), s.zart.end(), s.bal.begin(), s.bal.end(), std::back_inserter(jobb));
+    std::set_difference(sema.begin(), sema.end(), s.zart.begin(), s.zart.end(), std::back_inserter(kivul));
+    std::set_union(s.bal.begin(), s.bal.end(), kivul.begin(), kivul.end(), std::back_inserter(masik));
+    v.h.munka += 2 * sema.size();
+    g.kivul = kivul.size() < jobb.size();
+    g.tobbi = g.kivul ? std::move(kivul) : std::move(jobb);
     g.mod = s.mod;
     g.a = s.a;
     g.b = s.b;
     g.szulo = varok[i].vagas;
     g.resze = varok[i].resze;
-    halmaz masik;
-    std::set_difference(varok[i].attr.begin(), varok[i].attr.end(), g.jobb.begin(), g.jobb.end(), std::back_inserter(masik));
     int n = (int)v.f.vagasok.size();
     std::size_t kurzor = varok[i].kurzor;
     bool parral = s.mod == vagas_mod::tsou_fischer;

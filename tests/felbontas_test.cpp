@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <set>
 #include <string>
@@ -342,6 +343,10 @@ void korlaton_belul(const std::string& be, bool bcnf_kell, std::uint64_t lezaras
     if (bcnf_kell) korlat = felbontas_bcnf_korlat(h, fb, lezarasok);
     EXPECT_LE((double)h.munka, korlat);
     EXPECT_GT(h.munka, 0u);
+    // The splits keep the smaller side of each: some n log n, not the square of n on a chain.
+    double tarolt = 0, balok = 0;
+    for (const felbontas_vagas& v : fb.vagasok) tarolt += (double)v.tobbi.size(), balok += (double)v.bal.size();
+    EXPECT_LE(tarolt, 2 * ((double)h.k + balok) * (1 + std::log2((double)h.k + 1)));
     std::string ki;
     hibajel hiba;
     ASSERT_TRUE(bontas_bemenet(fb, h, ki, hiba));
