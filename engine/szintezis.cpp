@@ -19,10 +19,11 @@ struct novelo {
     int db = 0;  // the schema's own attributes in it
     bool naplozva = false;
     std::vector<int> bent_naplo, hiany_naplo;
+    std::vector<int> varo;  // the attributes to add, kept from one addition to the next
 };
 
 novelo novelo_kezd(helyi& h) {
-    novelo z{h, std::vector<char>((std::size_t)h.u, 0), std::vector<int>(h.jobb.size()), 0, false, {}, {}};
+    novelo z{h, std::vector<char>((std::size_t)h.u, 0), std::vector<int>(h.jobb.size()), 0, false, {}, {}, {}};
     for (std::size_t d = 0; d < h.jobb.size(); ++d) z.hiany[d] = (int)h.bal[(int)d].size();
     h.munka += (std::uint64_t)h.u + h.jobb.size();
     return z;
@@ -31,7 +32,8 @@ novelo novelo_kezd(helyi& h) {
 // Adds a; with cel >= 0 it stops once cel is in.
 void novelo_tesz(novelo& z, int a, int cel = -1) {
     helyi& h = z.h;
-    std::vector<int> varo{a};
+    std::vector<int>& varo = z.varo;
+    varo.assign(1, a);
     while (!varo.empty() && (cel < 0 || !z.bent[(std::size_t)cel])) {
         int b = varo.back();
         varo.pop_back();

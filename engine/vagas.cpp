@@ -34,6 +34,8 @@ struct vago {
     std::vector<int> ki;
     std::vector<int> jkezd, jfugg;  // the dependencies of h that give a: jfugg[jkezd[a] .. jkezd[a + 1])
     std::vector<int> oka;           // in a derivation: the dependency that gave an attribute; -1: given; -2: not yet
+    std::vector<int> hiany;         // in a derivation: a dependency's left entries not yet given
+    std::vector<char> latott;       // in a derivation's walk back: the attributes met
 };
 
 // What the closure of x in h holds of the subschema at hand, increasing.
@@ -113,7 +115,8 @@ bool levezet(vago& v, const halmaz& y, int a, halmaz& tamasz) {
         if (b != a) x.push_back(b);
     // The closure by hand, so that each attribute keeps the dependency that gave it.
     std::vector<int> varo = x;
-    std::vector<int> hiany(h.jobb.size());
+    std::vector<int>& hiany = v.hiany;
+    hiany.resize(h.jobb.size());
     for (std::size_t d = 0; d < h.jobb.size(); ++d) hiany[d] = (int)h.bal[(int)d].size();
     h.munka += h.jobb.size();
     for (std::size_t i = 0; i < varo.size() && v.oka[(std::size_t)a] == -2; ++i)
@@ -127,7 +130,8 @@ bool levezet(vago& v, const halmaz& y, int a, halmaz& tamasz) {
         }
     if (v.oka[(std::size_t)a] == -2) return false;
     tamasz.clear();
-    std::vector<char> latott((std::size_t)h.u, 0);
+    std::vector<char>& latott = v.latott;
+    latott.assign((std::size_t)h.u, 0);
     std::vector<int> vissza{a};
     latott[(std::size_t)a] = 1;
     while (!vissza.empty()) {
@@ -163,7 +167,6 @@ bool attrpar(vago& v, const halmaz& y, int& a, int& b, halmaz& tamasz) {
                 break;
             }
         }
-    std::vector<int> ki;
     for (int c : eselyesek) {
         if (!levezet(v, y, c, tamasz)) continue;
         a = c;
@@ -180,7 +183,7 @@ bool attrpar(vago& v, const halmaz& y, int& a, int& b, halmaz& tamasz) {
             tamasz.clear();
             for (int g : y)
                 if (g != a && g != e) tamasz.push_back(g);
-            helyi_lezar(h, tamasz, ki, -1, a);
+            helyi_lezar(h, tamasz, v.ki, -1, a);
             if (!helyi_benne(h, a)) continue;
             b = e;
             return true;
@@ -250,7 +253,7 @@ void felbontas_bcnf(helyi& h, felbontas& f, std::uint64_t lezarasok) {
     f = felbontas();
     f.bcnf = true;
     vago v{h, f, lezarasok, vetulet_tar(), std::vector<char>((std::size_t)h.k, 0), {}, std::vector<int>((std::size_t)h.u + 1, 0), {},
-           std::vector<int>((std::size_t)h.u, -2)};
+           std::vector<int>((std::size_t)h.u, -2), {}, {}};
     for (int c : h.jobb) ++v.jkezd[(std::size_t)c + 1];
     for (int c = 0; c < h.u; ++c) v.jkezd[(std::size_t)c + 1] += v.jkezd[(std::size_t)c];
     v.jfugg.resize(h.jobb.size());
