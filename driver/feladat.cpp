@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "driver/formak.h"
+#include "driver/biral.h"
 #include "driver/jelentes.h"
 #include "driver/kocka.h"
 #include "driver/kotegsor.h"
@@ -141,22 +141,52 @@ feladat feladat_keszit(const feladat_kert& kert, std::uint64_t mag) {
 }
 
 void feladat_megoldas(std::ostream& konzol, const feladat& e) {
-    // What the file holds: one attribute leaves no dependency to draw.
-    konzol << "exercise: seed " << e.mag << ", draw " << e.proba << ": " << ymax - 1 << " attributes, " << xmax - 1
-           << " subschemas, " << fuggszam << " dependencies\n";
-    std::vector<std::string> elvesztek;
-    fo_e_magyaraz([&](int k, const nyom& m) {
-        if (m.megorzott) return;
-        lista z = m.z;
-        std::sort(z.begin(), z.end());
-        elvesztek.push_back("  dependency " + std::to_string(k + 1) + ": " + szoveg_nevek(baltomb[k]) + " -> " + szoveg_nevek(jobbtomb[k]) +
-                            ", Z = " + szoveg_halmaz(z));
-    }, false, true);
-    konzol << "verdict: " << (elvesztek.empty() ? "függőségőrző (preserving)" : "nem függőségőrző (not preserving)") << '\n';
-    konzol << "lost dependencies with the Z the test ended with: " << (elvesztek.empty() ? "none" : std::to_string(elvesztek.size())) << '\n';
-    for (const auto& szovegsor : elvesztek) konzol << szovegsor << '\n';
-    veszteseg_ir(konzol, false);
-    formak_ir(konzol, false);
+    biral_alap b;
+    hibajel hiba;
+    // The exercise is in the tool's notation and within its sizes: it always reads.
+    biral_alapoz(e.szoveg, b, hiba);
+    konzol << "exercise: seed " << e.mag << ", draw " << e.proba << ": " << ymax - 1 << " attributes, " << xmax - 1 << " subschemas, "
+           << fuggszam << " dependencies\n";
+    konzol << biral_kulcs(b);
+}
+
+bool feladat_sorbol(const std::string& sor, feladat& e, std::string& hiba) {
+    std::uint64_t szamok[5] = {};
+    static const char* const kozte[] = {"seed ", ", draw ", ": ", " attributes, ", " subschemas, ", " dependencies"};
+    std::size_t i = 0;
+    for (int j = 0; j < 6; ++j) {
+        std::string szo = kozte[j];
+        if (sor.compare(i, szo.size(), szo) != 0) break;
+        i += szo.size();
+        if (j == 5) {
+            i = i == sor.size() ? i : std::string::npos;
+            break;
+        }
+        std::size_t eleje = i;
+        std::uint64_t x = 0;
+        while (i < sor.size() && sor[i] >= '0' && sor[i] <= '9' && i - eleje < 20) {
+            std::uint64_t jegy = (std::uint64_t)(sor[i++] - '0');
+            if (x > (UINT64_MAX - jegy) / 10) return hiba = "the seed is too large", false;
+            x = x * 10 + jegy;
+        }
+        if (i == eleje) break;
+        szamok[j] = x;
+    }
+    if (i != sor.size()) return hiba = "an exercise is named as the key names it: seed N, draw D: K attributes, M subschemas, D dependencies", false;
+    feladat_kert kert;
+    kert.attributumok = (int)std::min<std::uint64_t>(szamok[2], 1000000);
+    kert.semak = (int)std::min<std::uint64_t>(szamok[3], 1000000);
+    kert.fuggosegek = (int)std::min<std::uint64_t>(szamok[4], 1000000);
+    if (szamok[1] < 1 || szamok[1] > (std::uint64_t)feladat_probak || kert.attributumok < 1 || kert.attributumok > feladat_legtobb_attributum ||
+        kert.semak < 1 || kert.semak > feladat_legtobb_sema || kert.fuggosegek > feladat_legtobb_fuggoseg)
+        return hiba = "no exercise is drawn with these numbers: the draw is from 1 to " + std::to_string(feladat_probak) + ", and --exercise's limits hold", false;
+    // One attribute leaves no dependency to draw, whatever was asked for.
+    if (kert.attributumok == 1 && kert.fuggosegek != 0) return hiba = "one attribute has no dependencies to draw", false;
+    e.mag = szamok[0];
+    e.proba = (int)szamok[1];
+    kocka d = kocka_indit(e.mag);
+    for (int proba = 1; proba <= e.proba; ++proba) e.szoveg = rajzol(d, kert);
+    return true;
 }
 
 hibajel feladat_hiany(const feladat_kert& kert, std::uint64_t mag) {

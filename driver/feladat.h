@@ -48,10 +48,16 @@ struct feladat {
 // input.
 feladat feladat_keszit(const feladat_kert& kert, std::uint64_t mag);
 
-// Writes the answer key of the exercise loaded and tested, e, to konzol: the seed and sizes, the
-// verdict, each lost dependency with its Z, the lossless join, and each subschema's keys and
-// normal form as --lossless and --normal-forms show them.
+// Writes the answer key of exercise e to konzol, as an answer file that --grade scores full
+// marks: the line that names the exercise, then every claim the tool decides of it (see
+// biral_kulcs), with the verdict, each lost dependency's Z and why each form is not the next
+// as comment lines.
 void feladat_megoldas(std::ostream& konzol, const feladat& e);
+
+// Draws again into e the exercise that a key's first line names after "exercise: ": "seed 7,
+// draw 1: 6 attributes, 3 subschemas, 5 dependencies". Returns false, with why in hiba, when sor
+// names none.
+bool feladat_sorbol(const std::string& sor, feladat& e, std::string& hiba);
 
 // Returns what is said when no exercise drawn from seed mag has what kert asks for.
 hibajel feladat_hiany(const feladat_kert& kert, std::uint64_t mag);

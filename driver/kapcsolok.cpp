@@ -123,6 +123,29 @@ const kapcsolo kapcsolo_tabla[] = {
          if (k.jelentesek.empty()) hiba = "option '--reports' needs a folder";
          return hiba.empty();
      }},
+    {"grade", 0, kapcsolo_ertek::mappa, kapcsolo_parancssor, nullptr,
+     [](kapcsolok& k, const char* ertek, std::string& hiba) {
+         k.pontoz = true;
+         k.valaszok = ertek;
+         if (k.valaszok.empty()) hiba = "option '--grade' needs an answer file or folder";
+         return hiba.empty();
+     }},
+    {"points", 0, kapcsolo_ertek::mappa, kapcsolo_parancssor, nullptr,
+     [](kapcsolok& k, const char* ertek, std::string& hiba) {
+         k.van_pontok = true;
+         k.pontok = ertek;
+         if (k.pontok.empty()) hiba = "option '--points' needs a file";
+         return hiba.empty();
+     }},
+    {"grades", 0, kapcsolo_ertek::szo, kapcsolo_parancssor, nullptr,
+     [](kapcsolok& k, const char* ertek, std::string& hiba) {
+         std::string nev = ertek;
+         if (nev == "gradescope") k.pontfajl = pontfajl_mod::gradescope;
+         else if (nev == "prairielearn") k.pontfajl = pontfajl_mod::prairielearn;
+         else if (nev == "csv") k.pontfajl = pontfajl_mod::csv;
+         else hiba = "option '--grades' takes gradescope, prairielearn or csv, not '" + mutat_nev(ertek) + "'";
+         return hiba.empty();
+     }},
     {"exercise", 0, kapcsolo_ertek::nincs, kapcsolo_parancssor, nullptr,
      [](kapcsolok& k, const char*, std::string&) { return k.feladat_van = true; }},
     {"seed", 0, kapcsolo_ertek::szam, kapcsolo_parancssor | kapcsolo_feladathoz, nullptr,

@@ -9,6 +9,9 @@
 // The decomposition --decompose makes.
 enum class bontas_mod { nincs, nf3, bcnf };
 
+// The files a course's grader reads that --grades writes.
+enum class pontfajl_mod { nincs, gradescope, prairielearn, csv };
+
 // What a run's options ask for.
 struct kapcsolok {
     bool magyaraz = false;   // --explain: explain the verdict after the echo
@@ -20,6 +23,11 @@ struct kapcsolok {
     bool koteg = false;      // --batch: a row for each of many inputs; for one input, its row
     std::string jelentesek;  // --reports DIR: with --batch, the folder of the reports; empty: none
     bool van_jelentesek = false;  // --reports was given
+    bool pontoz = false;     // --grade ANSWERS: grade an answer file (with --batch, each in a folder)
+    std::string valaszok;    // ANSWERS
+    bool van_pontok = false; // --points FILE was given
+    std::string pontok;      // FILE: what each claim is worth
+    pontfajl_mod pontfajl = pontfajl_mod::nincs;  // --grades=FORMAT: the grader's files, written to --reports's folder
     bool feladat_van = false;  // --exercise: write an exercise and its answer key
     feladat_kert feladat;    // the exercise's options
     bool feladat_opcio = false;  // an option that only --exercise takes was given

@@ -25,17 +25,7 @@
 #include "platform/mappa.h"
 #include "platform/munkas.h"
 
-namespace {
-
-// An input of the run. Only the names are kept for all the inputs, so the memory of a run grows
-// with its inputs by their names alone.
-struct tetel {
-    std::string nev;
-    int hibakod = 0;  // a folder that could not be read: the errno value saying why
-};
-
-// Returns the last part of a file's name, after its folders.
-std::string alapnev(const std::string& nev) {
+std::string koteg_alapnev(const std::string& nev) {
 #ifdef _WIN32
     std::size_t p = nev.find_last_of("/\\:");
 #else
@@ -44,9 +34,8 @@ std::string alapnev(const std::string& nev) {
     return p == std::string::npos ? nev : nev.substr(p + 1);
 }
 
-// The inputs: each name as it is, each folder's plain files in name order.
-std::vector<tetel> bemenetek(const std::vector<std::string>& nevek) {
-    std::vector<tetel> ki;
+std::vector<koteg_tetel> koteg_bemenetek(const std::vector<std::string>& nevek) {
+    std::vector<koteg_tetel> ki;
     for (const std::string& nev : nevek) {
         if (!mappa_e(nev)) {
             ki.push_back({nev, 0});
@@ -66,23 +55,25 @@ std::vector<tetel> bemenetek(const std::vector<std::string>& nevek) {
     return ki;
 }
 
+namespace {
+
 // Returns the report of input nev in folder mappa: the folder, then the input's own name.
 std::string jelentesnev(const std::string& mappa, const std::string& nev) {
-    return (mappa.back() == '/' ? mappa : mappa + "/") + alapnev(nev);
+    return (mappa.back() == '/' ? mappa : mappa + "/") + koteg_alapnev(nev);
 }
 
 // Checks the names of the inputs' reports in folder mappa. Returns 0, or having said why the exit
 // status: 2 when a name would not be a file of mappa or two would be one, 1 when mappa is no folder
 // or a report would be an input.
-int jelentesnevek(const std::vector<tetel>& tetelek, const std::string& mappa) {
+int jelentesnevek(const std::vector<koteg_tetel>& tetelek, const std::string& mappa) {
     if (int hibakod = mappa_hiba(mappa)) {
         uzenet_jelez({"cannot write reports to folder", mappa, 0, hibakod == ENOTDIR ? "not a folder" : fajl_ok(hibakod)});
         return 1;
     }
     std::map<std::string, const std::string*> kie;
-    for (const tetel& t : tetelek) {
+    for (const koteg_tetel& t : tetelek) {
         if (t.hibakod) continue;
-        std::string alap = alapnev(t.nev);
+        std::string alap = koteg_alapnev(t.nev);
         if (alap.empty() || alap == "." || alap == "..") {
             uzenet_jelez({"cannot name a report after input", t.nev, 0, "it names no file"});
             uzenet_szovegsor(uzenet_hasznalat);
@@ -101,9 +92,9 @@ int jelentesnevek(const std::vector<tetel>& tetelek, const std::string& mappa) {
     // A report is an input when it is the same file: the inputs are told by their identities.
     std::map<fajl_azonosito, const std::string*> bemenet;
     fajl_azonosito a;
-    for (const tetel& t : tetelek)
+    for (const koteg_tetel& t : tetelek)
         if (!t.hibakod && fajl_azonositja(t.nev, a)) bemenet.emplace(a, &t.nev);
-    for (const tetel& t : tetelek) {
+    for (const koteg_tetel& t : tetelek) {
         std::string j = jelentesnev(mappa, t.nev);
         auto hol = t.hibakod || !fajl_azonositja(j, a) ? bemenet.end() : bemenet.find(a);
         if (hol != bemenet.end()) {
@@ -142,7 +133,7 @@ struct halado {
 
 // Checks one input t as k asks and writes its row to ki, its messages to jelez, the progress line
 // h cleared first. Returns whether it was checked.
-bool egy(const tetel& t, const kapcsolok& k, std::ostream& ki, const futtat_uzenet& jelez, halado& h) {
+bool egy(const koteg_tetel& t, const kapcsolok& k, std::ostream& ki, const futtat_uzenet& jelez, halado& h) {
     std::string jelentes = k.van_jelentesek ? jelentesnev(k.jelentesek, t.nev) : "";
     // A row for the input that could not be checked, which holds the message.
     auto hibasor = [&](const hibajel& hiba) {
@@ -181,7 +172,7 @@ bool egy(const tetel& t, const kapcsolok& k, std::ostream& ki, const futtat_uzen
 
 // The copy's share of the inputs, every second one from the second: each one's row and messages
 // sent to the first process, which writes them in order. Ends the copy.
-[[noreturn]] void masolat(const std::vector<tetel>& tetelek, const kapcsolok& k, munkas& m) {
+[[noreturn]] void masolat(const std::vector<koteg_tetel>& tetelek, const kapcsolok& k, munkas& m) {
     halado csendes;
     std::ostringstream ki;
     std::string hibak;
@@ -199,7 +190,7 @@ bool egy(const tetel& t, const kapcsolok& k, std::ostream& ki, const futtat_uzen
 }  // namespace
 
 int koteg_fut(const kapcsolok& k, const std::vector<std::string>& fajlok) {
-    std::vector<tetel> tetelek = bemenetek(fajlok);
+    std::vector<koteg_tetel> tetelek = koteg_bemenetek(fajlok);
     if (k.van_jelentesek)
         if (int allapot = jelentesnevek(tetelek, k.jelentesek)) return allapot;
     if (!k.json) std::cout << kotegsor_fejlec(k.veszteseg, k.formak);

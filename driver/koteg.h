@@ -7,6 +7,19 @@
 
 #include "driver/kapcsolok.h"
 
+// An input of the run. Only the names are kept for all the inputs, so the memory of a run grows
+// with its inputs by their names alone.
+struct koteg_tetel {
+    std::string nev;
+    int hibakod = 0;  // a folder that could not be read: the errno value saying why
+};
+
+// Returns the inputs that nevek name: each name as it is, each folder's plain files in name order.
+std::vector<koteg_tetel> koteg_bemenetek(const std::vector<std::string>& nevek);
+
+// Returns the last part of a file's name, after its folders.
+std::string koteg_alapnev(const std::string& nev);
+
 // Checks every input of fajlok (a folder stands for the plain files in it, in name order) as k
 // asks, writing the table's header and a row for each input, or with k.json one document a line,
 // to standard output; with k.jelentesek also each input's report in that folder, named as the

@@ -13,6 +13,7 @@
 #include "driver/konzol.h"
 #include "driver/mutat.h"
 #include "driver/nevek.h"
+#include "driver/pontoz.h"
 #include "driver/jelentes.h"
 #include "driver/uzenet.h"
 #include "driver/futtat.h"
@@ -59,6 +60,8 @@ int indul(std::vector<std::string>& szavak, parancs& p) {
             return koteg_fut(p.k, p.fajlok);
         case inditas::feladat:
             return feladat_fut(p.k.feladat, p.fajlok[0]);
+        case inditas::pontozas:
+            return pontoz_fut(p.k, p.fajlok);
         case inditas::futas:
             break;
     }

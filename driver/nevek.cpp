@@ -99,7 +99,18 @@ void hibas(parancs& p, const std::string& mi) {
 void egyeztet(parancs& p) {
     const kapcsolok& k = p.k;
     if (!p.hiba.empty()) return;
-    if (k.koteg && k.feladat_van) {
+    if (k.pontoz) {
+        if (k.feladat_van || k.bontas != bontas_mod::nincs || k.magyaraz || k.veszteseg || k.formak)
+            p.hiba = "option '--grade' takes only '--batch', '--json', '--notation', '--points', '--grades' and '--reports'";
+        else if (p.fajlok.size() > 1)
+            p.hiba = "option '--grade' takes at most one file, the exercise";
+        else if (k.pontfajl != pontfajl_mod::nincs && !k.van_jelentesek)
+            p.hiba = "option '--grades' needs '--reports', the folder the grader's files go to";
+        return;
+    }
+    if (k.van_pontok || k.pontfajl != pontfajl_mod::nincs) {
+        p.hiba = "options '--points' and '--grades' need '--grade'";
+    } else if (k.koteg && k.feladat_van) {
         p.hiba = "options '--batch' and '--exercise' cannot be used together";
     } else if (k.bontas != bontas_mod::nincs && (k.koteg || k.feladat_van)) {
         p.hiba = std::string("options '--decompose' and '") + (k.koteg ? "--batch" : "--exercise") + "' cannot be used together";
@@ -145,9 +156,10 @@ inditas nevek(int argc, char* argv[], std::istream& folyam, std::ostream& konzol
     if (!p.ismeretlen.empty()) return inditas::ismeretlen;
     if (p.k.sugo) return inditas::sugo;
     if (p.k.verzio) return inditas::verzio;
-    if (p.k.koteg || p.k.feladat_van) p.fajlok = fajlok;
+    if (p.k.koteg || p.k.feladat_van || p.k.pontoz) p.fajlok = fajlok;
     egyeztet(p);
     if (!p.hiba.empty()) return inditas::hibas;
+    if (p.k.pontoz) return inditas::pontozas;
     if (p.k.koteg) return inditas::koteg;
     if (p.k.feladat_van) return inditas::feladat;
     if (fajlok.size() == 1) {

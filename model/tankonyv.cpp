@@ -6,6 +6,30 @@
 #include <string_view>
 #include <vector>
 
+bool tankonyv_utf8(std::string_view s, std::size_t& hol) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = (unsigned char)s[i];
+        std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        bool jo = n > 0 && i + n <= s.size() && (n != 2 || c >= 0xC2) && (c <= 0xF4);
+        for (std::size_t j = 1; jo && j < n; ++j) jo = ((unsigned char)s[i + j] & 0xC0) == 0x80;
+        if (jo && n == 3) {
+            unsigned char d = (unsigned char)s[i + 1];
+            jo = !(c == 0xE0 && d < 0xA0) && !(c == 0xED && d >= 0xA0);
+        }
+        if (jo && n == 4) {
+            unsigned char d = (unsigned char)s[i + 1];
+            jo = !(c == 0xF0 && d < 0x90) && !(c == 0xF4 && d >= 0x90);
+        }
+        if (!jo) {
+            hol = i;
+            return false;
+        }
+        i += n;
+    }
+    return true;
+}
+
 namespace {
 
 // A name as written: its text, where it is, and the list (a subschema or a side) it is in.
@@ -184,31 +208,6 @@ bool fugg_olvas(olvasas& o, std::size_t hol, std::size_t hossz) {
     return true;
 }
 
-// Returns whether s is valid UTF-8; at the first byte that is not, sets hol.
-bool utf8(std::string_view s, std::size_t& hol) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = (unsigned char)s[i];
-        std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-        bool jo = n > 0 && i + n <= s.size() && (n != 2 || c >= 0xC2) && (c <= 0xF4);
-        for (std::size_t j = 1; jo && j < n; ++j) jo = ((unsigned char)s[i + j] & 0xC0) == 0x80;
-        if (jo && n == 3) {
-            unsigned char d = (unsigned char)s[i + 1];
-            jo = !(c == 0xE0 && d < 0xA0) && !(c == 0xED && d >= 0xA0);
-        }
-        if (jo && n == 4) {
-            unsigned char d = (unsigned char)s[i + 1];
-            jo = !(c == 0xF0 && d < 0x90) && !(c == 0xF4 && d >= 0x90);
-        }
-        if (!jo) {
-            hol = i;
-            return false;
-        }
-        i += n;
-    }
-    return true;
-}
-
 // A name several capitals long, which may be one name or one a letter.
 bool ragasztott(const szo& w) {
     if (w.idezett || w.szoveg.size() < 2) return false;
@@ -237,7 +236,7 @@ bool sorokat_olvas(olvasas& o, std::string_view adat) {
         hely = vege + 1;
         ++o.sorszam;
         std::size_t rossz = 0;
-        if (!utf8(o.szovegsor, rossz)) return o.hibas(rossz, "not UTF-8, which the textbook notation is read as");
+        if (!tankonyv_utf8(o.szovegsor, rossz)) return o.hibas(rossz, "not UTF-8, which the textbook notation is read as");
         std::size_t a = 0, b = o.szovegsor.size();
         nyes(o.szovegsor, a, b);
         if (a == b) continue;

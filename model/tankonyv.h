@@ -3,7 +3,9 @@
 // A B or, when every attribute is one letter, AB. Blanks around names do not count.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "model/hibajel.h"
 
@@ -13,3 +15,6 @@
 // Returns false, with the line and character at fault in hiba, when a line is none of the forms,
 // when a name can be read two ways (AB as one name or two), or when the text is not UTF-8.
 bool tankonyv_olvas(const std::string& bemenet, const std::string& nev, std::string& sajat, hibajel& hiba);
+
+// Returns whether s is valid UTF-8; at the first byte that is not, sets hol.
+bool tankonyv_utf8(std::string_view s, std::size_t& hol);

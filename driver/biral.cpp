@@ -1,0 +1,152 @@
+// The claims of an answer judged: the exercise examined once, then each claim against it.
+
+#include "driver/biral.h"
+
+#include <algorithm>
+
+#include "driver/biral_belso.h"
+#include "driver/formak.h"
+#include "driver/konzol.h"
+#include "driver/mutat.h"
+#include "driver/szoveg.h"
+#include "engine/fo_e.h"
+#include "engine/uldoz.h"
+#include "model/allapot.h"
+#include "model/fuggoseg.h"
+#include "model/tabla.h"
+
+namespace {
+
+biralat igen_nem(bool allitott, bool valos, const std::string& ha_igen, const std::string& ha_nem) {
+    if (allitott == valos) return biral_okokbol({});
+    return biral_okokbol({valos ? ha_igen : ha_nem});
+}
+
+// The first lost dependency, for a claim that none is: "dependency 3 (A -> C) is lost".
+std::string elso_elveszett(const biral_alap& b) {
+    for (std::size_t k = 0; k < b.elveszett.size(); ++k)
+        if (b.elveszett[k]) return "dependency " + std::to_string(k + 1) + " (" + b.fuggszoveg[k] + ") is lost: its Z ends as " + b.zje[k];
+    return std::string();
+}
+
+biralat elveszett_biral(const allitas& a, const biral_alap& b) {
+    std::vector<std::string> ok;
+    std::vector<long> allitott = a.szamok;
+    std::sort(allitott.begin(), allitott.end());
+    allitott.erase(std::unique(allitott.begin(), allitott.end()), allitott.end());
+    long db = (long)b.elveszett.size();
+    for (long k : allitott) {
+        if (k < 1 || k > db) ok.push_back("there is no dependency " + std::to_string(k) + ": the exercise has " + std::to_string(db));
+        else if (!b.elveszett[(std::size_t)(k - 1)]) ok.push_back("dependency " + std::to_string(k) + " (" + b.fuggszoveg[(std::size_t)(k - 1)] + ") is preserved");
+    }
+    for (long k = 1; k <= db; ++k)
+        if (b.elveszett[(std::size_t)(k - 1)] && !std::binary_search(allitott.begin(), allitott.end(), k))
+            ok.push_back("misses dependency " + std::to_string(k) + " (" + b.fuggszoveg[(std::size_t)(k - 1)] + "), which is lost");
+    return biral_okokbol(ok);
+}
+
+biralat forma_biral(const allitas& a, const sema& s) {
+    std::string nev = biral_semanev(a.sema);
+    const normalforma& nf = s.nf;
+    if (nf.szint == 0) return biral_nem(formak_nem_dontott());
+    if (a.szint == nf.szint) return biral_okokbol({});
+    static const char* const nevei[] = {"", "1NF", "2NF", "3NF", "BCNF"};
+    if (a.szint > nf.szint) return biral_okokbol({nev + " is in " + nevei[nf.szint] + ", not " + nevei[nf.szint + 1] + ": " + formak_miert(s)});
+    return biral_okokbol({nev + " is in " + nevei[nf.szint] + ", higher than " + nevei[a.szint]});
+}
+
+}  // namespace
+
+std::string biral_semanev(int sema) { return sema ? "R" + std::to_string(sema) : "the schema"; }
+
+biralat biral_okokbol(const std::vector<std::string>& ok) {
+    biralat ki;
+    ki.itelet = ok.empty() ? biralat_fajta::jo : biralat_fajta::rossz;
+    for (std::size_t i = 0; i < ok.size(); ++i) ki.ok += (i ? "; " : "") + ok[i];
+    return ki;
+}
+
+biralat biral_nem(const std::string& ok) {
+    biralat ki;
+    ki.itelet = biralat_fajta::nem_biralt;
+    ki.ok = ok;
+    return ki;
+}
+
+bool biral_alapoz(const std::string& sajat, biral_alap& b, hibajel& hiba) {
+    b = biral_alap();
+    b.sajat = sajat;
+    std::size_t ures = sajat.find("\n\n");
+    b.fuggosegek = ures == std::string::npos ? std::string() : sajat.substr(ures + 2);
+    allapot_kezd("", "");
+    konzol_semmi semmi;
+    std::ostream csendes(&semmi);
+    if (!allapot_tolt(sajat, hiba) || !fuggoseg_beolvas(csendes, hiba)) return false;
+    b.nevek.assign((std::size_t)ymax, std::string());
+    for (int c = 1; c < ymax; ++c) {
+        b.nevek[(std::size_t)c] = tabla_cella(0, c);
+        b.oszlopa.emplace(b.nevek[(std::size_t)c], c);
+        b.leghosszabb = std::max(b.leghosszabb, b.nevek[(std::size_t)c].size());
+    }
+    for (int k = 0; k < fuggszam; ++k) b.fuggszoveg.push_back(szoveg_nevek(baltomb[k]) + " -> " + szoveg_nevek(jobbtomb[k]));
+    b.elveszett.assign((std::size_t)fuggszam, 0);
+    b.zje.assign((std::size_t)fuggszam, std::string());
+    fo_e_magyaraz([&](int k, const nyom& m) {
+        if (m.megorzott) return;
+        b.elveszett[(std::size_t)k] = 1;
+        lista z = m.z;
+        std::sort(z.begin(), z.end());
+        b.zje[(std::size_t)k] = szoveg_halmaz(z);
+    }, false, true);
+    if (xmax > 1) {
+        uldozes u;
+        uldoz_indit(u, false);
+        b.veszteseg = uldoz_fut(u, false) ? 1 : 0;
+    }
+    vetulet_tar t;
+    b.semak.resize((std::size_t)xmax);
+    for (int sor = 0; sor < xmax; ++sor) sema_vizsgal(t, sor, b.semak[(std::size_t)sor]);
+    return true;
+}
+
+std::string biral_azonosito(const allitas& a, const biral_alap& b) {
+    if (a.fajta != allitas_fajta::lezaras || a.halmazok.empty()) return a.fej;
+    std::vector<int> oszlopok;
+    std::string hiba;
+    if (!biral_oszlopok(b, a.halmazok[0], oszlopok, hiba)) return a.fej;
+    std::string ki = "closure {";
+    for (std::size_t i = 0; i < oszlopok.size(); ++i) ki += (i ? ", " : "") + mutat_szo(b.nevek[(std::size_t)oszlopok[i]]);
+    return ki + "}";
+}
+
+biralat biral(const allitas& a, const biral_alap& b) {
+    biralat ki;
+    if (a.fajta == allitas_fajta::hibas) {
+        ki = biral_okokbol({"cannot read it: " + mutat_nev(a.hiba)});
+    } else if (a.sema >= (int)b.semak.size()) {
+        ki = biral_okokbol({"there is no subschema " + a.semanev + ": the exercise has " + std::to_string(b.semak.size() - 1)});
+    } else {
+        const sema& s = b.semak[(std::size_t)a.sema];
+        switch (a.fajta) {
+            case allitas_fajta::orzo: {
+                bool orzo = std::find(b.elveszett.begin(), b.elveszett.end(), 1) == b.elveszett.end();
+                ki = igen_nem(a.igen, orzo, "every dependency is preserved", orzo ? "" : elso_elveszett(b));
+                break;
+            }
+            case allitas_fajta::elveszett: ki = elveszett_biral(a, b); break;
+            case allitas_fajta::veszteseg:
+                if (b.veszteseg < 0) ki = biral_nem("the exercise has no subschemas to join");
+                else ki = igen_nem(a.igen, b.veszteseg == 1, "the join is lossless: a row of the chase ends all a",
+                                   "the join is lossy: no row of the chase ends all a");
+                break;
+            case allitas_fajta::kulcsok: ki = biral_kulcsok(a, b, s); break;
+            case allitas_fajta::forma: ki = forma_biral(a, s); break;
+            case allitas_fajta::fedes: ki = biral_fedes(a, b, s); break;
+            case allitas_fajta::lezaras: ki = biral_lezaras(a, b); break;
+            case allitas_fajta::felbontas: ki = biral_felbontas(a, b); break;
+            case allitas_fajta::hibas: break;
+        }
+    }
+    ki.azonosito = biral_azonosito(a, b);
+    return ki;
+}

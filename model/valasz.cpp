@@ -1,0 +1,449 @@
+// An answer file, read into claims of words.
+
+#include "model/valasz.h"
+
+#include <string_view>
+
+#include "model/tankonyv.h"
+
+namespace {
+
+bool szokoz(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view nyes(std::string_view s) {
+    while (!s.empty() && szokoz(s.front())) s.remove_prefix(1);
+    while (!s.empty() && szokoz(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Returns s with its blanks squeezed to single spaces, none at either end.
+std::string tomorit(std::string_view s) {
+    std::string ki;
+    for (char c : nyes(s)) {
+        if (szokoz(c)) {
+            if (ki.back() != ' ') ki += ' ';
+        } else {
+            ki += c;
+        }
+    }
+    return ki;
+}
+
+std::string kisbetus(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = (char)(c - 'A' + 'a');
+    return s;
+}
+
+// Returns where c is first in s outside quotes, braces and parentheses; npos when it is not.
+std::size_t kivul(std::string_view s, char c) {
+    bool idezet = false;
+    int mely = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char d = s[i];
+        if (d == '"') idezet = !idezet;
+        if (idezet) continue;
+        if (d == c && mely == 0) return i;
+        if (d == '{' || d == '(') ++mely;
+        if ((d == '}' || d == ')') && mely > 0) --mely;
+    }
+    return std::string_view::npos;
+}
+
+// Returns where the first arrow (->, => or →) of s begins and, in hossz, its bytes; npos when none.
+std::size_t nyil(std::string_view s, std::size_t& hossz) {
+    bool idezet = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '"') idezet = !idezet;
+        if (idezet) continue;
+        if ((s[i] == '-' || s[i] == '=') && i + 1 < s.size() && s[i + 1] == '>') return hossz = 2, i;
+        if (s.substr(i, 3) == "\xE2\x86\x92") return hossz = 3, i;
+    }
+    return std::string_view::npos;
+}
+
+bool elvalaszto(char c) { return szokoz(c) || c == ','; }
+
+bool jel(char c) { return c == '{' || c == '}' || c == '(' || c == ')' || c == '"' || c == ';' || c == '='; }
+
+// Reads at s[i] one name, quoted or plain, into w and moves i past it. Returns false, with why, at
+// a quote without its end or an empty quoted name.
+bool szot_olvas(std::string_view s, std::size_t& i, valasz_szo& w, std::string& hiba) {
+    if (s[i] == '"') {
+        std::size_t vege = s.find('"', i + 1);
+        if (vege == std::string_view::npos) return hiba = "a quote without its end", false;
+        if (vege == i + 1) return hiba = "an empty name", false;
+        w = {std::string(s.substr(i + 1, vege - i - 1)), true};
+        i = vege + 1;
+        return true;
+    }
+    std::size_t kezd = i;
+    while (i < s.size() && !elvalaszto(s[i]) && !jel(s[i])) ++i;
+    w = {std::string(s.substr(kezd, i - kezd)), false};
+    return true;
+}
+
+// Reads the names of s, in braces or not, separated by commas or blanks, into l. With ures, no
+// name at all is a list too.
+bool nevsor(std::string_view s, valasz_lista& l, std::string& hiba, bool ures) {
+    s = nyes(s);
+    l.clear();
+    if (!s.empty() && s.front() == '{') {
+        if (s.back() != '}') return hiba = "'{' without its '}'", false;
+        s = s.substr(1, s.size() - 2);
+    }
+    for (std::size_t i = 0; i < s.size();) {
+        if (elvalaszto(s[i])) {
+            ++i;
+            continue;
+        }
+        if (jel(s[i]) && s[i] != '"') return hiba = std::string("unexpected '") + s[i] + "'", false;
+        valasz_szo w;
+        if (!szot_olvas(s, i, w, hiba)) return false;
+        l.push_back(w);
+    }
+    if (l.empty() && !ures) return hiba = "no names", false;
+    return true;
+}
+
+// Reads what is at s[i] up to its closing character zaro (s[i] opens it) into belul, moving i past.
+bool zarojelig(std::string_view s, std::size_t& i, char zaro, std::string_view& belul, std::string& hiba) {
+    bool idezet = false;
+    for (std::size_t j = i + 1; j < s.size(); ++j) {
+        if (s[j] == '"') idezet = !idezet;
+        if (!idezet && s[j] == zaro) {
+            belul = s.substr(i + 1, j - i - 1);
+            i = j + 1;
+            return true;
+        }
+    }
+    return hiba = std::string("'") + s[i] + "' without its '" + zaro + "'", false;
+}
+
+// Reads keys: sets in braces, or words that each are a key of glued names.
+bool kulcsokat_olvas(std::string_view s, allitas& a) {
+    for (std::size_t i = 0; i < s.size();) {
+        if (elvalaszto(s[i])) {
+            ++i;
+            continue;
+        }
+        valasz_lista l;
+        if (s[i] == '{') {
+            std::string_view belul;
+            if (!zarojelig(s, i, '}', belul, a.hiba) || !nevsor(belul, l, a.hiba, false)) return false;
+        } else if (jel(s[i]) && s[i] != '"') {
+            return a.hiba = std::string("unexpected '") + s[i] + "'", false;
+        } else {
+            valasz_szo w;
+            if (!szot_olvas(s, i, w, a.hiba)) return false;
+            l.push_back(w);
+        }
+        a.halmazok.push_back(l);
+    }
+    if (a.halmazok.empty()) return a.hiba = "no key", false;
+    return true;
+}
+
+// Reads a cover: dependencies separated by ";", or "none".
+bool fedest_olvas(std::string_view s, allitas& a) {
+    if (kisbetus(std::string(s)) == "none") return true;
+    while (!s.empty()) {
+        std::size_t vege = kivul(s, ';');
+        std::string_view resz = nyes(s.substr(0, vege));
+        s = vege == std::string_view::npos ? std::string_view() : s.substr(vege + 1);
+        if (resz.empty()) continue;
+        std::size_t hossz = 0, hol = nyil(resz, hossz);
+        if (hol == std::string_view::npos) return a.hiba = "'" + std::string(resz) + "' has no arrow", false;
+        std::size_t tobb = 0;
+        if (nyil(resz.substr(hol + hossz), tobb) != std::string_view::npos)
+            return a.hiba = "'" + std::string(resz) + "' has two arrows: write ';' between dependencies", false;
+        valasz_fugg f;
+        if (!nevsor(resz.substr(0, hol), f.bal, a.hiba, false)) return a.hiba = "the left side of '" + std::string(resz) + "': " + a.hiba, false;
+        if (!nevsor(resz.substr(hol + hossz), f.jobb, a.hiba, false))
+            return a.hiba = "the right side of '" + std::string(resz) + "': " + a.hiba, false;
+        a.fuggok.push_back(f);
+    }
+    if (a.fuggok.empty()) return a.hiba = "no dependency: write 'none' for a cover of none", false;
+    return true;
+}
+
+// Reads a decomposition: subschemas R1(A, B), R1 = {A, B}, {A, B} or AB, separated by commas.
+bool reszeket_olvas(std::string_view s, allitas& a) {
+    for (std::size_t i = 0; i < s.size();) {
+        if (elvalaszto(s[i])) {
+            ++i;
+            continue;
+        }
+        valasz_resz r;
+        std::string_view belul;
+        if (s[i] == '{') {
+            if (!zarojelig(s, i, '}', belul, a.hiba) || !nevsor(belul, r.attr, a.hiba, false)) return false;
+            a.reszek.push_back(r);
+            continue;
+        }
+        if (jel(s[i]) && s[i] != '"') return a.hiba = std::string("unexpected '") + s[i] + "'", false;
+        valasz_szo w;
+        if (!szot_olvas(s, i, w, a.hiba)) return false;
+        std::size_t j = i;
+        while (j < s.size() && szokoz(s[j])) ++j;
+        if (j < s.size() && (s[j] == '(' || s[j] == '=')) {
+            if (s[j] == '=') {
+                ++j;
+                while (j < s.size() && szokoz(s[j])) ++j;
+                if (j >= s.size() || s[j] != '{') return a.hiba = "'=' without a set in braces after it", false;
+            }
+            i = j;
+            if (!zarojelig(s, i, s[j] == '(' ? ')' : '}', belul, a.hiba)) return false;
+            if (!nevsor(belul, r.attr, a.hiba, false)) return a.hiba = w.szoveg + ": " + a.hiba, false;
+            r.nev = w.szoveg;
+        } else {
+            r.attr.push_back(w);
+        }
+        a.reszek.push_back(r);
+    }
+    if (a.reszek.empty()) return a.hiba = "no subschema", false;
+    return true;
+}
+
+bool szamokat_olvas(std::string_view s, allitas& a) {
+    s = nyes(s);
+    if (kisbetus(std::string(s)) == "none") return true;
+    if (!s.empty() && s.front() == '{' && s.back() == '}') s = s.substr(1, s.size() - 2);
+    long szam = -1;
+    for (std::size_t i = 0; i <= s.size(); ++i) {
+        char c = i < s.size() ? s[i] : ',';
+        if (c >= '0' && c <= '9') {
+            if (szam > 100000000) return a.hiba = "a number too large for a dependency's", false;
+            szam = (szam < 0 ? 0 : szam * 10) + (c - '0');
+        } else if (elvalaszto(c)) {
+            if (szam >= 0) a.szamok.push_back(szam);
+            szam = -1;
+        } else {
+            return a.hiba = "'" + std::string(1, c) + "' where a dependency's number or 'none' goes", false;
+        }
+    }
+    if (a.szamok.empty()) return a.hiba = "no dependency's number: write 'none' when none is lost", false;
+    return true;
+}
+
+bool igen_nem(std::string_view s, allitas& a) {
+    std::string szo = kisbetus(std::string(s));
+    if (szo != "yes" && szo != "no") return a.hiba = "'" + std::string(s) + "' where 'yes' or 'no' goes", false;
+    a.igen = szo == "yes";
+    return true;
+}
+
+// Returns the level of the normal form written s (4 BCNF .. 1 1NF), 0 when it is none.
+int szintje(std::string_view s) {
+    std::string szo;
+    for (char c : s)
+        if (!szokoz(c)) szo += c;
+    szo = kisbetus(szo);
+    return szo == "bcnf" ? 4 : szo == "3nf" ? 3 : szo == "2nf" ? 2 : szo == "1nf" ? 1 : 0;
+}
+
+// Reads what a claim is about after its word, a subschema R2 or 2, or nothing for the whole schema.
+bool semat_olvas(const std::string& szo, allitas& a) {
+    a.semanev = szo;
+    if (szo.empty()) return true;
+    std::size_t i = szo[0] == 'R' || szo[0] == 'r' ? 1 : 0;
+    long n = 0;
+    if (i == szo.size()) return a.hiba = "no subschema is called '" + szo + "': write R2 or 2", false;
+    for (; i < szo.size(); ++i) {
+        if (szo[i] < '0' || szo[i] > '9' || n > 100000000) return a.hiba = "no subschema is called '" + szo + "': write R2 or 2", false;
+        n = n * 10 + (szo[i] - '0');
+    }
+    a.sema = (int)n;
+    if (a.sema == 0) return a.hiba = "no subschema is called '" + szo + "': subschemas are numbered from 1", false;
+    return true;
+}
+
+// Reads the head of a claim, fej, into a's kind and what it is about. Returns false, with why.
+bool fejet_olvas(const std::string& fej, allitas& a) {
+    std::string kis = kisbetus(fej);
+    auto utana = [&](const char* szo) -> const char* {
+        std::size_t n = std::char_traits<char>::length(szo);
+        if (kis.compare(0, n, szo) != 0 || (kis.size() > n && kis[n] != ' ')) return nullptr;
+        return fej.c_str() + std::min(kis.size(), n + 1);
+    };
+    const char* tobb = nullptr;
+    if (kis == "preserving") a.fajta = allitas_fajta::orzo;
+    else if (kis == "lost") a.fajta = allitas_fajta::elveszett;
+    else if (kis == "lossless") a.fajta = allitas_fajta::veszteseg;
+    else if ((tobb = utana("keys")) || (tobb = utana("key"))) {
+        a.fajta = allitas_fajta::kulcsok;
+        a.fej = "keys";
+    } else if ((tobb = utana("normal form"))) {
+        a.fajta = allitas_fajta::forma;
+        a.fej = "normal form";
+    } else if ((tobb = utana("minimal cover")) || (tobb = utana("cover"))) {
+        a.fajta = allitas_fajta::fedes;
+        a.fej = "cover";
+    } else if ((tobb = utana("closure"))) {
+        a.fajta = allitas_fajta::lezaras;
+        a.halmazok.emplace_back();
+        if (!nevsor(tobb, a.halmazok[0], a.hiba, true)) return a.hiba = "the set whose closure is claimed: " + a.hiba, false;
+        return true;
+    } else if ((tobb = utana("decomposition"))) {
+        a.fajta = allitas_fajta::felbontas;
+        a.szint = szintje(tobb);
+        a.fej = std::string("decomposition ") + (a.szint == 4 ? "BCNF" : "3NF");
+        if (a.szint != 3 && a.szint != 4) return a.hiba = "a decomposition is claimed into 3NF or BCNF, not '" + std::string(tobb) + "'", false;
+        return true;
+    } else {
+        return a.hiba = "no claim is about '" + fej + "'", false;
+    }
+    if (a.fej.empty()) a.fej = kis;
+    if (!tobb) return true;
+    if (!semat_olvas(tobb, a)) return false;
+    if (a.sema) a.fej += " R" + std::to_string(a.sema);
+    return true;
+}
+
+// Reads one claim's answer, ertek, as its kind asks.
+bool erteket_olvas(std::string_view ertek, allitas& a) {
+    switch (a.fajta) {
+        case allitas_fajta::orzo:
+        case allitas_fajta::veszteseg: return igen_nem(ertek, a);
+        case allitas_fajta::elveszett: return szamokat_olvas(ertek, a);
+        case allitas_fajta::kulcsok: return kulcsokat_olvas(ertek, a);
+        case allitas_fajta::forma:
+            a.szint = szintje(ertek);
+            if (!a.szint) return a.hiba = "'" + std::string(ertek) + "' where BCNF, 3NF, 2NF or 1NF goes", false;
+            return true;
+        case allitas_fajta::fedes: return fedest_olvas(ertek, a);
+        case allitas_fajta::lezaras:
+            a.halmazok.emplace_back();
+            return nevsor(ertek, a.halmazok[1], a.hiba, true);
+        case allitas_fajta::felbontas: return reszeket_olvas(ertek, a);
+        case allitas_fajta::hibas: break;
+    }
+    return false;
+}
+
+// Splits szovegsor into its head, squeezed, and its answer, trimmed. Returns false when it has no colon.
+bool kettevag(std::string_view szovegsor, std::string& fej, std::string_view& ertek) {
+    std::size_t kettospont = kivul(szovegsor, ':');
+    if (kettospont == std::string_view::npos) return false;
+    fej = tomorit(szovegsor.substr(0, kettospont));
+    ertek = nyes(szovegsor.substr(kettospont + 1));
+    return true;
+}
+
+// Calls tovabb(line, its number) for each line of szoveg that is neither blank nor a comment.
+template <class F>
+void soronkent(const std::string& szoveg, F&& tovabb) {
+    std::string_view adat(szoveg);
+    if (adat.substr(0, 3) == "\xEF\xBB\xBF") adat.remove_prefix(3);
+    long sorszam = 0;
+    while (!adat.empty()) {
+        std::size_t vege = adat.find('\n');
+        std::string_view szovegsor = nyes(adat.substr(0, vege));
+        adat = vege == std::string_view::npos ? std::string_view() : adat.substr(vege + 1);
+        ++sorszam;
+        if (szovegsor.empty() || szovegsor.front() == '#') continue;
+        tovabb(szovegsor, sorszam);
+    }
+}
+
+}  // namespace
+
+void valasz_olvas(const std::string& szoveg, valasz& v) {
+    v = valasz();
+    std::int64_t pontszam = 100;
+    soronkent(szoveg, [&](std::string_view szovegsor, long sorszam) {
+        allitas a;
+        a.sorszam = sorszam;
+        a.pontszam = pontszam;
+        std::size_t rossz = 0;
+        std::string fej;
+        std::string_view ertek;
+        if (!tankonyv_utf8(szovegsor, rossz)) {
+            a.fej = "line " + std::to_string(sorszam);
+            a.hiba = "not UTF-8, which an answer is read as";
+        } else if (!kettevag(szovegsor, fej, ertek)) {
+            a.fej = tomorit(szovegsor.substr(0, 40));
+            a.hiba = "no ':' between what the claim is about and its answer";
+        } else if (kisbetus(fej) == "exercise" && !v.van_feladat) {
+            v.van_feladat = true;
+            v.feladat = std::string(ertek);
+            v.feladat_sor = sorszam;
+            return;
+        } else if (kisbetus(fej) == "points") {
+            if (valasz_pontszam(std::string(ertek), pontszam)) return;
+            a.fej = "points";
+            a.hiba = "'" + std::string(ertek) + "' is no number of points";
+        } else if (fejet_olvas(fej, a)) {
+            if (a.fej.empty()) a.fej = fej;
+            if (erteket_olvas(ertek, a)) {
+                v.allitasok.push_back(a);
+                return;
+            }
+            a.fajta = allitas_fajta::hibas;
+        } else {
+            a.fej = fej;
+        }
+        a.fajta = allitas_fajta::hibas;
+        v.allitasok.push_back(a);
+    });
+}
+
+bool valasz_pontok(const std::string& szoveg, std::vector<allitas>& fejek, std::string& hiba, long& sor) {
+    fejek.clear();
+    bool jo = true;
+    soronkent(szoveg, [&](std::string_view szovegsor, long sorszam) {
+        if (!jo) return;
+        std::string fej;
+        std::string_view ertek;
+        allitas a;
+        a.sorszam = sorszam;
+        std::size_t rossz = 0;
+        if (!tankonyv_utf8(szovegsor, rossz)) hiba = "not UTF-8";
+        else if (!kettevag(szovegsor, fej, ertek)) hiba = "no ':' between a claim's head and its points";
+        else if (!fejet_olvas(fej, a)) hiba = a.hiba;
+        else if (!valasz_pontszam(std::string(ertek), a.pontszam)) hiba = "'" + std::string(ertek) + "' is no number of points";
+        else {
+            if (a.fej.empty()) a.fej = fej;
+            fejek.push_back(a);
+            return;
+        }
+        sor = sorszam;
+        jo = false;
+    });
+    return jo;
+}
+
+bool valasz_pontszam(const std::string& s, std::int64_t& szazad) {
+    std::int64_t egesz = 0, tort = 0;
+    std::size_t i = 0, jegyek = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++jegyek) {
+        egesz = egesz * 10 + (s[i] - '0');
+        if (egesz > 1000000) return false;
+    }
+    if (jegyek == 0) return false;
+    if (i < s.size() && s[i] == '.') {
+        std::size_t tortjegy = 0;
+        for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++tortjegy) {
+            if (tortjegy == 2) return false;
+            tort = tort * 10 + (s[i] - '0');
+        }
+        if (tortjegy == 0) return false;
+        if (tortjegy == 1) tort *= 10;
+    }
+    if (i != s.size()) return false;
+    szazad = egesz * 100 + tort;
+    return true;
+}
+
+std::string valasz_pontszoveg(std::int64_t szazad) {
+    std::string ki = std::to_string(szazad / 100);
+    std::int64_t tort = szazad % 100;
+    if (tort) ki += tort % 10 ? "." + std::string(1, (char)('0' + tort / 10)) + (char)('0' + tort % 10) : "." + std::string(1, (char)('0' + tort / 10));
+    return ki;
+}
+
+std::string valasz_nev(const std::string& nev) {
+    bool sima = !nev.empty();
+    for (char c : nev) sima = sima && !szokoz(c) && !elvalaszto(c) && !jel(c) && c != ':' && c != '#' && c != '-' && c != '>';
+    return sima ? nev : "\"" + nev + "\"";
+}
