@@ -26,6 +26,7 @@ struct pontozas {
     std::string nev;                   // the answer file
     std::string diak;                  // the student: the file's name without its folders and extension
     std::string feladat;               // the exercise it was graded against: a file's name, or the exercise line
+    bool beolvasva = true;             // it was read
     bool olvashato = true;             // it was graded; false: hiba says why not
     std::string hiba;
     std::vector<pontozott> allitasok;  // in the answer file's order, then the points file's claims not answered
@@ -67,6 +68,7 @@ std::string pontoz_sor(const pontozas& p, const std::vector<std::string>& oszlop
 // in name order) against the exercise of fajlok (at most one) or the one each answer file names,
 // writing the grading to standard output (with k.koteg, the class's table or JSON Lines), and with
 // k.jelentesek each student's feedback and the grader's files there. Returns the exit status: 0
-// once every answer file is graded, whatever the scores; 1 when a file cannot be read or written;
-// 2 when two answer files are one student.
+// once every answer file is graded, whatever the scores; 1 when a file cannot be read or written,
+// or an answer file has no exercise to be graded against (its grading says so still); 2 when two
+// answer files would be one student's files.
 int pontoz_fut(const kapcsolok& k, const std::vector<std::string>& fajlok);

@@ -17,9 +17,9 @@
 
 namespace {
 
-const char* const uzenet_pontfajl = "cannot read points file";
 const char* const uzenet_pontozas = "cannot write grade file";
 const char* const uzenet_valasz = "cannot read answer file";
+const char* const uzenet_nem_pontozhato = "cannot grade answer file";
 
 // Reads the file nev into adat; says why not in hiba.
 bool beolvas(const std::string& nev, std::string& adat, hibajel& hiba) {
@@ -62,13 +62,15 @@ const biral_alap* melyik(feladatok& f, const valasz& v, std::string& nev, std::s
     return f.rajzolt.get();
 }
 
-// Grades the answer file t into p. Returns false, with why in hiba, when it cannot be read.
+// Grades the answer file t into p. Returns false, with why in hiba, when it cannot be read or
+// names no exercise that it can be graded against: p then says so.
 bool egyet(const koteg_tetel& t, feladatok& f, const std::vector<allitas>* pontok, pontozas& p, hibajel& hiba) {
     p = pontozas();
     p.nev = t.nev;
     p.diak = pontoz_diak(t.nev);
     std::string adat;
-    if (t.hibakod || !beolvas(t.nev, adat, hiba)) {
+    p.beolvasva = !t.hibakod && beolvas(t.nev, adat, hiba);
+    if (!p.beolvasva) {
         if (t.hibakod) hiba = {uzenet_valasz, t.nev, 0, fajl_ok(t.hibakod)};
         hiba.mi = uzenet_valasz;
         p.olvashato = false;
@@ -80,9 +82,10 @@ bool egyet(const koteg_tetel& t, feladatok& f, const std::vector<allitas>* ponto
     std::string miert;
     const biral_alap* b = melyik(f, v, p.feladat, miert);
     if (!b) {
+        hiba = {uzenet_nem_pontozhato, t.nev, 0, miert};
         p.olvashato = false;
         p.hiba = mutat_nev(miert);
-        return true;
+        return false;
     }
     pontoz(v, *b, pontok, p);
     return true;
@@ -162,7 +165,7 @@ int pontoz_fut(const kapcsolok& k, const std::vector<std::string>& fajlok) {
         long sor = 0;
         olvasott.push_back(k.pontok);
         if (!beolvas(k.pontok, adat, hiba) || !valasz_pontok(adat, pontok, miert, sor)) {
-            if (hiba.mi.empty()) hiba = {uzenet_pontfajl, k.pontok, sor, mutat_nev(miert)};
+            if (hiba.mi.empty()) hiba = {mutat_nev(miert), k.pontok, sor, ""};
             uzenet_jelez(hiba);
             return 1;
         }
@@ -190,12 +193,12 @@ int pontoz_fut(const kapcsolok& k, const std::vector<std::string>& fajlok) {
         pontozas p;
         if (!egyet(t, f, k.van_pontok ? &pontok : nullptr, p, hiba)) {
             uzenet_jelez(hiba);
-            if (!k.koteg) return 1;
             jo = false;
         }
         if (k.van_jelentesek && !fajlokat_ir(k, p)) return 1;
         if (!k.koteg) {
-            std::cout << (k.json ? pontoz_json(p) : pontoz_szoveg(p));
+            // An answer file that could not be read has no grading to show; the message says why.
+            if (p.beolvasva) std::cout << (k.json ? pontoz_json(p) : pontoz_szoveg(p));
             mind.push_back(std::move(p));
             break;
         }

@@ -287,8 +287,8 @@ bool fejet_olvas(const std::string& fej, allitas& a) {
     } else if ((tobb = utana("decomposition"))) {
         a.fajta = allitas_fajta::felbontas;
         a.szint = szintje(tobb);
-        a.fej = std::string("decomposition ") + (a.szint == 4 ? "BCNF" : "3NF");
         if (a.szint != 3 && a.szint != 4) return a.hiba = "a decomposition is claimed into 3NF or BCNF, not '" + std::string(tobb) + "'", false;
+        a.fej = std::string("decomposition ") + (a.szint == 4 ? "BCNF" : "3NF");
         return true;
     } else {
         return a.hiba = "no claim is about '" + fej + "'", false;

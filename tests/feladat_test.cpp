@@ -1,5 +1,6 @@
 // Exercises: the same text for a seed, the sizes asked for, every --want honoured as the JSON
-// document of the exercise tells it, and the answer key as the tool's own run shows it.
+// document of the exercise tells it, the answer key as the document tells it, and its first line
+// drawing the exercise again.
 
 #include "driver/feladat.h"
 
@@ -93,29 +94,79 @@ TEST(Feladat, EveryWantIsHonoured) {
     EXPECT_EQ(feladat_keszit(kert, 3).proba, 0);
 }
 
-TEST(Feladat, TheKeyIsWhatTheToolShows) {
+// Returns the line of key k that begins with eleje, without it; "" when there is none.
+std::string sora(const std::string& k, const std::string& eleje) {
+    std::size_t hol = k.find("\n" + eleje);
+    if (hol == std::string::npos) return std::string();
+    hol += 1 + eleje.size();
+    return k.substr(hol, k.find('\n', hol) - hol);
+}
+
+TEST(Feladat, TheKeySaysWhatTheDocumentSays) {
+    for (std::uint64_t mag : {42u, 7u, 2026u}) {
+        feladat_kert kert;
+        kert.attributumok = 8;
+        feladat e = feladat_keszit(kert, mag);
+        std::ostringstream megoldas;
+        feladat_megoldas(megoldas, e);
+        std::string k = megoldas.str();
+        EXPECT_EQ(k.rfind("exercise: seed " + std::to_string(mag) + ", draw 1: 8 attributes, 3 subschemas, 5 dependencies\n", 0), 0u) << k;
+        nlohmann::json d = dokumentuma(e.szoveg);
+        EXPECT_EQ(sora(k, "preserving: "), d["preserving"].get<bool>() ? "yes" : "no");
+        std::string elvesztek;
+        for (const auto& fd : d["dependencies"])
+            if (!fd["preserved"].get<bool>()) elvesztek += (elvesztek.empty() ? "" : ", ") + std::to_string(fd["number"].get<int>());
+        EXPECT_EQ(sora(k, "lost: "), elvesztek.empty() ? "none" : elvesztek);
+        EXPECT_EQ(sora(k, "lossless: "), d["lossless"].get<bool>() ? "yes" : "no");
+        auto kulcsai = [&](const nlohmann::json& kulcsok) {
+            std::string ki;
+            for (const auto& x : kulcsok) {
+                ki += ki.empty() ? "{" : ", {";
+                for (std::size_t i = 0; i < x.size(); ++i) ki += (i ? ", " : "") + d["attributes"][x[i].get<int>() - 1]["name"].get<std::string>();
+                ki += "}";
+            }
+            return ki;
+        };
+        for (const auto& r : d["subschemas"]) {
+            std::string R = " R" + std::to_string(r["number"].get<int>()) + ": ";
+            EXPECT_EQ(sora(k, "normal form" + R), r["normal_form"].get<std::string>()) << k;
+            EXPECT_EQ(sora(k, "keys" + R), kulcsai(r["keys"])) << k;
+        }
+        EXPECT_EQ(sora(k, "normal form: "), d["normal_form"].get<std::string>()) << k;
+        EXPECT_EQ(sora(k, "keys: "), kulcsai(d["keys"])) << k;
+    }
+}
+
+TEST(Feladat, TheKeysLineDrawsTheExerciseAgain) {
     feladat_kert kert;
-    feladat e = feladat_keszit(kert, 42);
+    kert.attributumok = 9;
+    kert.semak = 4;
+    kert.fuggosegek = 7;
+    kert.kell = {"lost", "lossless"};
+    feladat e = feladat_keszit(kert, 31);
+    ASSERT_GT(e.proba, 1);
     std::ostringstream megoldas;
     feladat_megoldas(megoldas, e);
-    std::ostringstream konzol;
-    kapcsolok mit;
-    mit.veszteseg = mit.formak = true;
-    futas_eredmeny r = futtat("ex.txt", "report.txt", e.szoveg, mit, konzol, [](std::string&, hibajel&) { return true; }, [](const hibajel&) {});
-    ASSERT_EQ(r.allapot, 0);
-    // The run's sections after its echo are the key's last lines.
-    std::string futas = konzol.str(), k = megoldas.str();
-    std::string szakaszok = futas.substr(futas.find("lossless join: "));
-    ASSERT_GE(k.size(), szakaszok.size());
-    EXPECT_EQ(k.substr(k.size() - szakaszok.size()), szakaszok);
-    EXPECT_EQ(k.rfind("exercise: seed 42, draw 1: 6 attributes, 3 subschemas, 5 dependencies\n", 0), 0u) << k;
-    nlohmann::json d = dokumentuma(e.szoveg);
-    std::string verdict = d["preserving"].get<bool>() ? "verdict: függőségőrző (preserving)\n" : "verdict: nem függőségőrző (not preserving)\n";
-    EXPECT_NE(k.find(verdict), std::string::npos);
-    for (const auto& fd : d["dependencies"]) {
-        if (fd["preserved"].get<bool>()) continue;
-        EXPECT_NE(k.find("  dependency " + std::to_string(fd["number"].get<int>()) + ": "), std::string::npos);
-    }
+    std::string k = megoldas.str();
+    feladat ujra;
+    std::string hiba;
+    ASSERT_TRUE(feladat_sorbol(k.substr(10, k.find('\n') - 10), ujra, hiba)) << hiba;
+    EXPECT_EQ(ujra.szoveg, e.szoveg);
+    EXPECT_EQ(ujra.mag, 31u);
+    EXPECT_EQ(ujra.proba, e.proba);
+    const char* rosszak[] = {
+        "seed 31, draw 0: 9 attributes, 4 subschemas, 7 dependencies",
+        "seed 31, draw 1001: 9 attributes, 4 subschemas, 7 dependencies",
+        "seed 31, draw 1: 101 attributes, 4 subschemas, 7 dependencies",
+        "seed 31, draw 1: 9 attributes, 31 subschemas, 7 dependencies",
+        "seed 31, draw 1: 9 attributes, 4 subschemas, 201 dependencies",
+        "seed 31, draw 1: 1 attributes, 4 subschemas, 7 dependencies",
+        "seed 99999999999999999999, draw 1: 9 attributes, 4 subschemas, 7 dependencies",
+        "seed 31, draw 1: 9 attributes, 4 subschemas, 7 dependencies and more",
+        "seed 31 draw 1",
+        "",
+    };
+    for (const char* r : rosszak) EXPECT_FALSE(feladat_sorbol(r, ujra, hiba)) << r;
 }
 
 // The header counts what the file holds: one attribute leaves no dependency to draw.

@@ -122,11 +122,9 @@ verdict() {
 finish() { exit "$failed"; }
 
 # The JSON checks' start: sets py to the system's Python with jsonschema (where Debian's
-# python3-jsonschema goes), else the first on the path, skipping the script without one; and
-# copies every case's input and the examples into inputs/, setting copied to how many.
-json_inputs() {
-  local here candidate f
-  here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# python3-jsonschema goes), else the first on the path, skipping the script without one.
+json_python() {
+  local candidate
   [ -z "${DPCHECK_WINE:-}" ] || posix_only "python3 checks the documents"
   py=
   for candidate in /usr/bin/python3 python3; do
@@ -136,6 +134,13 @@ json_inputs() {
     echo "skipped: python3 with jsonschema (python3-jsonschema) is not installed"
     exit 77
   fi
+}
+
+# And copies every case's input and the examples into inputs/, setting copied to how many.
+json_inputs() {
+  local here f
+  here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+  json_python
   mkdir inputs
   copied=0
   for f in "$here"/tests/e2e/cases/*/in "$here"/examples/*.txt; do
