@@ -6,10 +6,12 @@
 #include <chrono>
 #include <iostream>
 #include <random>
+#include <sstream>
 #include <vector>
 
 #include "driver/biral.h"
 #include "driver/jelentes.h"
+#include "driver/kerdes.h"
 #include "driver/kocka.h"
 #include "driver/kotegsor.h"
 #include "driver/mutat.h"
@@ -209,18 +211,33 @@ int feladat_fut(const feladat_kert& kert, const std::string& nev) {
         uzenet_jelez(hiba);
         return 1;
     }
-    feladat e = feladat_keszit(kert, mag);
-    if (e.proba == 0) {
-        csere_elvet(c);
-        uzenet_jelez(feladat_hiany(kert, mag));
-        return 1;
+    std::vector<feladat> feladatok;
+    int darab = kert.kerdesek == kerdes_mod::nincs ? 1 : kert.darab;
+    for (int i = 0; i < darab; ++i) {
+        // Each exercise of a bank from a seed of its own, so that each one's key line draws it again.
+        std::uint64_t sajat = mag + (std::uint64_t)i;
+        feladatok.push_back(feladat_keszit(kert, sajat));
+        if (feladatok.back().proba == 0) {
+            csere_elvet(c);
+            uzenet_jelez(feladat_hiany(kert, sajat));
+            return 1;
+        }
     }
-    std::string szoveg = e.szoveg;
+    std::string szoveg = kert.kerdesek == kerdes_mod::nincs ? feladatok[0].szoveg : kerdes_bank(kert.kerdesek, feladatok);
     if (!jelentes_kiir(c, szoveg, hiba, uzenet_feladat)) {
         uzenet_jelez(hiba);
         return 1;
     }
-    feladat_megoldas(std::cout, e);
+    if (kert.kerdesek == kerdes_mod::nincs) {
+        feladat_megoldas(std::cout, feladatok[0]);
+    } else {
+        for (const feladat& e : feladatok) {
+            std::ostringstream kulcs;
+            feladat_megoldas(kulcs, e);
+            std::string k = kulcs.str();
+            std::cout << k.substr(0, k.find('\n') + 1);
+        }
+    }
     std::cout.flush();
     return 0;
 }

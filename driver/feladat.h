@@ -26,6 +26,12 @@ bool feladat_tulajdonsag(const std::string& szo);
 // Returns the name of attribute i (from 0): A .. Z, then A1 .. Z1, A2 ...
 std::string feladat_nev(int i);
 
+// The question bank --questions writes in place of the exercise file.
+enum class kerdes_mod { nincs, moodle, gift };
+
+// How many exercises a question bank holds at most.
+constexpr int feladat_legtobb_darab = 1000;
+
 // What --exercise asks for.
 struct feladat_kert {
     bool van_mag = false;        // --seed was given
@@ -34,6 +40,9 @@ struct feladat_kert {
     int semak = 3;               // --subschemas M
     int fuggosegek = 5;          // --dependencies D
     std::vector<std::string> kell;  // --want: the properties asked for, each a word of feladat_tulajdonsagok
+    int darab = 1;               // --count N: with --questions, the exercises of the bank
+    bool van_darab = false;      // --count was given
+    kerdes_mod kerdesek = kerdes_mod::nincs;  // --questions=FORMAT
 };
 
 // An exercise drawn.
@@ -63,6 +72,8 @@ bool feladat_sorbol(const std::string& sor, feladat& e, std::string& hiba);
 hibajel feladat_hiany(const feladat_kert& kert, std::uint64_t mag);
 
 // Writes an exercise drawn as kert asks to the file nev, atomically as a report, and its answer
-// key to standard output. Returns the exit status, having said what went wrong: 1 when the
+// key to standard output; with kert.kerdesek, a bank of kert.darab exercises' questions to nev
+// in place of the exercise, drawn from seeds mag, mag + 1, ..., and each one's first key line to
+// standard output. Returns the exit status, having said what went wrong: 1 when the
 // file cannot be written or no draw has what --want asks for.
 int feladat_fut(const feladat_kert& kert, const std::string& nev);

@@ -169,6 +169,19 @@ const kapcsolo kapcsolo_tabla[] = {
      }},
     {"want", 0, kapcsolo_ertek::szavak, kapcsolo_parancssor | kapcsolo_feladathoz, nullptr,
      [](kapcsolok& k, const char* ertek, std::string& hiba) { return kivanalmak(k, ertek, hiba); }},
+    {"count", 0, kapcsolo_ertek::szam, kapcsolo_parancssor | kapcsolo_feladathoz, nullptr,
+     [](kapcsolok& k, const char* ertek, std::string& hiba) {
+         k.feladat.van_darab = true;
+         return korlatos("count", ertek, 1, feladat_legtobb_darab, k.feladat.darab, hiba);
+     }},
+    {"questions", 0, kapcsolo_ertek::szo, kapcsolo_parancssor | kapcsolo_feladathoz, nullptr,
+     [](kapcsolok& k, const char* ertek, std::string& hiba) {
+         std::string nev = ertek;
+         if (nev == "moodle-xml") k.feladat.kerdesek = kerdes_mod::moodle;
+         else if (nev == "gift") k.feladat.kerdesek = kerdes_mod::gift;
+         else hiba = "option '--questions' takes moodle-xml or gift, not '" + mutat_nev(ertek) + "'";
+         return hiba.empty();
+     }},
     // The page's own: what the page draws, in place of --json's document.
     {"page", 0, kapcsolo_ertek::nincs, kapcsolo_lap, nullptr,
      [](kapcsolok& k, const char*, std::string&) { return k.lapnak = true; }},

@@ -119,13 +119,15 @@ void egyeztet(parancs& p) {
     } else if (k.van_jelentesek && !k.koteg) {
         p.hiba = "option '--reports' needs '--batch'";
     } else if (k.feladat_opcio && !k.feladat_van) {
-        p.hiba = "options '--seed', '--attributes', '--subschemas', '--dependencies' and '--want' need '--exercise'";
+        p.hiba = "options '--seed', '--attributes', '--subschemas', '--dependencies', '--want', '--count' and '--questions' need '--exercise'";
     } else if (k.koteg && p.fajlok.empty()) {
         p.hiba = "option '--batch' needs at least one file or folder";
     } else if (k.feladat_van && p.fajlok.size() != 1) {
         p.hiba = "option '--exercise' needs exactly one file to write the exercise to";
     } else if (k.feladat_van && (k.json || k.tankonyv || k.magyaraz || k.veszteseg || k.formak)) {
-        p.hiba = "option '--exercise' takes only '--seed', '--attributes', '--subschemas', '--dependencies' and '--want'";
+        p.hiba = "option '--exercise' takes only '--seed', '--attributes', '--subschemas', '--dependencies', '--want', '--count' and '--questions'";
+    } else if (k.feladat_van && k.feladat.van_darab && k.feladat.kerdesek == kerdes_mod::nincs) {
+        p.hiba = "option '--count' needs '--questions': an exercise file holds one exercise";
     }
 }
 

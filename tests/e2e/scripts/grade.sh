@@ -41,6 +41,13 @@ cmp -s out.bin out-csv/alice.txt || fail "alice's feedback file is not her gradi
 grep -q '^bob,1,2,preserving: wrong: dependency 1 (E -> B) is lost: its Z ends as {E}$' out-csv/grades.csv ||
   fail "bob's line of the CSV: $(grep '^bob' out-csv/grades.csv)"
 
+# A student's name that a spreadsheet would take for a formula is kept text in the CSV file.
+mkdir formula out-formula
+prep "formula/=1+2.txt" 'lost: 1\n'
+run --batch --grade formula ex.txt --reports out-formula --grades=csv
+expect_status 0
+[ "$(sed -n 2p out-formula/grades.csv)" = "'=1+2,1,1," ] || fail "the formula's line of the CSV: $(sed -n 2p out-formula/grades.csv)"
+
 # A points file: its claims alone score, at its points; one that is not answered is wrong.
 prep points.txt '# what each claim is worth\nkeys: 2\nlossless: 1\nnormal form: 1.5\n'
 run --grade answers/bob.txt ex.txt --points points.txt
