@@ -49,4 +49,4 @@ std::string biral_azonosito(const allitas& a, const biral_alap& b);
 // preserving, lost, lossless, each subschema's keys, normal form and cover, the whole schema's,
 // and a decomposition into 3NF and one into BCNF. A claim not decided within the budget is left
 // out, with a comment line that says so.
-std::string biral_kulcs(const biral_alap& b);
+std::string biral_megoldas(const biral_alap& b);

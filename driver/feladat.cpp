@@ -149,7 +149,7 @@ void feladat_megoldas(std::ostream& konzol, const feladat& e) {
     biral_alapoz(e.szoveg, b, hiba);
     konzol << "exercise: seed " << e.mag << ", draw " << e.proba << ": " << ymax - 1 << " attributes, " << xmax - 1 << " subschemas, "
            << fuggszam << " dependencies\n";
-    konzol << biral_kulcs(b);
+    konzol << biral_megoldas(b);
 }
 
 bool feladat_sorbol(const std::string& sor, feladat& e, std::string& hiba) {
@@ -232,9 +232,9 @@ int feladat_fut(const feladat_kert& kert, const std::string& nev) {
         feladat_megoldas(std::cout, feladatok[0]);
     } else {
         for (const feladat& e : feladatok) {
-            std::ostringstream kulcs;
-            feladat_megoldas(kulcs, e);
-            std::string k = kulcs.str();
+            std::ostringstream megoldas;
+            feladat_megoldas(megoldas, e);
+            std::string k = megoldas.str();
             std::cout << k.substr(0, k.find('\n') + 1);
         }
     }

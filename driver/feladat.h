@@ -59,7 +59,7 @@ feladat feladat_keszit(const feladat_kert& kert, std::uint64_t mag);
 
 // Writes the answer key of exercise e to konzol, as an answer file that --grade scores full
 // marks: the line that names the exercise, then every claim the tool decides of it (see
-// biral_kulcs), with the verdict, each lost dependency's Z and why each form is not the next
+// biral_megoldas), with the verdict, each lost dependency's Z and why each form is not the next
 // as comment lines.
 void feladat_megoldas(std::ostream& konzol, const feladat& e);
 

@@ -63,12 +63,12 @@ void kerdesei(const feladat& e, int sorszam, std::vector<kerdes>& ki) {
     hibajel hiba;
     // An exercise drawn is in the tool's notation and within its sizes: it always reads.
     biral_alapoz(e.szoveg, b, hiba);
-    std::ostringstream kulcs;
-    feladat_megoldas(kulcs, e);
+    std::ostringstream megoldas;
+    feladat_megoldas(megoldas, e);
     std::string nev = "Exercise " + std::to_string(sorszam) + " (seed " + std::to_string(e.mag) + ", draw " + std::to_string(e.proba) + ")";
     std::string eleje = "<p>A schema decomposed into subschemas, one a line, and its functional dependencies after the empty line:</p><pre>" +
                         html(e.szoveg) + "</pre><p>";
-    std::string visszajelzes = "<pre>" + html(kulcs.str()) + "</pre>";
+    std::string visszajelzes = "<pre>" + html(megoldas.str()) + "</pre>";
     bool orzo = true;
     for (char c : b.elveszett) orzo = orzo && !c;
     ki.push_back({nev + ": preserving", eleje + "Does the decomposition preserve the dependencies?</p>", {"yes", "no"}, orzo ? 0u : 1u, visszajelzes});

@@ -415,20 +415,20 @@ bool valasz_pontok(const std::string& szoveg, std::vector<allitas>& fejek, std::
 
 bool valasz_pontszam(const std::string& s, std::int64_t& szazad) {
     std::int64_t egesz = 0, tort = 0;
-    std::size_t i = 0, jegyek = 0;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++jegyek) {
+    std::size_t i = 0, szamjegyek = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++szamjegyek) {
         egesz = egesz * 10 + (s[i] - '0');
         if (egesz > 1000000) return false;
     }
-    if (jegyek == 0) return false;
+    if (szamjegyek == 0) return false;
     if (i < s.size() && s[i] == '.') {
-        std::size_t tortjegy = 0;
-        for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++tortjegy) {
-            if (tortjegy == 2) return false;
+        std::size_t tizedes = 0;
+        for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++tizedes) {
+            if (tizedes == 2) return false;
             tort = tort * 10 + (s[i] - '0');
         }
-        if (tortjegy == 0) return false;
-        if (tortjegy == 1) tort *= 10;
+        if (tizedes == 0) return false;
+        if (tizedes == 1) tort *= 10;
     }
     if (i != s.size()) return false;
     szazad = egesz * 100 + tort;

@@ -23,7 +23,7 @@ namespace {
 const char* const lanc = "A,B,C\nC,D\n\nA->B\nB->C\nC->D\n";
 
 // Grades valasz against feladat, with the points file pontok when it is not null.
-pontozas osztalyoz(const std::string& feladat, const std::string& szoveg, const char* pontok = nullptr) {
+pontozas pontozva(const std::string& feladat, const std::string& szoveg, const char* pontok = nullptr) {
     biral_alap b;
     hibajel hiba;
     EXPECT_TRUE(biral_alapoz(feladat, b, hiba)) << hiba.mi;
@@ -42,7 +42,7 @@ pontozas osztalyoz(const std::string& feladat, const std::string& szoveg, const 
 
 // The verdict on one claim, as the console writes it after the claim's head.
 std::string itelete(const std::string& feladat, const std::string& szovegsor) {
-    pontozas p = osztalyoz(feladat, szovegsor + "\n");
+    pontozas p = pontozva(feladat, szovegsor + "\n");
     if (p.allitasok.size() != 1) return "claims: " + std::to_string(p.allitasok.size());
     const biralat& b = p.allitasok[0].itelet;
     std::string szo = b.itelet == biralat_fajta::jo ? "right" : b.itelet == biralat_fajta::rossz ? "wrong" : "not graded";
@@ -155,14 +155,14 @@ TEST(Biral, GluedNamesReadOneWayOnly) {
 
 TEST(Biral, PointsCountEachClaimOnce) {
     const char* valaszok = "keys: {A}\npoints: 2\nlossless: no\nkeys: {B}\npoints: 0.5\nnormal form R1: 2NF\n";
-    pontozas p = osztalyoz(lanc, valaszok);
+    pontozas p = pontozva(lanc, valaszok);
     ASSERT_EQ(p.allitasok.size(), 4u);
     EXPECT_EQ(p.pontszam, 150);
     EXPECT_EQ(p.legtobb, 350);
     EXPECT_FALSE(p.allitasok[2].szamit);
     EXPECT_EQ(p.allitasok[2].itelet.ok, "line 1 claims it already");
     // A points file's claims alone count, at its points; one it names and the answer lacks is wrong.
-    p = osztalyoz(lanc, valaszok, "keys: 3\nclosure {B, A}: 1\nnormal form R1: 1\n");
+    p = pontozva(lanc, valaszok, "keys: 3\nclosure {B, A}: 1\nnormal form R1: 1\n");
     ASSERT_EQ(p.allitasok.size(), 5u);
     EXPECT_EQ(p.pontszam, 400);
     EXPECT_EQ(p.legtobb, 500);
@@ -190,9 +190,9 @@ TEST(Biral, AClaimPastTheBudgetIsNotGraded) {
     EXPECT_EQ(itelete(feladat, "closure {A0}: {A0, B0}"), "right");
 }
 
-// Returns the key of exercise e with line sor (from 0) made into uj.
-std::string masolat(const std::string& kulcs, std::size_t sor, const std::string& uj) {
-    std::istringstream be(kulcs);
+// Returns the answer key megoldas with its line sor (from 0) made into uj.
+std::string masolat(const std::string& megoldas, std::size_t sor, const std::string& uj) {
+    std::istringstream be(megoldas);
     std::string ki, szovegsor;
     for (std::size_t i = 0; std::getline(be, szovegsor); ++i) ki += (i == sor ? uj : szovegsor) + "\n";
     return ki;
@@ -234,12 +234,12 @@ TEST(Biral, AKeyScoresFullMarksAndItsMutationsLoseWhatTheyBreak) {
         feladat_kert kert;
         kert.attributumok = 7;
         feladat e = feladat_keszit(kert, mag);
-        std::ostringstream megoldas;
-        feladat_megoldas(megoldas, e);
-        std::string kulcs = megoldas.str();
-        pontozas p = osztalyoz(e.szoveg, kulcs);
-        ASSERT_EQ(p.pontszam, p.legtobb) << kulcs << pontoz_szoveg(p);
-        std::istringstream be(kulcs);
+        std::ostringstream folyam;
+        feladat_megoldas(folyam, e);
+        std::string megoldas = folyam.str();
+        pontozas p = pontozva(e.szoveg, megoldas);
+        ASSERT_EQ(p.pontszam, p.legtobb) << megoldas << pontoz_szoveg(p);
+        std::istringstream be(megoldas);
         std::string szovegsor;
         for (std::size_t sor = 0; std::getline(be, szovegsor); ++sor) {
             std::string fej = szovegsor.substr(0, szovegsor.find(':')), ertek = szovegsor.substr(szovegsor.find(':') + 2);
@@ -258,7 +258,7 @@ TEST(Biral, AKeyScoresFullMarksAndItsMutationsLoseWhatTheyBreak) {
             } else {
                 continue;
             }
-            pontozas q = osztalyoz(e.szoveg, masolat(kulcs, sor, uj));
+            pontozas q = pontozva(e.szoveg, masolat(megoldas, sor, uj));
             bool marad = bontas && jo_felbontas(e.szoveg, uj.substr(uj.find(':') + 2), fej == "decomposition BCNF");
             EXPECT_EQ(q.pontszam, p.legtobb - (marad ? 0 : 100)) << uj << "\n" << e.szoveg << pontoz_szoveg(q);
             for (const pontozott& a : q.allitasok)

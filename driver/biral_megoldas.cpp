@@ -62,7 +62,7 @@ void felbontast_ir(std::ostream& ki, const biral_alap& b, bool bcnf) {
 
 }  // namespace
 
-std::string biral_kulcs(const biral_alap& b) {
+std::string biral_megoldas(const biral_alap& b) {
     std::ostringstream ki;
     std::string elvesztek;
     for (std::size_t k = 0; k < b.elveszett.size(); ++k)
