@@ -8,6 +8,7 @@
 #include "driver/formak.h"
 #include "driver/konzol.h"
 #include "driver/mutat.h"
+#include "driver/sorolo.h"
 #include "driver/szoveg.h"
 #include "engine/fo_e.h"
 #include "engine/uldoz.h"
@@ -66,6 +67,18 @@ biralat biral_okokbol(const std::vector<std::string>& ok) {
     return ki;
 }
 
+bool biral_sor(const std::vector<std::string>& nevek, std::string& ki) {
+    std::vector<const std::string*> sorrend;
+    for (const std::string& n : nevek)
+        if (!n.empty() && n.back() == '\r') sorrend.push_back(&n);
+    if (sorrend.size() == nevek.size() && !nevek.empty()) return false;
+    for (const std::string& n : nevek)
+        if (n.empty() || n.back() != '\r') sorrend.push_back(&n);
+    ki.clear();
+    for (std::size_t i = 0; i < sorrend.size(); ++i) ki += (i ? "," : "") + *sorrend[i];
+    return true;
+}
+
 biralat biral_nem(const std::string& ok) {
     biralat ki;
     ki.itelet = biralat_fajta::nem_biralt;
@@ -76,8 +89,6 @@ biralat biral_nem(const std::string& ok) {
 bool biral_alapoz(const std::string& sajat, biral_alap& b, hibajel& hiba) {
     b = biral_alap();
     b.sajat = sajat;
-    std::size_t ures = sajat.find("\n\n");
-    b.fuggosegek = ures == std::string::npos ? std::string() : sajat.substr(ures + 2);
     allapot_kezd("", "");
     konzol_semmi semmi;
     std::ostream csendes(&semmi);
@@ -88,15 +99,43 @@ bool biral_alapoz(const std::string& sajat, biral_alap& b, hibajel& hiba) {
         b.oszlopa.emplace(b.nevek[(std::size_t)c], c);
         b.leghosszabb = std::max(b.leghosszabb, b.nevek[(std::size_t)c].size());
     }
-    for (int k = 0; k < fuggszam; ++k) b.fuggszoveg.push_back(szoveg_nevek(baltomb[k]) + " -> " + szoveg_nevek(jobbtomb[k]));
+    // A name in no subschema is -1 to the engine: such a line's names are read again as written.
+    sorolo sorai{sajat, 0, {}};
+    sorolo_indit(sorai);
+    std::vector<std::vector<std::string>> kivul;
+    for (int k = 0; k < fuggszam; ++k) {
+        nevsor n = sorolo_kovetkezo(sorai);
+        bool mind_benne = !fuggoseg_kivul(baltomb[k]) && !fuggoseg_kivul(jobbtomb[k]);
+        b.fuggszoveg.push_back(mind_benne ? szoveg_nevek(baltomb[k]) + " -> " + szoveg_nevek(jobbtomb[k])
+                                          : szoveg_szavak(n.bal) + " -> " + szoveg_szavak(n.jobb));
+        kivul.push_back(sorolo_kivuliek(n.bal));
+        std::vector<int> jobb;
+        for (int c : jobbtomb[k])
+            if (c > 0) jobb.push_back(c);
+        if (fuggoseg_kivul(baltomb[k]) || jobb.empty()) continue;
+        std::string szovegsor, jobbra;
+        for (int c : baltomb[k]) szovegsor += (szovegsor.empty() ? "" : ",") + b.nevek[(std::size_t)c];
+        std::vector<std::string> jobbnevek;
+        for (int c : jobb) jobbnevek.push_back(b.nevek[(std::size_t)c]);
+        // The input's own line ended in a name that holds no carriage return, so one can go last.
+        biral_sor(jobbnevek, jobbra);
+        b.fuggosegek += szovegsor + "->" + jobbra + "\n";
+        b.vett.push_back(k);
+    }
     b.elveszett.assign((std::size_t)fuggszam, 0);
     b.zje.assign((std::size_t)fuggszam, std::string());
     fo_e_magyaraz([&](int k, const nyom& m) {
         if (m.megorzott) return;
         b.elveszett[(std::size_t)k] = 1;
-        lista z = m.z;
+        lista z;
+        for (int a : m.z)
+            if (a > 0) z.push_back(a);
         std::sort(z.begin(), z.end());
-        b.zje[(std::size_t)k] = szoveg_halmaz(z);
+        std::vector<std::string> nevei;
+        for (int a : z) nevei.push_back(tabla_cella(0, a));
+        // Z starts with X, so X's names in no subschema are in it too.
+        if (std::find(m.z.begin(), m.z.end(), -1) != m.z.end()) nevei.insert(nevei.end(), kivul[(std::size_t)k].begin(), kivul[(std::size_t)k].end());
+        b.zje[(std::size_t)k] = "{" + szoveg_szavak(nevei) + "}";
     }, false, true);
     if (xmax > 1) {
         uldozes u;

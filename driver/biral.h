@@ -14,7 +14,10 @@
 // doing them again, and without the run's globals, which a decomposition's check reloads.
 struct biral_alap {
     std::string sajat;                            // the exercise in the tool's own notation
-    std::string fuggosegek;                       // its dependency lines, each ended by a line feed
+    std::string fuggosegek;                       // the dependencies as the chase takes them, a line each in the tool's
+                                                  //   notation: those whose left side holds a name in no subschema
+                                                  //   left out, such names dropped from right sides
+    std::vector<int> vett;                        // vett[i]: the dependency (from 0) of line i of fuggosegek
     std::vector<std::string> nevek;               // nevek[c]: the name of column c, from 1
     std::unordered_map<std::string, int> oszlopa; // name -> column
     std::size_t leghosszabb = 0;                  // the longest name's bytes

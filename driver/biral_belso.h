@@ -26,6 +26,11 @@ std::string biral_fugg(const biral_alap& b, const sema& s, const halmaz& x, int 
 // Returns the schema a claim is about, as its reasons name it: "R2", or "the schema".
 std::string biral_semanev(int sema);
 
+// Writes names as a line of the tool's own notation into ki, comma-separated, a name that ends in
+// a carriage return never last, as the line's end would take it. Returns false when every name
+// does.
+bool biral_sor(const std::vector<std::string>& nevek, std::string& ki);
+
 // Returns a verdict: right when ok is empty, wrong with the reasons of ok, "; " between them.
 biralat biral_okokbol(const std::vector<std::string>& ok);
 

@@ -1,5 +1,5 @@
 // A decomposition's claim judged: its subschemas written as an input with the exercise's
-// dependencies, loaded, and checked as --lossless --normal-forms checks an input.
+// dependencies as the chase takes them, loaded, and checked as --lossless --normal-forms checks it.
 
 #include <algorithm>
 
@@ -36,9 +36,12 @@ biralat biral_felbontas(const allitas& a, const biral_alap& b) {
         if (!benne[c]) hianyzik += (hianyzik.empty() ? "" : ", ") + mutat_szo(b.nevek[c]);
     if (!hianyzik.empty()) return biral_okokbol({"no subschema holds " + hianyzik + ": a decomposition holds every attribute of the schema"});
     std::string szoveg;
-    for (const auto& r : reszek) {
-        for (std::size_t i = 0; i < r.size(); ++i) szoveg += (i ? "," : "") + b.nevek[(std::size_t)r[i]];
-        szoveg += '\n';
+    for (std::size_t i = 0; i < reszek.size(); ++i) {
+        std::vector<std::string> sora;
+        std::string szovegsor;
+        for (int c : reszek[i]) sora.push_back(b.nevek[(std::size_t)c]);
+        if (!biral_sor(sora, szovegsor)) return biral_nem(nevek[i] + "'s names all end in a carriage return, which no line of an input can hold last");
+        szoveg += szovegsor + '\n';
     }
     szoveg += '\n' + b.fuggosegek;
     allapot_kezd("", "");
@@ -53,7 +56,8 @@ biralat biral_felbontas(const allitas& a, const biral_alap& b) {
     bool nf3 = a.szint == 3;
     if (nf3)
         fo_e_magyaraz([&](int k, const nyom& m) {
-            if (!m.megorzott) ok.push_back("dependency " + std::to_string(k + 1) + " (" + b.fuggszoveg[(std::size_t)k] + ") is lost");
+            int eredeti = b.vett[(std::size_t)k];
+            if (!m.megorzott) ok.push_back("dependency " + std::to_string(eredeti + 1) + " (" + b.fuggszoveg[(std::size_t)eredeti] + ") is lost");
         }, false, false);
     vetulet_tar t;
     static const char* const nevei[] = {"", "1NF", "2NF", "3NF", "BCNF"};

@@ -52,6 +52,10 @@ void semat_ir(std::ostream& ki, const biral_alap& b, const sema& s, int sor) {
 void felbontast_ir(std::ostream& ki, const biral_alap& b, bool bcnf) {
     helyi h;
     vetulet_egesz(h);
+    if (h.k == 0) {
+        ki << "# decomposition " << (bcnf ? "BCNF" : "3NF") << ": none, as the schema has no attributes\n";
+        return;
+    }
     felbontas f;
     if (bcnf) felbontas_bcnf(h, f);
     else felbontas_3nf(h, f);

@@ -12,9 +12,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "driver/biral.h"
 #include "driver/bontas.h"
+#include "driver/feladat.h"
 #include "driver/futtat.h"
 #include "driver/kapcsolok.h"
+#include "driver/pontoz.h"
 #include "engine/uldoz.h"
 #include "engine/fo_e.h"
 #include "engine/lezar.h"
@@ -24,6 +27,7 @@
 #include "model/olvaso.h"
 #include "model/tabla.h"
 #include "model/tankonyv.h"
+#include "model/valasz.h"
 #include "tests/egyszeru.h"
 
 namespace {
@@ -299,6 +303,46 @@ std::string listak_jok() {
     return "";
 }
 
+// The bytes as an answer file to a fixed exercise: every claim judged once, the score within its
+// maximum, the document valid JSON. And the input as an exercise: no claim of its key, as an
+// answer, is wrong, wherever every name can be written in an answer.
+std::string valasz_jo(const std::string& bemenet, const futas& r) {
+    static const std::string rogzitett = [] {
+        feladat e;
+        std::string miert;
+        feladat_sorbol("seed 2026, draw 6: 7 attributes, 3 subschemas, 6 dependencies", e, miert);
+        return e.szoveg;
+    }();
+    biral_alap b;
+    hibajel hiba;
+    if (!biral_alapoz(rogzitett, b, hiba)) return "the fixed exercise does not load";
+    valasz v;
+    valasz_olvas(bemenet, v);
+    pontozas p;
+    pontoz(v, b, nullptr, p);
+    if (p.allitasok.size() != v.allitasok.size()) return "a grading with other claims than the answer's";
+    if (p.pontszam > p.legtobb) return "a score above its maximum";
+    std::string dok = pontoz_json(p);
+    if (!nlohmann::json::accept(dok)) return "a grading's document that is not JSON";
+    if (!r.ok) return "";
+    biral_alap sajat;
+    if (!biral_alapoz(bemenet, sajat, hiba)) return "an input that a run reads is no exercise";
+    for (std::size_t c = 1; c < sajat.nevek.size(); ++c) {
+        const std::string& nev = sajat.nevek[c];
+        std::size_t hol = 0;
+        // What an answer cannot write: no name, a quote in a name, bytes that are not UTF-8.
+        if (nev.empty() || nev.find('"') != std::string::npos || !tankonyv_utf8(nev, hol)) return "";
+    }
+    valasz kv;
+    valasz_olvas(biral_megoldas(sajat), kv);
+    pontoz(kv, sajat, nullptr, p);
+    // A claim of the key that the grader cannot decide (a decomposition that no input can hold) is
+    // not graded; none is wrong.
+    for (const pontozott& q : p.allitasok)
+        if (q.itelet.itelet == biralat_fajta::rossz) return "a claim of the input's key is wrong: " + q.azonosito + ": " + q.itelet.ok;
+    return "";
+}
+
 // Whether the last test worked within its bound (see engine/bejaras.h), with the tests' factor.
 bool korlaton_belul() {
     fo_e_munka m = fo_e_mennyi();
@@ -323,5 +367,6 @@ std::string ellenoriz(const std::string& bemenet) {
     if (hiba.empty()) hiba = dokumentum_jo(bemenet, r);
     if (hiba.empty()) hiba = formak_jo(bemenet, r);
     if (hiba.empty()) hiba = bontas_jo(bemenet, r);
+    if (hiba.empty()) hiba = valasz_jo(bemenet, r);
     return hiba.empty() ? tankonyv_jo(bemenet, r) : hiba;
 }

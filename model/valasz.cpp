@@ -129,8 +129,9 @@ bool kulcsokat_olvas(std::string_view s, allitas& a) {
         }
         valasz_lista l;
         if (s[i] == '{') {
+            // {} is the key of a schema of no attributes.
             std::string_view belul;
-            if (!zarojelig(s, i, '}', belul, a.hiba) || !nevsor(belul, l, a.hiba, false)) return false;
+            if (!zarojelig(s, i, '}', belul, a.hiba) || !nevsor(belul, l, a.hiba, true)) return false;
         } else if (jel(s[i]) && s[i] != '"') {
             return a.hiba = std::string("unexpected '") + s[i] + "'", false;
         } else {
