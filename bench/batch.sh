@@ -2,7 +2,7 @@
 # The batch runs: class-size files (S's sizes, 100 seeds, copied to DPCHECK_BENCH_BATCH_FILES
 # files) as one --batch, plain, with --lossless --normal-forms and with --json, at a tenth of the
 # files and at all of them, whose peak memory should be the same; then DPCHECK_BENCH_BATCH_LARGE
-# L-size files as one --batch beside the sum of as many plain runs.
+# L-size files as one --batch beside the sum of as many plain runs; then a class's answers graded.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDPCHECK_BENCH=ON >/dev/null
@@ -46,3 +46,31 @@ done
 printf '%-28s %10d %10.1f\n' "L-size, the plain runs' sum" "$large" "$sum"
 rm -rf "$dir/class" "$dir/tenth" "$dir/large"
 
+
+# A class graded: DPCHECK_BENCH_GRADE_FILES answer files against one exercise, keys and keys with
+# a claim made wrong, as one --batch --grade, with --json, and each naming its own exercise.
+grades=${DPCHECK_BENCH_GRADE_FILES:-1000}
+rm -rf "$dir/answers" "$dir/own"
+mkdir -p "$dir/answers" "$dir/own"
+"$tool" --exercise --seed 2026 --attributes 12 --subschemas 4 --dependencies 12 "$dir/exercise.txt" >"$dir/key.txt"
+for ((i = 0; i < grades; i++)); do
+  case $((i % 4)) in
+    0) cp "$dir/key.txt" "$dir/answers/s$i.txt" ;;
+    1) sed 's/^preserving: yes$/preserving: no/; t; s/^preserving: no$/preserving: yes/' "$dir/key.txt" >"$dir/answers/s$i.txt" ;;
+    2) sed 's/^\(cover: [^;]*\); /cover: /' "$dir/key.txt" >"$dir/answers/s$i.txt" ;;
+    3) sed 's/^\(decomposition 3NF: R1([^)]*)\), R2(/\1, R2(A, /' "$dir/key.txt" >"$dir/answers/s$i.txt" ;;
+  esac
+  "$tool" --exercise --seed "$((i % 50))" --attributes 12 --subschemas 4 --dependencies 12 "$dir/own-ex.txt" >"$dir/own/s$i.txt"
+done
+grade() {
+  local label=$1
+  shift
+  local t
+  t=$(for ((r = 0; r < shape_runs; r++)); do "$b/bench/meres" 1 "$tool" --batch "$@"; done | sort -n | awk -F'\t' '{ w[NR] = $1; c[NR] = $2; k[NR] = $3 } END { m = int((NR + 1) / 2); print w[m] "\t" c[m] "\t" k[m] }')
+  IFS=$'\t' read -r w c k <<<"$t"
+  printf '%-28s %10d %10.1f %12.1f %10d\n' "$label" "$grades" "$w" "$c" "$k"
+}
+grade "class graded" --grade "$dir/answers" "$dir/exercise.txt"
+grade "class graded, json" --grade "$dir/answers" "$dir/exercise.txt" --json
+grade "class graded, own exercises" --grade "$dir/own"
+rm -rf "$dir/answers" "$dir/own"

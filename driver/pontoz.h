@@ -4,11 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "driver/biral.h"
 #include "driver/kapcsolok.h"
+#include "driver/futtat.h"
+#include "driver/koteg.h"
 #include "model/valasz.h"
 
 // A claim graded.
@@ -63,6 +67,23 @@ std::string pontoz_csv(const pontozas& p);
 // oszlopok, error) and p's row, tab-separated, ended by a line feed.
 std::string pontoz_fejlec(const std::vector<std::string>& oszlopok);
 std::string pontoz_sor(const pontozas& p, const std::vector<std::string>& oszlopok);
+
+// The files of a grading and where it writes: the same for the console and the page.
+struct pontoz_be {
+    std::vector<koteg_tetel> valaszok;  // the answer files, in order
+    // Reads an answer file's bytes; returns false, with why in hiba, when it cannot.
+    std::function<bool(const koteg_tetel& t, std::string& adat, hibajel& hiba)> olvas;
+    bool van_feladat = false;           // an exercise was given: feladat_nev, its bytes feladat
+    std::string feladat_nev, feladat;
+    bool van_pontok = false;            // a points file was given: pontok_nev, its bytes pontok
+    std::string pontok_nev, pontok;
+    // Writes the file nev of the grading's folder; returns false, having said why, when it cannot.
+    std::function<bool(const std::string& nev, const std::string& szoveg)> ir;
+};
+
+// Grades be's answer files as k asks (see pontoz_fut), writing the grading to konzol, the
+// folder's files through be.ir and what went wrong to jelez. Returns the exit status.
+int pontoz_futtat(const kapcsolok& k, const pontoz_be& be, std::ostream& konzol, const futtat_uzenet& jelez);
 
 // The run of --grade: grades k.valaszok (with k.koteg, every file of the folder, or the files,
 // in name order) against the exercise of fajlok (at most one) or the one each answer file names,

@@ -9,6 +9,7 @@
 #include "driver/jelentes.h"
 #include "driver/koteg.h"
 #include "driver/mutat.h"
+#include "driver/futtat.h"
 #include "driver/pontoz.h"
 #include "driver/uzenet.h"
 #include "model/olvaso.h"
@@ -64,12 +65,12 @@ const biral_alap* melyik(feladatok& f, const valasz& v, std::string& nev, std::s
 
 // Grades the answer file t into p. Returns false, with why in hiba, when it cannot be read or
 // names no exercise that it can be graded against: p then says so.
-bool egyet(const koteg_tetel& t, feladatok& f, const std::vector<allitas>* pontok, pontozas& p, hibajel& hiba) {
+bool egyet(const koteg_tetel& t, const pontoz_be& be, feladatok& f, const std::vector<allitas>* pontok, pontozas& p, hibajel& hiba) {
     p = pontozas();
     p.nev = t.nev;
     p.diak = pontoz_diak(t.nev);
     std::string adat;
-    p.beolvasva = !t.hibakod && beolvas(t.nev, adat, hiba);
+    p.beolvasva = !t.hibakod && be.olvas(t, adat, hiba);
     if (!p.beolvasva) {
         if (t.hibakod) hiba = {uzenet_valasz, t.nev, 0, fajl_ok(t.hibakod)};
         hiba.mi = uzenet_valasz;
@@ -102,16 +103,26 @@ bool kiir(const std::string& nev, const std::string& szoveg) {
 
 std::string utvonal(const std::string& mappa, const std::string& nev) { return (mappa.back() == '/' ? mappa : mappa + "/") + nev; }
 
-// The files a grading writes to folder mappa: each student's feedback, and the grader's.
+// The name of the grader's file of student diak: results.json for one answer file.
+std::string pontfajl_neve(const kapcsolok& k, const std::string& diak) { return k.koteg ? diak + ".json" : "results.json"; }
+
+// The files a grading writes to its folder: each student's feedback, and the grader's.
 std::vector<std::string> kimenetek(const kapcsolok& k, const std::vector<std::string>& diakok) {
     std::vector<std::string> ki;
     for (const std::string& d : diakok) {
-        ki.push_back(utvonal(k.jelentesek, d + ".txt"));
-        if (k.pontfajl == pontfajl_mod::gradescope || k.pontfajl == pontfajl_mod::prairielearn)
-            ki.push_back(utvonal(k.jelentesek, k.koteg ? d + ".json" : "results.json"));
+        ki.push_back(d + ".txt");
+        if (k.pontfajl == pontfajl_mod::gradescope || k.pontfajl == pontfajl_mod::prairielearn) ki.push_back(pontfajl_neve(k, d));
     }
-    if (k.pontfajl == pontfajl_mod::csv) ki.push_back(utvonal(k.jelentesek, "grades.csv"));
+    if (k.pontfajl == pontfajl_mod::csv) ki.push_back("grades.csv");
     return ki;
+}
+
+// Writes the grading p's feedback and grader's file through ir. Returns false, having said why.
+bool fajlokat_ir(const kapcsolok& k, const pontoz_be& be, const pontozas& p) {
+    if (!be.ir(p.diak + ".txt", pontoz_szoveg(p))) return false;
+    if (k.pontfajl == pontfajl_mod::gradescope) return be.ir(pontfajl_neve(k, p.diak), pontoz_gradescope(p));
+    if (k.pontfajl == pontfajl_mod::prairielearn) return be.ir(pontfajl_neve(k, p.diak), pontoz_prairielearn(p));
+    return true;
 }
 
 // Refuses, having said why, a student named twice and an output that is a file read. Returns the
@@ -135,7 +146,8 @@ int egyeztet(const kapcsolok& k, const std::vector<koteg_tetel>& tetelek, const 
     fajl_azonosito a;
     for (const std::string& nev : olvasott)
         if (fajl_azonositja(nev, a)) bemenet.emplace(a, nev);
-    for (const std::string& nev : kimenetek(k, diakok)) {
+    for (const std::string& resz : kimenetek(k, diakok)) {
+        std::string nev = utvonal(k.jelentesek, resz);
         auto hol = fajl_azonositja(nev, a) ? bemenet.find(a) : bemenet.end();
         if (hol != bemenet.end()) {
             uzenet_jelez({uzenet_felulirna, "", 0, "'" + mutat_nev(nev) + "' is '" + mutat_nev(hol->second) + "'", false});
@@ -145,77 +157,90 @@ int egyeztet(const kapcsolok& k, const std::vector<koteg_tetel>& tetelek, const 
     return 0;
 }
 
-// Writes the grading p's feedback and grader's file to k's folder. Returns false, having said why.
-bool fajlokat_ir(const kapcsolok& k, const pontozas& p) {
-    if (!kiir(utvonal(k.jelentesek, p.diak + ".txt"), pontoz_szoveg(p))) return false;
-    std::string nev = utvonal(k.jelentesek, k.koteg ? p.diak + ".json" : "results.json");
-    if (k.pontfajl == pontfajl_mod::gradescope) return kiir(nev, pontoz_gradescope(p));
-    if (k.pontfajl == pontfajl_mod::prairielearn) return kiir(nev, pontoz_prairielearn(p));
-    return true;
-}
-
 }  // namespace
 
-int pontoz_fut(const kapcsolok& k, const std::vector<std::string>& fajlok) {
+int pontoz_futtat(const kapcsolok& k, const pontoz_be& be, std::ostream& konzol, const futtat_uzenet& jelez) {
     hibajel hiba;
     std::vector<allitas> pontok;
-    std::vector<std::string> olvasott = fajlok;
-    if (k.van_pontok) {
-        std::string adat, miert;
+    if (be.van_pontok) {
+        std::string miert;
         long sor = 0;
-        olvasott.push_back(k.pontok);
-        if (!beolvas(k.pontok, adat, hiba) || !valasz_pontok(adat, pontok, miert, sor)) {
-            if (hiba.mi.empty()) hiba = {mutat_nev(miert), k.pontok, sor, ""};
-            uzenet_jelez(hiba);
+        if (!valasz_pontok(be.pontok, pontok, miert, sor)) {
+            jelez({mutat_nev(miert), be.pontok_nev, sor, ""});
             return 1;
         }
     }
     feladatok f;
-    if (!fajlok.empty()) {
-        std::string adat, sajat;
+    if (be.van_feladat) {
+        std::string sajat;
         f.adott = true;
-        f.nev = fajlok[0];
-        if (!beolvas(f.nev, adat, hiba) || (k.tankonyv && !tankonyv_olvas(adat, f.nev, sajat, hiba)) ||
-            !biral_alapoz(k.tankonyv ? sajat : adat, f.adottbol, hiba)) {
+        f.nev = be.feladat_nev;
+        if ((k.tankonyv && !tankonyv_olvas(be.feladat, f.nev, sajat, hiba)) || !biral_alapoz(k.tankonyv ? sajat : be.feladat, f.adottbol, hiba)) {
             if (hiba.fajl.empty()) hiba.fajl = f.nev;
-            uzenet_jelez(hiba);
+            jelez(hiba);
             return 1;
         }
     }
-    std::vector<koteg_tetel> tetelek = k.koteg ? koteg_bemenetek({k.valaszok}) : std::vector<koteg_tetel>{{k.valaszok, 0}};
-    for (const koteg_tetel& t : tetelek) olvasott.push_back(t.nev);
-    if (int allapot = egyeztet(k, tetelek, olvasott)) return allapot;
     std::vector<pontozas> mind;
     std::vector<std::string> oszlopok;
     std::map<std::string, bool> van;
     bool jo = true;
-    for (const koteg_tetel& t : tetelek) {
+    for (const koteg_tetel& t : be.valaszok) {
         pontozas p;
-        if (!egyet(t, f, k.van_pontok ? &pontok : nullptr, p, hiba)) {
-            uzenet_jelez(hiba);
+        if (!egyet(t, be, f, be.van_pontok ? &pontok : nullptr, p, hiba)) {
+            jelez(hiba);
             jo = false;
         }
-        if (k.van_jelentesek && !fajlokat_ir(k, p)) return 1;
+        if (k.van_jelentesek && !fajlokat_ir(k, be, p)) return 1;
         if (!k.koteg) {
             // An answer file that could not be read has no grading to show; the message says why.
-            if (p.beolvasva) std::cout << (k.json ? pontoz_json(p) : pontoz_szoveg(p));
+            if (p.beolvasva) konzol << (k.json ? pontoz_json(p) : pontoz_szoveg(p));
             mind.push_back(std::move(p));
             break;
         }
-        if (k.json) std::cout << pontoz_json(p);
+        if (k.json) konzol << pontoz_json(p);
         for (const pontozott& q : p.allitasok)
             if (q.szamit && van.emplace(q.azonosito, true).second) oszlopok.push_back(q.azonosito);
         mind.push_back(std::move(p));
     }
     if (k.koteg && !k.json) {
-        std::cout << pontoz_fejlec(oszlopok);
-        for (const pontozas& p : mind) std::cout << pontoz_sor(p, oszlopok);
+        konzol << pontoz_fejlec(oszlopok);
+        for (const pontozas& p : mind) konzol << pontoz_sor(p, oszlopok);
     }
-    if (k.pontfajl == pontfajl_mod::csv) {
+    if (k.van_jelentesek && k.pontfajl == pontfajl_mod::csv) {
         std::string csv = pontoz_csv_fejlec();
         for (const pontozas& p : mind) csv += pontoz_csv(p);
-        if (!kiir(utvonal(k.jelentesek, "grades.csv"), csv)) return 1;
+        if (!be.ir("grades.csv", csv)) return 1;
     }
-    std::cout.flush();
+    konzol.flush();
     return jo ? 0 : 1;
+}
+
+int pontoz_fut(const kapcsolok& k, const std::vector<std::string>& fajlok) {
+    hibajel hiba;
+    pontoz_be be;
+    std::vector<std::string> olvasott = fajlok;
+    if (k.van_pontok) {
+        be.van_pontok = true;
+        be.pontok_nev = k.pontok;
+        olvasott.push_back(k.pontok);
+        if (!beolvas(k.pontok, be.pontok, hiba)) {
+            uzenet_jelez(hiba);
+            return 1;
+        }
+    }
+    if (!fajlok.empty()) {
+        be.van_feladat = true;
+        be.feladat_nev = fajlok[0];
+        if (!beolvas(be.feladat_nev, be.feladat, hiba)) {
+            uzenet_jelez(hiba);
+            return 1;
+        }
+    }
+    be.valaszok = k.koteg ? koteg_bemenetek({k.valaszok}) : std::vector<koteg_tetel>{{k.valaszok, 0}};
+    for (const koteg_tetel& t : be.valaszok) olvasott.push_back(t.nev);
+    if (int allapot = egyeztet(k, be.valaszok, olvasott)) return allapot;
+    be.olvas = [](const koteg_tetel& t, std::string& adat, hibajel& h) { return beolvas(t.nev, adat, h); };
+    be.ir = [&](const std::string& nev, const std::string& szoveg) { return kiir(utvonal(k.jelentesek, nev), szoveg); };
+    return pontoz_futtat(k, be, std::cout, uzenet_jelez);
 }
