@@ -123,21 +123,21 @@ const kapcsolo kapcsolo_tabla[] = {
          if (k.jelentesek.empty()) hiba = "option '--reports' needs a folder";
          return hiba.empty();
      }},
-    {"grade", 0, kapcsolo_ertek::mappa, kapcsolo_parancssor, nullptr,
+    {"grade", 0, kapcsolo_ertek::mappa, mindenhol, nullptr,
      [](kapcsolok& k, const char* ertek, std::string& hiba) {
          k.pontoz = true;
          k.valaszok = ertek;
          if (k.valaszok.empty()) hiba = "option '--grade' needs an answer file or folder";
          return hiba.empty();
      }},
-    {"points", 0, kapcsolo_ertek::mappa, kapcsolo_parancssor, nullptr,
+    {"points", 0, kapcsolo_ertek::mappa, mindenhol, nullptr,
      [](kapcsolok& k, const char* ertek, std::string& hiba) {
          k.van_pontok = true;
          k.pontok = ertek;
          if (k.pontok.empty()) hiba = "option '--points' needs a file";
          return hiba.empty();
      }},
-    {"grades", 0, kapcsolo_ertek::szo, kapcsolo_parancssor, nullptr,
+    {"grades", 0, kapcsolo_ertek::szo, mindenhol, nullptr,
      [](kapcsolok& k, const char* ertek, std::string& hiba) {
          std::string nev = ertek;
          if (nev == "gradescope") k.pontfajl = pontfajl_mod::gradescope;

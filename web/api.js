@@ -150,6 +150,24 @@ function exercise(options) {
   return send({kind: 'exercise', options: opts}, []);
 }
 
+// Grades answers as `dpcheck --grade` does (see run.js's dpcheckGrade): items {answers: [{file,
+// name}], exercise and points each {file, name} or null}, each file as run takes bytes; options
+// {batch, json, notation, grades}. Resolves to {exit, stdout, stderr, files}, files [{name, bytes}]
+// what the console tool's --reports folder would get.
+function grade(items, options) {
+  const transfer = [];
+  const take = item => {
+    if (!item) return null;
+    const {input, transfer: own} = toInput(item.file);
+    transfer.push(...own);
+    return {input, name: String(item.name)};
+  };
+  const input = {answers: items.answers.map(take), exercise: take(items.exercise), points: take(items.points)};
+  const opts = {batch: !!(options && options.batch), json: !!(options && options.json), notation: options && options.notation === 'textbook' ? 'textbook' : 'dpcheck',
+    grades: options && options.grades ? String(options.grades) : ''};
+  return send({kind: 'grade', input, options: opts}, transfer);
+}
+
 // Stops every run in progress or waiting; their promises reject with an AbortError.
 function cancel() {
   const error = new Error('the run was cancelled');
@@ -162,4 +180,4 @@ startWorker();
 // Blob of parts, not a string, but not without end. A script may lower it.
 const limits = {jsonLinesBytes: 1024 * 1024 * 1024};
 
-window.dpcheck = {run, rows, header, exercise, cancel, limits, ready: () => ready};
+window.dpcheck = {run, rows, header, exercise, grade, cancel, limits, ready: () => ready};

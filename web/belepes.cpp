@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <iostream>
 #include <new>
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver/dokumentum.h"
@@ -17,6 +19,7 @@
 #include "driver/kapcsolok.h"
 #include "driver/kotegsor.h"
 #include "driver/nevek.h"
+#include "driver/pontoz.h"
 #include "driver/uzenet.h"
 #include "model/allapot.h"
 #include "model/olvaso.h"
@@ -81,6 +84,14 @@ int verdikt = -1;              // the last run's verdict: 1 preserving, 0 not, -
 std::string bemenet;           // the input of the next run, written by the page
 bool bemenet_hianyzik = false; // the next run's input did not fit in memory
 
+// A grading's files: those handed in, and those it wrote.
+struct fajl {
+    std::string nev, adat;
+};
+std::vector<fajl> valaszok;          // the answer files of the next grading, written by the page
+fajl feladat_fajl, pontok_fajl;      // its exercise and points file; an empty name: none
+std::vector<fajl> irt;               // the files the last grading wrote: feedback and the grader's
+
 void urit(std::string& s) { std::string().swap(s); }
 
 // Says hiba as the console tool would on its standard error.
@@ -88,6 +99,7 @@ void jelez(const hibajel& hiba) { hibak_adat += uzenet_sora(hiba); }
 
 // The last run's output melyik: 0 standard output, 1 standard error, 2 the report, 3 the document.
 const std::string& kimenet(int melyik) {
+    if (melyik >= 10) return irt[(std::size_t)(melyik - 10)].adat;
     return melyik == 0 ? ki.adat : melyik == 1 ? hibak_adat : melyik == 2 ? jelentes : dokumentum;
 }
 
@@ -130,6 +142,11 @@ EMSCRIPTEN_KEEPALIVE int belepes_fut(const char* nev, const char* kapcsolok_szov
     std::string rossz;
     if (!kapcsolo_szovegbol(kapcsolok_szoveg, kapcsolo_lap, k, rossz)) {
         jelez({rossz, "", 0, "", false});
+        urit(bemenet);
+        return 2;
+    }
+    if (k.pontoz) {
+        jelez({"option '--grade' is for belepes_pontoz", "", 0, "", false});
         urit(bemenet);
         return 2;
     }
@@ -223,6 +240,90 @@ EMSCRIPTEN_KEEPALIVE int belepes_feladat(const char* mag, int k, int m, int d, c
     torol();
     return e.proba;
 }
+
+// Makes room for a file of the next grading, n bytes named nev: with mi 0 an answer file, 1 the
+// exercise, 2 the points file; 3 lets every file handed in go. Returns where the page writes the
+// bytes, or nullptr when they do not fit (the grading then says so).
+EMSCRIPTEN_KEEPALIVE char* belepes_pontoz_tesz(const char* nev, int mi, double n) {
+    if (mi == 3) {
+        std::vector<fajl>().swap(valaszok);
+        feladat_fajl = pontok_fajl = fajl();
+        return nullptr;
+    }
+    fajl* hova = mi == 1 ? &feladat_fajl : mi == 2 ? &pontok_fajl : nullptr;
+    try {
+        if (!hova) {
+            valaszok.push_back(fajl());
+            hova = &valaszok.back();
+        }
+        hova->nev = nev;
+        hova->adat.resize((std::size_t)n);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    return hova->adat.data();
+}
+
+// Grades the files handed in as `dpcheck --grade ANSWERS [OPTIONS] --reports DIR [EXERCISE]`
+// does, kapcsolok_szoveg's options a line each (grade, batch, json, notation, points, grades):
+// the answer files in name order, the exercise and points files as handed in. Standard output,
+// standard error and the files DIR would get are read with belepes_kimenet and belepes_hossz (a
+// file i as 10 + i, its name with belepes_pontoz_nev) until the next run. Returns the exit status,
+// 2 for options that are none of those.
+EMSCRIPTEN_KEEPALIVE int belepes_pontoz(const char* kapcsolok_szoveg) {
+    urit(ki.adat);
+    urit(hibak_adat);
+    urit(jelentes);
+    urit(dokumentum);
+    std::vector<fajl>().swap(irt);
+    ki.sorszam = ki.jelzett = 0;
+    ki.hibakod = 0;
+    std::ostream konzol(&ki);
+    kapcsolok k;
+    std::string rossz;
+    if (!kapcsolo_szovegbol(kapcsolok_szoveg, kapcsolo_lap, k, rossz) || !k.pontoz) {
+        jelez({rossz.empty() ? "a grading needs option '--grade'" : rossz, "", 0, "", false});
+        return 2;
+    }
+    // The page keeps the folder's files: every grading writes them.
+    k.van_jelentesek = true;
+    pontoz_be be;
+    std::sort(valaszok.begin(), valaszok.end(), [](const fajl& a, const fajl& b) { return a.nev < b.nev; });
+    for (const fajl& v : valaszok) be.valaszok.push_back({v.nev, 0});
+    if (!k.koteg) be.valaszok.resize(std::min<std::size_t>(be.valaszok.size(), 1));
+    be.olvas = [](const koteg_tetel& t, std::string& adat, hibajel&) {
+        for (const fajl& v : valaszok)
+            if (v.nev == t.nev) adat = v.adat;
+        return true;
+    };
+    be.van_feladat = !feladat_fajl.nev.empty();
+    be.feladat_nev = feladat_fajl.nev;
+    be.feladat = feladat_fajl.adat;
+    be.van_pontok = !pontok_fajl.nev.empty();
+    be.pontok_nev = pontok_fajl.nev;
+    be.pontok = pontok_fajl.adat;
+    be.ir = [](const std::string& nev, const std::string& szoveg) {
+        irt.push_back({nev, szoveg});
+        return true;
+    };
+    int allapot = 0;
+    try {
+        allapot = pontoz_futtat(k, be, konzol, jelez);
+    } catch (const std::bad_alloc&) {
+        jelez({"out of memory grading", "", 0, "", false});
+        allapot = 1;
+    }
+    if (ki.hibakod) {
+        jelez({"output larger than the page can hold", "", 0, "the console tool has no such limit", false});
+        if (allapot == 0) allapot = 1;
+    }
+    torol();
+    return allapot;
+}
+
+// The number of files the last grading wrote, and the name of file i.
+EMSCRIPTEN_KEEPALIVE int belepes_pontoz_db() { return (int)irt.size(); }
+EMSCRIPTEN_KEEPALIVE const char* belepes_pontoz_nev(int i) { return irt[(std::size_t)i].nev.c_str(); }
 
 // The bytes of the last run's output: 0 standard output, 1 standard error, 2 the report.
 EMSCRIPTEN_KEEPALIVE const char* belepes_kimenet(int melyik) {

@@ -87,4 +87,42 @@ function dpcheckExercise(engine, options) {
   return {draw, exercise: made ? output(2) : null, key: made ? output(0) : null, stderr: output(1)};
 }
 
-if (typeof module !== 'undefined' && module.exports) module.exports = {dpcheckRun, dpcheckHeader, dpcheckExercise, dpcheckNameFault};
+// Grades as `dpcheck --grade ANSWERS [--batch] [--json] [--notation=textbook] [--points POINTS]
+// --reports DIR [--grades=FORMAT] [EXERCISE]` does: files {answers: [{name, bytes}], exercise and
+// points each {name, bytes} or null}, options {batch, json, notation, grades: '', 'gradescope',
+// 'prairielearn' or 'csv'}; the answers are taken in name order. Returns {exit, stdout, stderr,
+// files}: files [{name, bytes}], what DIR would get (each student's feedback, the grader's files).
+function dpcheckGrade(engine, files, options) {
+  engine._belepes_pontoz_tesz(0, 3, 0);
+  const put = (file, kind) => {
+    const fault = dpcheckNameFault(file.name);
+    if (fault) throw Object.assign(new TypeError('dpcheck.grade: ' + fault), {refused: true});
+    withTexts(engine, [file.name], 'take a file', name => {
+      const at = engine._belepes_pontoz_tesz(name, kind, file.bytes.length) >>> 0;
+      if (!at) throw new Error('out of memory: the page cannot hold ' + file.name);
+      engine.HEAPU8.set(file.bytes, at);
+    });
+  };
+  for (const answer of files.answers) put(answer, 0);
+  if (files.exercise) put(files.exercise, 1);
+  if (files.points) put(files.points, 2);
+  let text = 'grade=answers\n';
+  if (options.batch) text += 'batch\n';
+  if (options.json) text += 'json\n';
+  if (options.notation === 'textbook') text += 'notation=textbook\n';
+  // The engine takes the points file by what was handed in, not by this name.
+  if (files.points) text += 'points=points.txt\n';
+  if (['gradescope', 'prairielearn', 'csv'].includes(options.grades)) text += `grades=${options.grades}\n`;
+  const exit = withTexts(engine, [text], 'grade', p => engine._belepes_pontoz(p));
+  const output = which => {
+    const start = engine._belepes_kimenet(which) >>> 0;
+    return engine.HEAPU8.slice(start, start + engine._belepes_hossz(which));
+  };
+  const written = [];
+  for (let i = 0, n = engine._belepes_pontoz_db(); i < n; ++i)
+    written.push({name: engine.UTF8ToString(engine._belepes_pontoz_nev(i)), bytes: output(10 + i)});
+  engine._belepes_pontoz_tesz(0, 3, 0);
+  return {exit, stdout: output(0), stderr: output(1), files: written};
+}
+
+if (typeof module !== 'undefined' && module.exports) module.exports = {dpcheckRun, dpcheckHeader, dpcheckExercise, dpcheckGrade, dpcheckNameFault};

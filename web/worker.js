@@ -73,6 +73,14 @@ async function rowsOf(engine, inputs, options, id) {
   return {exits, stdout};
 }
 
+// A grading's files as the engine takes them: each {input, name}, a Blob read, bytes as they are.
+async function gradeFiles(input) {
+  const read = async item => item && {name: item.name, bytes: item.input instanceof Blob ? new Uint8Array(await item.input.arrayBuffer()) : item.input};
+  const answers = [];
+  for (const item of input.answers) answers.push(await read(item));
+  return {answers, exercise: await read(input.exercise), points: await read(input.points)};
+}
+
 // The result of one message: a run on bytes or on a Blob's bytes, many runs' rows, a header line
 // or an exercise.
 async function answer(kind, input, options, id) {
@@ -80,6 +88,7 @@ async function answer(kind, input, options, id) {
   if (kind === 'exercise') return dpcheckExercise(engine, options);
   if (kind === 'header') return dpcheckHeader(engine, options);
   if (kind === 'rows') return rowsOf(engine, input, options, id);
+  if (kind === 'grade') return dpcheckGrade(engine, await gradeFiles(input), options);
   const bytes = input instanceof Blob ? new Uint8Array(await input.arrayBuffer()) : input;
   // What the page shows is drawn from the page's own document, which holds no more than it draws.
   const result = dpcheckRun(engine, bytes, {...options, page: !!options.shown && !options.json});
@@ -100,6 +109,7 @@ self.onmessage = event => {
       const transfer = [];
       for (const key of ['stdout', 'stderr', 'report', 'document', 'exercise', 'key'])
         if (result && result[key] instanceof Uint8Array) transfer.push(result[key].buffer);
+      if (result && Array.isArray(result.files)) for (const f of result.files) transfer.push(f.bytes.buffer);
       reply = [{type: 'done', id, result}, transfer];
     } catch (error) {
       const type = error && error.refused ? 'refused' : 'error';

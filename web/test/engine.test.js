@@ -5,8 +5,8 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const path = require('path');
-const {webDir, runNative, runNativeArgs, e2eInputs, generatedInput, chainInput, difference} = require('./native.js');
-const {dpcheckRun, dpcheckHeader, dpcheckExercise} = require('../run.js');
+const {webDir, runNative, runNativeArgs, runNativeGrade, e2eInputs, generatedInput, chainInput, difference} = require('./native.js');
+const {dpcheckRun, dpcheckHeader, dpcheckExercise, dpcheckGrade} = require('../run.js');
 
 const engineReady = require(path.join(webDir, 'dpcheck_engine.js'))();
 
@@ -190,4 +190,51 @@ test('a name no file can have is refused, and an empty one said as the console t
     assert.throws(() => dpcheckRun(engine, bytes, {name}), e => e instanceof TypeError && e.refused, JSON.stringify(name));
   }
   assert.strictEqual(difference(dpcheckRun(engine, bytes, {name: 'é\ud83d\ude00.txt'}), runNative(bytes, {name: 'é\ud83d\ude00.txt'})), '');
+});
+
+test('a grading, of one answer or a class, is the console tool\'s, with each grader\'s files', async () => {
+  const engine = await engineReady;
+  const exercise = runNativeArgs(['--exercise', '--seed=2026', '--attributes=7', '--subschemas=3', '--dependencies=6', '--want=lost,lossless', 'ex.txt']);
+  const key = exercise.stdout;
+  const files = {
+    'ex.txt': exercise.files['ex.txt'],
+    'points.txt': Buffer.from('keys: 2\nlossless: 1\ncover R1: 1.5\n'),
+    'class/alice.txt': Buffer.from('preserving: no\nkeys: {C, E, F}\nlossless: no\ncover R1: CE -> D\nkyes: A\n'),
+    'class/bob.txt': key,
+    'class/carol.txt': Buffer.from('exercise: seed 7, draw 1: 6 attributes, 3 subschemas, 5 dependencies\npreserving: yes\n'),
+    'class/dan.txt': Buffer.from('decomposition 3NF: AB, BC\nclosure {A}: {A, B}\n'),
+  };
+  const native = args => runNativeGrade(args, files);
+  const answers = names => names.map(name => ({name, bytes: files[name]}));
+  const everyone = ['class/alice.txt', 'class/bob.txt', 'class/carol.txt', 'class/dan.txt'];
+  const cases = [
+    {args: ['--grade', 'class/alice.txt', 'ex.txt'], answers: ['class/alice.txt'], exercise: true},
+    {args: ['--grade', 'class/bob.txt'], answers: ['class/bob.txt']},
+    {args: ['--grade', 'class/dan.txt'], answers: ['class/dan.txt']},
+    {args: ['--grade', 'class/alice.txt', '--json', '--points', 'points.txt', 'ex.txt'], answers: ['class/alice.txt'], exercise: true, points: true, json: true},
+    {args: ['--batch', '--grade', 'class', 'ex.txt'], answers: everyone, exercise: true, batch: true},
+    {args: ['--batch', '--grade', 'class'], answers: everyone, batch: true},
+    {args: ['--batch', '--grade', 'class', '--json', 'ex.txt'], answers: everyone, exercise: true, batch: true, json: true},
+    ...['gradescope', 'prairielearn', 'csv'].map(grades => ({args: ['--batch', '--grade', 'class', `--grades=${grades}`, 'ex.txt'], answers: everyone,
+      exercise: true, batch: true, grades})),
+    {args: ['--grade', 'class/alice.txt', '--grades=gradescope', 'ex.txt'], answers: ['class/alice.txt'], exercise: true, grades: 'gradescope'},
+  ];
+  const failures = [];
+  for (const c of cases) {
+    const want = native(c.args);
+    // The page hands the answers in in any order: the engine takes them in name order.
+    const got = dpcheckGrade(engine, {answers: answers(c.answers).reverse(), exercise: c.exercise ? {name: 'ex.txt', bytes: files['ex.txt']} : null,
+      points: c.points ? {name: 'points.txt', bytes: files['points.txt']} : null}, {batch: c.batch, json: c.json, grades: c.grades || ''});
+    const label = c.args.join(' ');
+    if (got.exit !== want.exit) failures.push(`${label}: exit ${got.exit}, not ${want.exit}`);
+    if (Buffer.compare(Buffer.from(got.stdout), want.stdout) !== 0) failures.push(`${label}: standard output`);
+    if (Buffer.compare(Buffer.from(got.stderr), want.stderr) !== 0) failures.push(`${label}: standard error ${Buffer.from(got.stderr)} / ${want.stderr}`);
+    const names = f => f.map(x => x.name).sort().join(' ');
+    if (names(got.files) !== names(want.files)) failures.push(`${label}: files ${names(got.files)}, not ${names(want.files)}`);
+    for (const f of want.files) {
+      const mine = got.files.find(x => x.name === f.name);
+      if (mine && Buffer.compare(Buffer.from(mine.bytes), f.bytes) !== 0) failures.push(`${label}: ${f.name}`);
+    }
+  }
+  assert.deepStrictEqual(failures, []);
 });

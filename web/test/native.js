@@ -49,6 +49,26 @@ function runNativeArgs(args, files = {}) {
   }
 }
 
+// Runs dpcheck with args and `--reports out` in a scratch folder that holds files ({name: bytes},
+// a name's folders made). Returns {exit, stdout, stderr, files}: files [{name, bytes}], what out/
+// holds afterwards, in name order.
+function runNativeGrade(args, files) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'dpcheck-grade-'));
+  try {
+    for (const [name, bytes] of Object.entries(files)) {
+      fs.mkdirSync(path.dirname(path.join(dir, name)), {recursive: true});
+      fs.writeFileSync(path.join(dir, name), bytes);
+    }
+    fs.mkdirSync(path.join(dir, 'out'));
+    const run = spawnSync(nativeBin, [...args, '--reports', 'out'], {cwd: dir, maxBuffer: 1 << 30});
+    if (run.error) throw run.error;
+    const written = fs.readdirSync(path.join(dir, 'out')).sort().map(name => ({name, bytes: fs.readFileSync(path.join(dir, 'out', name))}));
+    return {exit: run.status, stdout: run.stdout, stderr: run.stderr, files: written};
+  } finally {
+    fs.rmSync(dir, {recursive: true, force: true});
+  }
+}
+
 // The end-to-end cases that have an input: [{name, bytes}].
 function e2eInputs() {
   const dir = path.join(root, 'tests', 'e2e', 'cases');
@@ -114,4 +134,4 @@ function difference(got, want) {
   return out.join('; ');
 }
 
-module.exports = {root, nativeBin, webDir, runNative, runNativeArgs, e2eInputs, generatedInput, chainInput, difference};
+module.exports = {runNativeGrade, root, nativeBin, webDir, runNative, runNativeArgs, e2eInputs, generatedInput, chainInput, difference};

@@ -9,7 +9,7 @@ const os = require('os');
 const path = require('path');
 const {chromium} = require('playwright-core');
 const zlib = require('zlib');
-const {root, webDir, runNative, runNativeArgs, e2eInputs, generatedInput, chainInput, difference} = require('./native.js');
+const {root, webDir, runNative, runNativeArgs, runNativeGrade, e2eInputs, generatedInput, chainInput, difference} = require('./native.js');
 
 const pageUrl = 'file://' + path.join(webDir, 'index.html');
 const shotDir = process.env.DPCHECK_SHOT_DIR || path.join(root, 'build-web', 'shots');
@@ -430,6 +430,41 @@ test('a new exercise is the console tool\'s for its seed, its answers hidden unt
   await page.click('#new-exercise');
   await page.waitForFunction(() => !/seed 2026/.test(document.getElementById('exercise-note').textContent), null, poll);
   assert.match(await page.textContent('#exercise-note'), /seed \d+/);
+});
+
+test('an answer pasted, or a class of answer files, is graded as the console tool grades it, its downloads the console tool\'s bytes', async t => {
+  const exercise = runNativeArgs(['--exercise', '--seed=2026', '--attributes=7', '--subschemas=3', '--dependencies=6', '--want=lost,lossless', 'ex.txt']);
+  const answer = Buffer.from('preserving: yes\nkeys: {C, E, F}\nkeys R2: GF\ncover R1: CE -> D\nkyes: A\n');
+  const files = {'ex.txt': exercise.files['ex.txt'], 'answer.txt': answer};
+  await page.fill('#text', exercise.files['ex.txt'].toString());
+  await page.fill('#name', 'ex.txt');
+  await page.fill('#answer-text', answer.toString());
+  const graded = () => page.waitForFunction(() => /^(Graded|dpcheck|The grading failed)/.test(document.getElementById('grade-status').textContent), null, poll);
+  await page.click('#grade');
+  await graded();
+  const doc = JSON.parse(runNativeGrade(['--grade', 'answer.txt', '--json', 'ex.txt'], files).stdout.toString());
+  const rows = await page.$$eval('#grade-claims tbody tr', trs => trs.map(tr => Array.from(tr.cells, td => td.textContent)));
+  assert.deepStrictEqual(rows, doc.claims.map(c => [String(c.line), c.claim, c.verdict, c.reason, `${c.points} of ${c.maximum}`]));
+  assert.strictEqual(await page.textContent('#grade-score'), `Score: ${doc.score} of ${doc.maximum}.`);
+  assert.ok(Buffer.compare(await downloaded(page, '#download-grading'), runNativeGrade(['--grade', 'answer.txt', 'ex.txt'], files).stdout) === 0,
+    'the grading download');
+  const gradescope = runNativeGrade(['--grade', 'answer.txt', '--grades=gradescope', 'ex.txt'], files).files.find(f => f.name === 'results.json');
+  assert.ok(Buffer.compare(await downloaded(page, '#download-gradescope'), gradescope.bytes) === 0, 'results.json');
+  await shot(t, page, '#grade-result', 'page-grade.png', 'an answer graded, claim by claim');
+  // A class: the answer files opened, in any order, graded in name order.
+  const key = exercise.stdout;
+  const students = {'bob.txt': key, 'alice.txt': answer, 'carol.txt': Buffer.from('lost: 1\n')};
+  await page.setInputFiles('#answer-files', Object.entries(students).map(([name, buffer]) => ({name, mimeType: 'text/plain', buffer})));
+  await page.click('#grade');
+  await graded();
+  const tree = {'ex.txt': files['ex.txt'], ...Object.fromEntries(Object.entries(students).map(([n, b]) => ['class/' + n, b]))};
+  const table = runNativeGrade(['--batch', '--grade', 'class', 'ex.txt'], tree);
+  const classRows = await page.$$eval('#grade-class tbody tr', trs => trs.map(tr => Array.from(tr.cells, td => td.textContent)));
+  assert.deepStrictEqual(classRows.map(r => r.slice(0, 3)), table.stdout.toString().split('\n').slice(1, -1).map(l => l.split('\t').slice(0, 3)));
+  assert.ok(Buffer.compare(await downloaded(page, '#download-grading'), table.stdout) === 0, 'the class\'s table');
+  const csv = runNativeGrade(['--batch', '--grade', 'class', '--grades=csv', 'ex.txt'], tree).files.find(f => f.name === 'grades.csv');
+  assert.ok(Buffer.compare(await downloaded(page, '#download-csv'), csv.bytes) === 0, 'grades.csv');
+  await page.fill('#answer-text', '');
 });
 
 test('several files opened at once give the batch table, downloadable as TSV and JSON Lines', async t => {
