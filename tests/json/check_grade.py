@@ -53,6 +53,9 @@ def check_gradescope(res, doc):
             fail(f"test {t['name']} scores outside 0 to its max_score")
     if hundredths(res["score"]) != sum(hundredths(t["score"]) for t in res["tests"]):
         fail("the score is not the sum of the tests' scores")
+    want = [(c["claim"], c["points"], c["maximum"]) for c in doc.get("claims", []) if c["scored"]]
+    if [(t["name"], t["score"], t["max_score"]) for t in res["tests"]] != want:
+        fail("the tests are not the document's scored claims, their points and maximums")
     if doc["gradable"] and hundredths(res["score"]) != hundredths(doc["score"]):
         fail("the score is not the document's")
 
@@ -70,6 +73,9 @@ def check_prairielearn(res, doc):
     for t in res["tests"]:
         if set(t) != {"name", "points", "max_points", "message"}:
             fail(f"a test of other fields than name, points, max_points, message: {sorted(t)}")
+    want = [(c["claim"], c["points"], c["maximum"]) for c in doc["claims"] if c["scored"]]
+    if [(t["name"], t["points"], t["max_points"]) for t in res["tests"]] != want:
+        fail("the tests are not the document's scored claims, their points and maximums")
 
 
 def check_csv(path, docs):
