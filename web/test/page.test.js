@@ -318,8 +318,10 @@ test('a page opened with no input in its link says nothing of one, and a lost de
   await page.fill('#text', 'A,B\nA,C\n\nA->B\nB->C\n');
   await page.check('#explain');
   await check(page);
+  // The address bar may hold an earlier test's link still: the wait is for this input's.
+  const before = await page.evaluate(() => location.href);
   await page.click('#share');
-  await page.waitForFunction(() => location.hash.length > 1, null, poll);
+  await page.waitForFunction(b => location.href !== b && location.hash.length > 1, before, poll);
   const link = await page.evaluate(() => location.href);
   const note = await page.textContent('#share-note');
   await page.click('#lost-list li a');
