@@ -16,6 +16,18 @@ const char* itelet_szo(biralat_fajta f) {
 // A claim's verdict and reason, as its feedback says it: "wrong: {B} is no key ...".
 std::string visszajelzes(const pontozott& q) { return std::string(itelet_szo(q.itelet.itelet)) + (q.itelet.ok.empty() ? "" : ": " + q.itelet.ok); }
 
+// Writes each scored claim of p as a grader's test: its name, and its points, what it was worth
+// and its feedback under the grader's names for them.
+void tesztek_ir(dokiro& ki, const pontozas& p, const char* pont, const char* legtobb, const char* uzenet) {
+    bool elso = true;
+    for (const pontozott& q : p.allitasok) {
+        if (!q.szamit) continue;
+        ki << (elso ? "" : ",") << "{\"name\":" << dokiro_szoveg(q.azonosito) << ",\"" << pont << "\":" << valasz_pontszoveg(q.pontszam) << ",\""
+           << legtobb << "\":" << valasz_pontszoveg(q.ertek) << ",\"" << uzenet << "\":" << dokiro_szoveg(visszajelzes(q)) << "}";
+        elso = false;
+    }
+}
+
 // Returns the share of the points scored, from 0 to 1, as a JSON number.
 std::string arany(const pontozas& p) {
     if (p.legtobb <= 0) return "0";
@@ -62,13 +74,7 @@ std::string pontoz_json(const pontozas& p) {
 std::string pontoz_gradescope(const pontozas& p) {
     dokiro ki;
     ki << "{\"score\":" << valasz_pontszoveg(p.pontszam) << ",\"output\":" << dokiro_szoveg(pontoz_szoveg(p)) << ",\"tests\":[";
-    bool elso = true;
-    for (const pontozott& q : p.allitasok) {
-        if (!q.szamit) continue;
-        ki << (elso ? "" : ",") << "{\"name\":" << dokiro_szoveg(q.azonosito) << ",\"score\":" << valasz_pontszoveg(q.pontszam)
-           << ",\"max_score\":" << valasz_pontszoveg(q.ertek) << ",\"output\":" << dokiro_szoveg(visszajelzes(q)) << "}";
-        elso = false;
-    }
+    tesztek_ir(ki, p, "score", "max_score", "output");
     ki << "]}\n";
     return ki.puffer;
 }
@@ -82,13 +88,7 @@ std::string pontoz_prairielearn(const pontozas& p) {
     ki << "{\"gradable\":true,\"score\":" << arany(p) << ",\"message\":"
        << dokiro_szoveg("score: " + valasz_pontszoveg(p.pontszam) + " of " + valasz_pontszoveg(p.legtobb)) << ",\"output\":"
        << dokiro_szoveg(pontoz_szoveg(p)) << ",\"tests\":[";
-    bool elso = true;
-    for (const pontozott& q : p.allitasok) {
-        if (!q.szamit) continue;
-        ki << (elso ? "" : ",") << "{\"name\":" << dokiro_szoveg(q.azonosito) << ",\"points\":" << valasz_pontszoveg(q.pontszam)
-           << ",\"max_points\":" << valasz_pontszoveg(q.ertek) << ",\"message\":" << dokiro_szoveg(visszajelzes(q)) << "}";
-        elso = false;
-    }
+    tesztek_ir(ki, p, "points", "max_points", "message");
     ki << "]}\n";
     return ki.puffer;
 }
