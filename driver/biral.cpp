@@ -58,34 +58,6 @@ biralat forma_biral(const allitas& a, const sema& s) {
 
 }  // namespace
 
-std::string biral_semanev(int sema) { return sema ? "R" + std::to_string(sema) : "the schema"; }
-
-biralat biral_okokbol(const std::vector<std::string>& ok) {
-    biralat ki;
-    ki.itelet = ok.empty() ? biralat_fajta::jo : biralat_fajta::rossz;
-    for (std::size_t i = 0; i < ok.size(); ++i) ki.ok += (i ? "; " : "") + ok[i];
-    return ki;
-}
-
-bool biral_sor(const std::vector<std::string>& nevek, std::string& ki) {
-    std::vector<const std::string*> sorrend;
-    for (const std::string& n : nevek)
-        if (!n.empty() && n.back() == '\r') sorrend.push_back(&n);
-    if (sorrend.size() == nevek.size() && !nevek.empty()) return false;
-    for (const std::string& n : nevek)
-        if (n.empty() || n.back() != '\r') sorrend.push_back(&n);
-    ki.clear();
-    for (std::size_t i = 0; i < sorrend.size(); ++i) ki += (i ? "," : "") + *sorrend[i];
-    return true;
-}
-
-biralat biral_nem(const std::string& ok) {
-    biralat ki;
-    ki.itelet = biralat_fajta::nem_biralt;
-    ki.ok = ok;
-    return ki;
-}
-
 bool biral_alapoz(const std::string& sajat, biral_alap& b, hibajel& hiba) {
     b = biral_alap();
     b.sajat = sajat;

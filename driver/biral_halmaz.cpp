@@ -14,28 +14,6 @@ namespace {
 // How many of the keys a claim misses are named; the others are counted.
 constexpr std::size_t kimaradt_legfeljebb = 5;
 
-// A word longer than this is no name glued to others: reading it so is not tried.
-constexpr std::size_t ragasztott_legfeljebb = 4096;
-
-// Reads w as names glued together, into ki. Returns how many ways it reads: 0, 1 or 2 (two or more).
-int ragasztva(const biral_alap& b, const std::string& w, std::vector<int>& ki) {
-    std::size_t n = w.size();
-    std::vector<int> modok(n + 1, 0), honnan(n + 1, 0), oszlop(n + 1, 0);
-    modok[0] = 1;
-    for (std::size_t i = 1; i <= n; ++i)
-        for (std::size_t h = 1; h <= std::min(i, b.leghosszabb); ++h) {
-            if (!modok[i - h]) continue;
-            auto hol = b.oszlopa.find(w.substr(i - h, h));
-            if (hol == b.oszlopa.end()) continue;
-            modok[i] = std::min(2, modok[i] + modok[i - h]);
-            honnan[i] = (int)(i - h);
-            oszlop[i] = hol->second;
-        }
-    if (modok[n] == 1)
-        for (std::size_t i = n; i > 0; i = (std::size_t)honnan[i]) ki.push_back(oszlop[i]);
-    return modok[n];
-}
-
 // The closure of x under s's dependencies, in ki; returns whether it holds them all.
 bool lezarva(helyi& g, const halmaz& x, halmaz& ki) {
     std::vector<int> z;
@@ -76,45 +54,6 @@ struct allitott_fugg {
 };
 
 }  // namespace
-
-bool biral_oszlopok(const biral_alap& b, const valasz_lista& l, std::vector<int>& ki, std::string& hiba) {
-    ki.clear();
-    for (const valasz_szo& w : l) {
-        auto hol = b.oszlopa.find(w.szoveg);
-        if (hol != b.oszlopa.end()) {
-            ki.push_back(hol->second);
-            continue;
-        }
-        int modok = w.idezett || w.szoveg.size() > ragasztott_legfeljebb ? 0 : ragasztva(b, w.szoveg, ki);
-        if (modok == 0) return hiba = mutat_szo(w.szoveg) + " is no attribute of the exercise", false;
-        if (modok == 2) return hiba = mutat_szo(w.szoveg) + " reads as names glued together in more than one way: write commas between them", false;
-    }
-    std::sort(ki.begin(), ki.end());
-    ki.erase(std::unique(ki.begin(), ki.end()), ki.end());
-    return true;
-}
-
-bool biral_helyi(const biral_alap& b, const sema& s, const std::string& semanev, const std::vector<int>& oszlopok, halmaz& ki,
-                 std::string& hiba) {
-    ki.clear();
-    for (int c : oszlopok) {
-        auto hol = std::find(s.g.oszlop.begin(), s.g.oszlop.begin() + s.g.k, c);
-        if (hol == s.g.oszlop.begin() + s.g.k) return hiba = mutat_szo(b.nevek[(std::size_t)c]) + " is no attribute of " + semanev, false;
-        ki.push_back((int)(hol - s.g.oszlop.begin()));
-    }
-    std::sort(ki.begin(), ki.end());
-    return true;
-}
-
-std::string biral_halmaz(const biral_alap& b, const sema& s, const halmaz& x) {
-    std::string ki = "{";
-    for (std::size_t i = 0; i < x.size(); ++i) ki += (i ? ", " : "") + mutat_szo(b.nevek[(std::size_t)s.g.oszlop[(std::size_t)x[i]]]);
-    return ki + "}";
-}
-
-std::string biral_fugg(const biral_alap& b, const sema& s, const halmaz& x, int a) {
-    return felsorol(b, s, x) + " -> " + mutat_szo(b.nevek[(std::size_t)s.g.oszlop[(std::size_t)a]]);
-}
 
 biralat biral_kulcsok(const allitas& a, const biral_alap& b, const sema& s) {
     if (!s.fedes || !s.kulcs.teljes) return biral_nem(formak_nem_dontott());

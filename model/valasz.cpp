@@ -5,125 +5,13 @@
 #include <string_view>
 
 #include "model/tankonyv.h"
+#include "model/valasz_szo.h"
 
 namespace {
-
-bool szokoz(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view nyes(std::string_view s) {
-    while (!s.empty() && szokoz(s.front())) s.remove_prefix(1);
-    while (!s.empty() && szokoz(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-// Returns s with its blanks squeezed to single spaces, none at either end.
-std::string tomorit(std::string_view s) {
-    std::string ki;
-    for (char c : nyes(s)) {
-        if (szokoz(c)) {
-            if (ki.back() != ' ') ki += ' ';
-        } else {
-            ki += c;
-        }
-    }
-    return ki;
-}
-
-std::string kisbetus(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = (char)(c - 'A' + 'a');
-    return s;
-}
-
-// Returns where c is first in s outside quotes, braces and parentheses; npos when it is not.
-std::size_t kivul(std::string_view s, char c) {
-    bool idezet = false;
-    int mely = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        char d = s[i];
-        if (d == '"') idezet = !idezet;
-        if (idezet) continue;
-        if (d == c && mely == 0) return i;
-        if (d == '{' || d == '(') ++mely;
-        if ((d == '}' || d == ')') && mely > 0) --mely;
-    }
-    return std::string_view::npos;
-}
-
-// Returns where the first arrow (->, => or →) of s begins and, in hossz, its bytes; npos when none.
-std::size_t nyil(std::string_view s, std::size_t& hossz) {
-    bool idezet = false;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '"') idezet = !idezet;
-        if (idezet) continue;
-        if ((s[i] == '-' || s[i] == '=') && i + 1 < s.size() && s[i + 1] == '>') return hossz = 2, i;
-        if (s.substr(i, 3) == "\xE2\x86\x92") return hossz = 3, i;
-    }
-    return std::string_view::npos;
-}
-
-bool elvalaszto(char c) { return szokoz(c) || c == ','; }
-
-bool jel(char c) { return c == '{' || c == '}' || c == '(' || c == ')' || c == '"' || c == ';' || c == '='; }
-
-// Reads at s[i] one name, quoted or plain, into w and moves i past it. Returns false, with why, at
-// a quote without its end or an empty quoted name.
-bool szot_olvas(std::string_view s, std::size_t& i, valasz_szo& w, std::string& hiba) {
-    if (s[i] == '"') {
-        std::size_t vege = s.find('"', i + 1);
-        if (vege == std::string_view::npos) return hiba = "a quote without its end", false;
-        if (vege == i + 1) return hiba = "an empty name", false;
-        w = {std::string(s.substr(i + 1, vege - i - 1)), true};
-        i = vege + 1;
-        return true;
-    }
-    std::size_t kezd = i;
-    while (i < s.size() && !elvalaszto(s[i]) && !jel(s[i])) ++i;
-    w = {std::string(s.substr(kezd, i - kezd)), false};
-    return true;
-}
-
-// Reads the names of s, in braces or not, separated by commas or blanks, into l. With ures, no
-// name at all is a list too.
-bool nevsor(std::string_view s, valasz_lista& l, std::string& hiba, bool ures) {
-    s = nyes(s);
-    l.clear();
-    if (!s.empty() && s.front() == '{') {
-        if (s.back() != '}') return hiba = "'{' without its '}'", false;
-        s = s.substr(1, s.size() - 2);
-    }
-    for (std::size_t i = 0; i < s.size();) {
-        if (elvalaszto(s[i])) {
-            ++i;
-            continue;
-        }
-        if (jel(s[i]) && s[i] != '"') return hiba = std::string("unexpected '") + s[i] + "'", false;
-        valasz_szo w;
-        if (!szot_olvas(s, i, w, hiba)) return false;
-        l.push_back(w);
-    }
-    if (l.empty() && !ures) return hiba = "no names", false;
-    return true;
-}
-
-// Reads what is at s[i] up to its closing character zaro (s[i] opens it) into belul, moving i past.
-bool zarojelig(std::string_view s, std::size_t& i, char zaro, std::string_view& belul, std::string& hiba) {
-    bool idezet = false;
-    for (std::size_t j = i + 1; j < s.size(); ++j) {
-        if (s[j] == '"') idezet = !idezet;
-        if (!idezet && s[j] == zaro) {
-            belul = s.substr(i + 1, j - i - 1);
-            i = j + 1;
-            return true;
-        }
-    }
-    return hiba = std::string("'") + s[i] + "' without its '" + zaro + "'", false;
-}
-
 // Reads keys: sets in braces, or words that each are a key of glued names.
 bool kulcsokat_olvas(std::string_view s, allitas& a) {
     for (std::size_t i = 0; i < s.size();) {
-        if (elvalaszto(s[i])) {
+        if (valasz_elvalaszto(s[i])) {
             ++i;
             continue;
         }
@@ -131,12 +19,12 @@ bool kulcsokat_olvas(std::string_view s, allitas& a) {
         if (s[i] == '{') {
             // {} is the key of a schema of no attributes.
             std::string_view belul;
-            if (!zarojelig(s, i, '}', belul, a.hiba) || !nevsor(belul, l, a.hiba, true)) return false;
-        } else if (jel(s[i]) && s[i] != '"') {
+            if (!valasz_zarojelig(s, i, '}', belul, a.hiba) || !valasz_nevsor(belul, l, a.hiba, true)) return false;
+        } else if (valasz_jel(s[i]) && s[i] != '"') {
             return a.hiba = std::string("unexpected '") + s[i] + "'", false;
         } else {
             valasz_szo w;
-            if (!szot_olvas(s, i, w, a.hiba)) return false;
+            if (!valasz_szot_olvas(s, i, w, a.hiba)) return false;
             l.push_back(w);
         }
         a.halmazok.push_back(l);
@@ -147,20 +35,20 @@ bool kulcsokat_olvas(std::string_view s, allitas& a) {
 
 // Reads a cover: dependencies separated by ";", or "none".
 bool fedest_olvas(std::string_view s, allitas& a) {
-    if (kisbetus(std::string(s)) == "none") return true;
+    if (valasz_kisbetus(std::string(s)) == "none") return true;
     while (!s.empty()) {
-        std::size_t vege = kivul(s, ';');
-        std::string_view resz = nyes(s.substr(0, vege));
+        std::size_t vege = valasz_kivul(s, ';');
+        std::string_view resz = valasz_nyes(s.substr(0, vege));
         s = vege == std::string_view::npos ? std::string_view() : s.substr(vege + 1);
         if (resz.empty()) continue;
-        std::size_t hossz = 0, hol = nyil(resz, hossz);
+        std::size_t hossz = 0, hol = valasz_nyil(resz, hossz);
         if (hol == std::string_view::npos) return a.hiba = "'" + std::string(resz) + "' has no arrow", false;
         std::size_t tobb = 0;
-        if (nyil(resz.substr(hol + hossz), tobb) != std::string_view::npos)
+        if (valasz_nyil(resz.substr(hol + hossz), tobb) != std::string_view::npos)
             return a.hiba = "'" + std::string(resz) + "' has two arrows: write ';' between dependencies", false;
         valasz_fugg f;
-        if (!nevsor(resz.substr(0, hol), f.bal, a.hiba, false)) return a.hiba = "the left side of '" + std::string(resz) + "': " + a.hiba, false;
-        if (!nevsor(resz.substr(hol + hossz), f.jobb, a.hiba, false))
+        if (!valasz_nevsor(resz.substr(0, hol), f.bal, a.hiba, false)) return a.hiba = "the left side of '" + std::string(resz) + "': " + a.hiba, false;
+        if (!valasz_nevsor(resz.substr(hol + hossz), f.jobb, a.hiba, false))
             return a.hiba = "the right side of '" + std::string(resz) + "': " + a.hiba, false;
         a.fuggok.push_back(f);
     }
@@ -171,31 +59,31 @@ bool fedest_olvas(std::string_view s, allitas& a) {
 // Reads a decomposition: subschemas R1(A, B), R1 = {A, B}, {A, B} or AB, separated by commas.
 bool reszeket_olvas(std::string_view s, allitas& a) {
     for (std::size_t i = 0; i < s.size();) {
-        if (elvalaszto(s[i])) {
+        if (valasz_elvalaszto(s[i])) {
             ++i;
             continue;
         }
         valasz_resz r;
         std::string_view belul;
         if (s[i] == '{') {
-            if (!zarojelig(s, i, '}', belul, a.hiba) || !nevsor(belul, r.attr, a.hiba, false)) return false;
+            if (!valasz_zarojelig(s, i, '}', belul, a.hiba) || !valasz_nevsor(belul, r.attr, a.hiba, false)) return false;
             a.reszek.push_back(r);
             continue;
         }
-        if (jel(s[i]) && s[i] != '"') return a.hiba = std::string("unexpected '") + s[i] + "'", false;
+        if (valasz_jel(s[i]) && s[i] != '"') return a.hiba = std::string("unexpected '") + s[i] + "'", false;
         valasz_szo w;
-        if (!szot_olvas(s, i, w, a.hiba)) return false;
+        if (!valasz_szot_olvas(s, i, w, a.hiba)) return false;
         std::size_t j = i;
-        while (j < s.size() && szokoz(s[j])) ++j;
+        while (j < s.size() && valasz_szokoz(s[j])) ++j;
         if (j < s.size() && (s[j] == '(' || s[j] == '=')) {
             if (s[j] == '=') {
                 ++j;
-                while (j < s.size() && szokoz(s[j])) ++j;
+                while (j < s.size() && valasz_szokoz(s[j])) ++j;
                 if (j >= s.size() || s[j] != '{') return a.hiba = "'=' without a set in braces after it", false;
             }
             i = j;
-            if (!zarojelig(s, i, s[j] == '(' ? ')' : '}', belul, a.hiba)) return false;
-            if (!nevsor(belul, r.attr, a.hiba, false)) return a.hiba = w.szoveg + ": " + a.hiba, false;
+            if (!valasz_zarojelig(s, i, s[j] == '(' ? ')' : '}', belul, a.hiba)) return false;
+            if (!valasz_nevsor(belul, r.attr, a.hiba, false)) return a.hiba = w.szoveg + ": " + a.hiba, false;
             r.nev = w.szoveg;
         } else {
             r.attr.push_back(w);
@@ -207,8 +95,8 @@ bool reszeket_olvas(std::string_view s, allitas& a) {
 }
 
 bool szamokat_olvas(std::string_view s, allitas& a) {
-    s = nyes(s);
-    if (kisbetus(std::string(s)) == "none") return true;
+    s = valasz_nyes(s);
+    if (valasz_kisbetus(std::string(s)) == "none") return true;
     if (!s.empty() && s.front() == '{' && s.back() == '}') s = s.substr(1, s.size() - 2);
     long szam = -1;
     for (std::size_t i = 0; i <= s.size(); ++i) {
@@ -216,7 +104,7 @@ bool szamokat_olvas(std::string_view s, allitas& a) {
         if (c >= '0' && c <= '9') {
             if (szam > 100000000) return a.hiba = "a number too large for a dependency's", false;
             szam = (szam < 0 ? 0 : szam * 10) + (c - '0');
-        } else if (elvalaszto(c)) {
+        } else if (valasz_elvalaszto(c)) {
             if (szam >= 0) a.szamok.push_back(szam);
             szam = -1;
         } else {
@@ -228,7 +116,7 @@ bool szamokat_olvas(std::string_view s, allitas& a) {
 }
 
 bool igen_nem(std::string_view s, allitas& a) {
-    std::string szo = kisbetus(std::string(s));
+    std::string szo = valasz_kisbetus(std::string(s));
     if (szo != "yes" && szo != "no") return a.hiba = "'" + std::string(s) + "' where 'yes' or 'no' goes", false;
     a.igen = szo == "yes";
     return true;
@@ -238,8 +126,8 @@ bool igen_nem(std::string_view s, allitas& a) {
 int szintje(std::string_view s) {
     std::string szo;
     for (char c : s)
-        if (!szokoz(c)) szo += c;
-    szo = kisbetus(szo);
+        if (!valasz_szokoz(c)) szo += c;
+    szo = valasz_kisbetus(szo);
     return szo == "bcnf" ? 4 : szo == "3nf" ? 3 : szo == "2nf" ? 2 : szo == "1nf" ? 1 : 0;
 }
 
@@ -261,7 +149,7 @@ bool semat_olvas(const std::string& szo, allitas& a) {
 
 // Reads the head of a claim, fej, into a's kind and what it is about. Returns false, with why.
 bool fejet_olvas(const std::string& fej, allitas& a) {
-    std::string kis = kisbetus(fej);
+    std::string kis = valasz_kisbetus(fej);
     auto utana = [&](const char* szo) -> const char* {
         std::size_t n = std::char_traits<char>::length(szo);
         if (kis.compare(0, n, szo) != 0 || (kis.size() > n && kis[n] != ' ')) return nullptr;
@@ -283,7 +171,7 @@ bool fejet_olvas(const std::string& fej, allitas& a) {
     } else if ((tobb = utana("closure"))) {
         a.fajta = allitas_fajta::lezaras;
         a.halmazok.emplace_back();
-        if (!nevsor(tobb, a.halmazok[0], a.hiba, true)) return a.hiba = "the set whose closure is claimed: " + a.hiba, false;
+        if (!valasz_nevsor(tobb, a.halmazok[0], a.hiba, true)) return a.hiba = "the set whose closure is claimed: " + a.hiba, false;
         return true;
     } else if ((tobb = utana("decomposition"))) {
         a.fajta = allitas_fajta::felbontas;
@@ -315,7 +203,7 @@ bool erteket_olvas(std::string_view ertek, allitas& a) {
         case allitas_fajta::fedes: return fedest_olvas(ertek, a);
         case allitas_fajta::lezaras:
             a.halmazok.emplace_back();
-            return nevsor(ertek, a.halmazok[1], a.hiba, true);
+            return valasz_nevsor(ertek, a.halmazok[1], a.hiba, true);
         case allitas_fajta::felbontas: return reszeket_olvas(ertek, a);
         case allitas_fajta::hibas: break;
     }
@@ -324,10 +212,10 @@ bool erteket_olvas(std::string_view ertek, allitas& a) {
 
 // Splits szovegsor into its head, squeezed, and its answer, trimmed. Returns false when it has no colon.
 bool kettevag(std::string_view szovegsor, std::string& fej, std::string_view& ertek) {
-    std::size_t kettospont = kivul(szovegsor, ':');
+    std::size_t kettospont = valasz_kivul(szovegsor, ':');
     if (kettospont == std::string_view::npos) return false;
-    fej = tomorit(szovegsor.substr(0, kettospont));
-    ertek = nyes(szovegsor.substr(kettospont + 1));
+    fej = valasz_tomorit(szovegsor.substr(0, kettospont));
+    ertek = valasz_nyes(szovegsor.substr(kettospont + 1));
     return true;
 }
 
@@ -339,7 +227,7 @@ void soronkent(const std::string& szoveg, F&& tovabb) {
     long sorszam = 0;
     while (!adat.empty()) {
         std::size_t vege = adat.find('\n');
-        std::string_view szovegsor = nyes(adat.substr(0, vege));
+        std::string_view szovegsor = valasz_nyes(adat.substr(0, vege));
         adat = vege == std::string_view::npos ? std::string_view() : adat.substr(vege + 1);
         ++sorszam;
         if (szovegsor.empty() || szovegsor.front() == '#') continue;
@@ -363,14 +251,14 @@ void valasz_olvas(const std::string& szoveg, valasz& v) {
             a.fej = "line " + std::to_string(sorszam);
             a.hiba = "not UTF-8, which an answer is read as";
         } else if (!kettevag(szovegsor, fej, ertek)) {
-            a.fej = tomorit(szovegsor.substr(0, 40));
+            a.fej = valasz_tomorit(szovegsor.substr(0, 40));
             a.hiba = "no ':' between what the claim is about and its answer";
-        } else if (kisbetus(fej) == "exercise" && !v.van_feladat) {
+        } else if (valasz_kisbetus(fej) == "exercise" && !v.van_feladat) {
             v.van_feladat = true;
             v.feladat = std::string(ertek);
             v.feladat_sor = sorszam;
             return;
-        } else if (kisbetus(fej) == "points") {
+        } else if (valasz_kisbetus(fej) == "points") {
             if (valasz_pontszam(std::string(ertek), pontszam)) return;
             a.fej = "points";
             a.hiba = "'" + std::string(ertek) + "' is no number of points";
@@ -445,6 +333,6 @@ std::string valasz_pontszoveg(std::int64_t szazad) {
 
 std::string valasz_nev(const std::string& nev) {
     bool sima = !nev.empty();
-    for (char c : nev) sima = sima && !szokoz(c) && !elvalaszto(c) && !jel(c) && c != ':' && c != '#' && c != '-' && c != '>';
+    for (char c : nev) sima = sima && !valasz_szokoz(c) && !valasz_elvalaszto(c) && !valasz_jel(c) && c != ':' && c != '#' && c != '-' && c != '>';
     return sima ? nev : "\"" + nev + "\"";
 }
