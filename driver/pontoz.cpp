@@ -18,12 +18,25 @@ const char* itelet_szo(biralat_fajta f) {
 
 void pontoz(const valasz& v, const biral_alap& b, const std::vector<allitas>* pontok, pontozas& p) {
     p.allitasok.assign(v.allitasok.size(), pontozott());
+    // A claim made again is not judged again: the first line that makes it counts.
+    std::map<std::string, long> elso;
+    std::vector<char> ujra(v.allitasok.size(), 0);
+    for (std::size_t i = 0; i < v.allitasok.size(); ++i) {
+        pontozott& q = p.allitasok[i];
+        q.sorszam = v.allitasok[i].sorszam;
+        q.azonosito = biral_azonosito(v.allitasok[i], b);
+        auto [hol, uj] = elso.emplace(q.azonosito, q.sorszam);
+        if (uj) continue;
+        ujra[i] = 1;
+        q.itelet.itelet = biralat_fajta::nem_biralt;
+        q.itelet.ok = "line " + std::to_string(hol->second) + " claims it already";
+    }
     bool betoltve = true;
     // Decompositions last: each one's check loads it in place of the exercise.
     for (int kor = 0; kor < 2; ++kor)
         for (std::size_t i = 0; i < v.allitasok.size(); ++i) {
             const allitas& a = v.allitasok[i];
-            if ((a.fajta == allitas_fajta::felbontas) != (kor == 1)) continue;
+            if (ujra[i] || (a.fajta == allitas_fajta::felbontas) != (kor == 1)) continue;
             p.allitasok[i].itelet = biral(a, b);
             if (kor == 1) betoltve = false;
         }
@@ -36,20 +49,12 @@ void pontoz(const valasz& v, const biral_alap& b, const std::vector<allitas>* po
     std::map<std::string, std::int64_t> ertek;
     if (pontok)
         for (const allitas& a : *pontok) ertek.emplace(biral_azonosito(a, b), a.pontszam);
-    std::map<std::string, long> elso;
     p.pontszam = p.legtobb = 0;
     for (std::size_t i = 0; i < v.allitasok.size(); ++i) {
         pontozott& q = p.allitasok[i];
-        q.sorszam = v.allitasok[i].sorszam;
-        q.azonosito = q.itelet.azonosito;
-        auto [hol, uj] = elso.emplace(q.azonosito, q.sorszam);
         auto pont = ertek.find(q.azonosito);
         q.ertek = pontok ? (pont == ertek.end() ? 0 : pont->second) : v.allitasok[i].pontszam;
-        q.szamit = uj && (!pontok || pont != ertek.end());
-        if (!uj) {
-            q.itelet.itelet = biralat_fajta::nem_biralt;
-            q.itelet.ok = "line " + std::to_string(hol->second) + " claims it already";
-        }
+        q.szamit = !ujra[i] && (!pontok || pont != ertek.end());
         if (!q.szamit) continue;
         q.pontszam = q.itelet.itelet == biralat_fajta::jo ? q.ertek : 0;
         p.pontszam += q.pontszam;
