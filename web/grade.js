@@ -1,9 +1,9 @@
-// The Grade part of the page: answer files pasted or opened (one, several, or a folder), graded
-// against the input above or against the exercise each names, each claim's verdict and reason
-// drawn from the grading's JSON documents, and the downloads of the console tool's bytes: the
-// grading or the class's table, each student's feedback, and the graders' files. Uses
-// window.dpcheck.grade (api.js); from view.js $, reveal and utf8; from form.js download,
-// inputBlob, messageName, byteOrder and the notation's box.
+// The Grade part of the page: an answer pasted, or answer files opened or dropped (one, several,
+// or a folder), graded against the input above or against the exercise each names, each claim's
+// verdict and reason drawn from the grading's JSON documents, and the downloads of the console
+// tool's bytes: the grading or the class's table, each student's feedback, and the graders'
+// files. Uses window.dpcheck.grade (api.js); from view.js $, reveal and utf8; from form.js
+// download, inputBlob, messageName, byteOrder and folderFiles.
 
 // The answer files opened, each {name, file}; none: the text box is the answer.
 let answerFiles = [];
@@ -77,14 +77,50 @@ async function gradeDownload(grades, keep) {
   for (const f of done.files.filter(f => keep(f.name))) download(f.bytes, f.name);
 }
 
+// Takes items, each {name, file}, as the answer files, in name order.
+function takeAnswers(items) {
+  answerFiles = items.sort(byteOrder);
+  $('answer-note').textContent = answerFiles.length ? `${answerFiles.length} answer file${answerFiles.length > 1 ? 's' : ''}: ` +
+    answerFiles.slice(0, 5).map(f => f.name).join(', ') + (answerFiles.length > 5 ? ', …' : '') : '';
+}
+
+// Binds drops on the answer's box: files or folders dropped there are answers, not the input.
+function bindAnswerDrop() {
+  const drop = $('answer-drop');
+  for (const type of ['dragenter', 'dragover']) {
+    drop.addEventListener(type, event => {
+      event.preventDefault();
+      drop.classList.add('over');
+    });
+  }
+  drop.addEventListener('dragleave', () => drop.classList.remove('over'));
+  drop.addEventListener('drop', async event => {
+    event.preventDefault();
+    event.stopPropagation();
+    drop.classList.remove('over');
+    if (!event.dataTransfer) return;
+    const entries = [...event.dataTransfer.items || []].map(item => item.webkitGetAsEntry && item.webkitGetAsEntry()).filter(Boolean);
+    const files = [...event.dataTransfer.files];
+    const items = [];
+    if (entries.some(e => e.isDirectory)) {
+      for (const [i, e] of entries.entries()) {
+        if (e.isDirectory) items.push(...await folderFiles(e));
+        else if (files[i]) items.push({name: files[i].name, file: files[i]});
+      }
+    } else {
+      items.push(...files.map(file => ({name: file.name, file})));
+    }
+    if (items.length) takeAnswers(items);
+  });
+}
+
 function bindGrade() {
+  bindAnswerDrop();
   $('answer-open').addEventListener('click', () => $('answer-files').click());
   $('answer-folder-open').addEventListener('click', () => $('answer-folder').click());
   const opened = input => {
     // A folder's files are named as the console tool names them: the folder, a slash, the file.
-    answerFiles = [...input.files].map(file => ({name: file.webkitRelativePath || file.name, file})).sort(byteOrder);
-    $('answer-note').textContent = answerFiles.length ? `${answerFiles.length} answer file${answerFiles.length > 1 ? 's' : ''}: ` +
-      answerFiles.slice(0, 5).map(f => f.name).join(', ') + (answerFiles.length > 5 ? ', …' : '') : '';
+    takeAnswers([...input.files].map(file => ({name: file.webkitRelativePath || file.name, file})));
     input.value = '';
   };
   $('answer-files').addEventListener('change', () => opened($('answer-files')));

@@ -466,6 +466,19 @@ test('an answer pasted, or a class of answer files, is graded as the console too
   assert.ok(Buffer.compare(await downloaded(page, '#download-grading'), table.stdout) === 0, 'the class\'s table');
   const csv = runNativeGrade(['--batch', '--grade', 'class', '--grades=csv', 'ex.txt'], tree).files.find(f => f.name === 'grades.csv');
   assert.ok(Buffer.compare(await downloaded(page, '#download-csv'), csv.bytes) === 0, 'grades.csv');
+  // Files dropped on the answer's box are answers, and the input stays.
+  const source = await page.textContent('#source');
+  await page.evaluate(([a, b]) => {
+    const data = new DataTransfer();
+    data.items.add(new File([a], 'zoe.txt'));
+    data.items.add(new File([b], 'yan.txt'));
+    document.getElementById('answer-text').dispatchEvent(new DragEvent('drop', {dataTransfer: data, bubbles: true, cancelable: true}));
+  }, [key.toString(), 'lost: 1\n']);
+  await page.waitForFunction(() => /^2 answer files: yan\.txt, zoe\.txt$/.test(document.getElementById('answer-note').textContent), null, poll);
+  assert.strictEqual(await page.textContent('#source'), source, 'the input is as it was');
+  await page.click('#grade');
+  await graded();
+  assert.deepStrictEqual(await page.$$eval('#grade-class tbody tr', trs => trs.map(tr => tr.cells[0].textContent)), ['yan', 'zoe']);
   await page.fill('#answer-text', '');
 });
 
