@@ -328,32 +328,42 @@ function bindFiles() {
   $('open').addEventListener('click', () => $('file').click());
   $('file').addEventListener('change', () => openFiles([...$('file').files]).then(() => { $('file').value = ''; }));
   const drop = $('drop');
-  for (const type of ['dragenter', 'dragover']) {
-    drop.addEventListener(type, event => {
-      event.preventDefault();
-      drop.classList.add('over');
-    });
-  }
-  drop.addEventListener('dragleave', () => drop.classList.remove('over'));
+  markDrops(drop);
   // A file dropped anywhere is the input: the browser would otherwise leave the page to show it.
   document.addEventListener('dragover', event => event.preventDefault());
   document.addEventListener('drop', async event => {
     event.preventDefault();
     drop.classList.remove('over');
-    if (!event.dataTransfer) return;
-    const entries = [...event.dataTransfer.items || []].map(item => item.webkitGetAsEntry && item.webkitGetAsEntry()).filter(Boolean);
-    const files = [...event.dataTransfer.files];
-    if (entries.some(e => e.isDirectory)) {
-      const items = [];
-      for (const [i, e] of entries.entries()) {
-        if (e.isDirectory) items.push(...await folderFiles(e));
-        else if (files[i]) items.push({name: files[i].name, file: files[i]});
-      }
-      openMany(items);
-    } else if (files.length) {
-      openFiles(files);
-    }
+    const {items, folder} = await droppedItems(event.dataTransfer);
+    if (folder) openMany(items);
+    else if (items.length) openFiles(items.map(item => item.file));
   });
+}
+
+// Marks el while something is dragged over it.
+function markDrops(el) {
+  for (const type of ['dragenter', 'dragover']) {
+    el.addEventListener(type, event => {
+      event.preventDefault();
+      el.classList.add('over');
+    });
+  }
+  el.addEventListener('dragleave', () => el.classList.remove('over'));
+}
+
+// Resolves to what a drop holds: {items, folder}, items each {name, file}, a folder dropped
+// standing for its plain files, and folder whether one was.
+async function droppedItems(data) {
+  if (!data) return {items: [], folder: false};
+  const entries = [...data.items || []].map(item => item.webkitGetAsEntry && item.webkitGetAsEntry()).filter(Boolean);
+  const files = [...data.files];
+  if (!entries.some(e => e.isDirectory)) return {items: files.map(file => ({name: file.name, file})), folder: false};
+  const items = [];
+  for (const [i, e] of entries.entries()) {
+    if (e.isDirectory) items.push(...await folderFiles(e));
+    else if (files[i]) items.push({name: files[i].name, file: files[i]});
+  }
+  return {items, folder: true};
 }
 
 // Binds the examples' list.

@@ -3,7 +3,7 @@
 // verdict and reason drawn from the grading's JSON documents, and the downloads of the console
 // tool's bytes: the grading or the class's table, each student's feedback, and the graders'
 // files. Uses window.dpcheck.grade (api.js); from view.js $, reveal and utf8; from form.js
-// download, inputBlob, messageName, byteOrder and folderFiles.
+// download, inputBlob, messageName, byteOrder, markDrops and droppedItems.
 
 // The answer files opened, each {name, file}; none: the text box is the answer.
 let answerFiles = [];
@@ -87,29 +87,12 @@ function takeAnswers(items) {
 // Binds drops on the answer's box: files or folders dropped there are answers, not the input.
 function bindAnswerDrop() {
   const drop = $('answer-drop');
-  for (const type of ['dragenter', 'dragover']) {
-    drop.addEventListener(type, event => {
-      event.preventDefault();
-      drop.classList.add('over');
-    });
-  }
-  drop.addEventListener('dragleave', () => drop.classList.remove('over'));
+  markDrops(drop);
   drop.addEventListener('drop', async event => {
     event.preventDefault();
     event.stopPropagation();
     drop.classList.remove('over');
-    if (!event.dataTransfer) return;
-    const entries = [...event.dataTransfer.items || []].map(item => item.webkitGetAsEntry && item.webkitGetAsEntry()).filter(Boolean);
-    const files = [...event.dataTransfer.files];
-    const items = [];
-    if (entries.some(e => e.isDirectory)) {
-      for (const [i, e] of entries.entries()) {
-        if (e.isDirectory) items.push(...await folderFiles(e));
-        else if (files[i]) items.push({name: files[i].name, file: files[i]});
-      }
-    } else {
-      items.push(...files.map(file => ({name: file.name, file})));
-    }
+    const {items} = await droppedItems(event.dataTransfer);
     if (items.length) takeAnswers(items);
   });
 }
