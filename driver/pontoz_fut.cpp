@@ -30,6 +30,16 @@ bool beolvas(const std::string& nev, std::string& adat, hibajel& hiba) {
     return true;
 }
 
+// Returns s with each carriage return before a line feed left out, and a line feed at its end:
+// the lines as the tool reads them.
+std::string sorvegek(const std::string& s) {
+    std::string ki;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (!(s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')) ki += s[i];
+    if (!ki.empty() && ki.back() != '\n') ki += '\n';
+    return ki;
+}
+
 // The exercise an answer is graded against: the one given, or the one its line names, kept while
 // the next answer names the same.
 struct feladatok {
@@ -48,8 +58,9 @@ const biral_alap* melyik(feladatok& f, const valasz& v, std::string& nev, std::s
     if (!feladat_sorbol(v.feladat, e, hiba)) return hiba = "line " + std::to_string(v.feladat_sor) + ": " + hiba, nullptr;
     nev = "exercise: " + v.feladat;
     if (f.adott) {
-        // A student's line cannot pick another exercise than the one given.
-        if (e.szoveg != f.adottbol.sajat) return hiba = "line " + std::to_string(v.feladat_sor) + " names another exercise than " + mutat_nev(f.nev), nullptr;
+        // A student's line cannot pick another exercise than the one given, whose line ends may be
+        // a platform's own.
+        if (e.szoveg != sorvegek(f.adottbol.sajat)) return hiba = "line " + std::to_string(v.feladat_sor) + " names another exercise than " + mutat_nev(f.nev), nullptr;
         nev = f.nev;
         return &f.adottbol;
     }

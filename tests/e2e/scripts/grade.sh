@@ -24,6 +24,16 @@ grep -q $'^carol\t\t\t.*\tnot graded: line 1 names another exercise than ex.txt$
 grep -qE $'^dora\t([0-9]+)\t\\1\t' out.bin || fail "the key's row is not full marks: $(grep '^dora' out.bin)"
 expect_err "dpcheck: cannot grade answer file 'answers/carol.txt': line 1 names another exercise than ex.txt\n"
 
+# An exercise file with CR LF line ends, as Windows writes one, or without its last line feed, is
+# the exercise that a key's line names.
+perl -pe 's/\n/\r\n/' ex.txt >ex-crlf.txt
+head -c -1 ex.txt >ex-cut.txt
+for given in ex-crlf.txt ex-cut.txt; do
+  run --grade answers/dora.txt "$given"
+  expect_status 0
+  tail -1 out.bin | grep -qE '^score: ([0-9]+) of \1$' || fail "the key against $given: $(tail -1 out.bin)"
+done
+
 # The same as JSON Lines, and each grader's files, as their formats read them.
 json_python
 for form in gradescope prairielearn csv; do
