@@ -332,7 +332,7 @@ std::string valasz_pontszoveg(std::int64_t szazad) {
 }
 
 std::string valasz_nev(const std::string& nev) {
-    bool sima = !nev.empty();
+    bool sima = !nev.empty() && nev.find("\xE2\x86\x92") == std::string::npos;
     for (char c : nev) sima = sima && !valasz_szokoz(c) && !valasz_elvalaszto(c) && !valasz_jel(c) && c != ':' && c != '#' && c != '-' && c != '>';
     return sima ? nev : "\"" + nev + "\"";
 }

@@ -141,7 +141,7 @@ fuzz() {
   if ! (cd "$dir" && ASAN_OPTIONS=malloc_context_size=1 ../fuzz/dpcheck_fuzz -max_total_time="${DPCHECK_FUZZ_SECONDS:-180}" \
     -jobs="$jobs" -workers="$jobs" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=../ \
     found "${seeds[@]}" >/dev/null 2>&1); then
-    tail -50 "$dir"/fuzz-*.log
+    tail -n 50 "$dir"/fuzz-*.log
     echo "fuzz run failed: see build-fuzz/crash-* and $dir/fuzz-*.log"
     return 1
   fi

@@ -179,7 +179,7 @@ TEST(Valasz, NamesAreQuotedWhereAnAnswerWouldReadThemOtherwise) {
         const char* nev;
         const char* vart;
     } esetek[] = {{"A", "A"}, {"A1", "A1"}, {"first name", "\"first name\""}, {"a,b", "\"a,b\""}, {"x->y", "\"x->y\""},
-                  {"{A}", "\"{A}\""}, {"", "\"\""}, {"k:v", "\"k:v\""}};
+                  {"{A}", "\"{A}\""}, {"", "\"\""}, {"k:v", "\"k:v\""}, {"\xE2\x86\x92", "\"\xE2\x86\x92\""}, {"a\xE2\x86\x92" "b", "\"a\xE2\x86\x92" "b\""}};
     for (const auto& e : esetek) EXPECT_EQ(valasz_nev(e.nev), e.vart) << e.nev;
     // What it writes reads back as the one name.
     for (const auto& e : esetek) {
