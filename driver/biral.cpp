@@ -58,6 +58,17 @@ biralat forma_biral(const allitas& a, const sema& s) {
 
 }  // namespace
 
+void biral_nevek(biral_alap& b) {
+    b.nevek.assign((std::size_t)ymax, std::string());
+    b.oszlopa.clear();
+    b.leghosszabb = 0;
+    for (int c = 1; c < ymax; ++c) {
+        b.nevek[(std::size_t)c] = tabla_cella(0, c);
+        b.oszlopa.emplace(b.nevek[(std::size_t)c], c);
+        b.leghosszabb = std::max(b.leghosszabb, b.nevek[(std::size_t)c].size());
+    }
+}
+
 bool biral_alapoz(const std::string& sajat, biral_alap& b, hibajel& hiba) {
     b = biral_alap();
     b.sajat = sajat;
@@ -65,12 +76,7 @@ bool biral_alapoz(const std::string& sajat, biral_alap& b, hibajel& hiba) {
     konzol_semmi semmi;
     std::ostream csendes(&semmi);
     if (!allapot_tolt(sajat, hiba) || !fuggoseg_beolvas(csendes, hiba)) return false;
-    b.nevek.assign((std::size_t)ymax, std::string());
-    for (int c = 1; c < ymax; ++c) {
-        b.nevek[(std::size_t)c] = tabla_cella(0, c);
-        b.oszlopa.emplace(b.nevek[(std::size_t)c], c);
-        b.leghosszabb = std::max(b.leghosszabb, b.nevek[(std::size_t)c].size());
-    }
+    biral_nevek(b);
     // A name in no subschema is -1 to the engine: such a line's names are read again as written.
     sorolo sorai{sajat, 0, {}};
     sorolo_indit(sorai);
@@ -121,6 +127,17 @@ bool biral_alapoz(const std::string& sajat, biral_alap& b, hibajel& hiba) {
 }
 
 std::string biral_azonosito(const allitas& a, const biral_alap& b) {
+    if (a.fajta == allitas_fajta::bizonyitas) {
+        std::vector<int> bal, jobb;
+        std::string hiba;
+        if (!biral_oszlopok(b, a.bizonyitando.bal, bal, hiba) || !biral_oszlopok(b, a.bizonyitando.jobb, jobb, hiba)) return a.fej;
+        auto nevek = [&](const std::vector<int>& x) {
+            std::string ki;
+            for (std::size_t i = 0; i < x.size(); ++i) ki += (i ? ", " : "") + mutat_szo(b.nevek[(std::size_t)x[i]]);
+            return ki;
+        };
+        return "proof " + nevek(bal) + " -> " + nevek(jobb);
+    }
     if (a.fajta != allitas_fajta::lezaras || a.halmazok.empty()) return a.fej;
     std::vector<int> oszlopok;
     std::string hiba;
@@ -155,6 +172,7 @@ biralat biral(const allitas& a, const biral_alap& b) {
             case allitas_fajta::fedes: ki = biral_fedes(a, b, s); break;
             case allitas_fajta::lezaras: ki = biral_lezaras(a, b); break;
             case allitas_fajta::felbontas: ki = biral_felbontas(a, b); break;
+            case allitas_fajta::bizonyitas: ki = biral_bizonyitas(a, b); break;
             case allitas_fajta::hibas: break;
         }
     }

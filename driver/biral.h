@@ -37,6 +37,13 @@ struct biralat {
     std::string azonosito;  // what the claim is about, the same for every way it is written: "keys R1", "closure {A, B}"
 };
 
+// Sets b's names, nevek, oszlopa and leghosszabb, from the table loaded.
+void biral_nevek(biral_alap& b);
+
+// Makes the words of l into columns of b's names, increasing and each once, in ki (see
+// biral_belso.h). Returns false, with why in hiba, at a word that is no name or reads several ways.
+bool biral_oszlopok(const biral_alap& b, const valasz_lista& l, std::vector<int>& ki, std::string& hiba);
+
 // Loads sajat, an exercise in the tool's own notation, and examines it into b. Returns false,
 // with the reason in hiba, when it cannot be read. Leaves the exercise loaded.
 bool biral_alapoz(const std::string& sajat, biral_alap& b, hibajel& hiba);

@@ -7,10 +7,8 @@
 
 #include "driver/biral.h"
 
-// Makes the words of l into columns, increasing and each once, in ki: a quoted word or one that is
-// a name is that name; another is names glued together (AB for A, B) when it reads so one way
-// only. Returns false, with why in hiba, at a word that is no name or reads several ways.
-bool biral_oszlopok(const biral_alap& b, const valasz_lista& l, std::vector<int>& ki, std::string& hiba);
+// biral_oszlopok (biral.h): a quoted word or one that is a name is that name; another is names
+// glued together (AB for A, B) when it reads so one way only.
 
 // Makes columns into s's own attributes in ki, increasing. Returns false, with why in hiba
 // (naming the schema as semanev), at a column that is none of s's.
@@ -41,6 +39,9 @@ biralat biral_nem(const std::string& ok);
 biralat biral_kulcsok(const allitas& a, const biral_alap& b, const sema& s);
 biralat biral_lezaras(const allitas& a, const biral_alap& b);
 biralat biral_fedes(const allitas& a, const biral_alap& b, const sema& s);
+
+// The judging of a proof's claim: each line checked against the dependencies read.
+biralat biral_bizonyitas(const allitas& a, const biral_alap& b);
 
 // The judging of a decomposition's claim: the decomposition loaded and checked.
 biralat biral_felbontas(const allitas& a, const biral_alap& b);

@@ -69,7 +69,7 @@ bool biral_oszlopok(const biral_alap& b, const valasz_lista& l, std::vector<int>
             continue;
         }
         int modok = w.idezett || w.szoveg.size() > ragasztott_legfeljebb ? 0 : ragasztva(b, w.szoveg, ki);
-        if (modok == 0) return hiba = mutat_szo(w.szoveg) + " is no attribute of the exercise", false;
+        if (modok == 0) return hiba = mutat_szo(w.szoveg) + " is no attribute of the schema", false;
         if (modok == 2) return hiba = mutat_szo(w.szoveg) + " reads as names glued together in more than one way: write commas between them", false;
     }
     std::sort(ki.begin(), ki.end());

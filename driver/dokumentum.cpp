@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/bizonyitek.h"
 #include "driver/dokiro.h"
 #include "driver/mutat.h"
 #include "driver/sorolo.h"
@@ -153,13 +154,14 @@ std::string dokumentum_hiba(const std::string& nev, const std::string& uzenet) {
     return "{\"format\":\"dpcheck\",\"version\":1,\"input\":{" + nev_mezoi(nev) + "},\"error\":" + dokiro_szoveg(uzenet) + "}\n";
 }
 
-bool dokumentum_keszit(std::string& dokumentum, bool veszteseg, bool formak) {
+bool dokumentum_keszit(std::string& dokumentum, bool veszteseg, bool formak, const std::vector<std::string>* bizonyitandok) {
     dokiro ki;
     fejlec_ir(ki, formak);
     bool orzo = fuggosegek_ir(ki);
     ki << ",\"preserving\":" << (orzo ? "true" : "false");
     if (veszteseg) uldozes_ir(ki);
     if (formak) egesz_ir(ki);
+    if (bizonyitandok && !bizonyitandok->empty()) ki << bizonyitek_dok(*bizonyitandok);
     ki << "}\n";
     dokumentum = std::move(ki.puffer);
     return orzo;

@@ -5,11 +5,13 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Makes in dokumentum the document for the input loaded and its dependencies read, on one line
 // ended by a line feed, testing every dependency; with veszteseg, the lossless-join test too, and
-// with formak every subschema's and the whole schema's keys and normal form. Returns the verdict.
-bool dokumentum_keszit(std::string& dokumentum, bool veszteseg, bool formak = false);
+// with formak every subschema's and the whole schema's keys and normal form, with bizonyitandok
+// the proof of each of its dependencies. Returns the verdict.
+bool dokumentum_keszit(std::string& dokumentum, bool veszteseg, bool formak = false, const std::vector<std::string>* bizonyitandok = nullptr);
 
 // The most bytes of the chase that the document of an input of bemenet bytes lists: its steps,
 // then its end tableau's cells, as far as they fit; step_count counts them all.

@@ -12,6 +12,7 @@
 #include "driver/jelentes.h"
 #include "driver/kotegsor.h"
 #include "driver/lapdok.h"
+#include "driver/bizonyitek.h"
 #include "driver/magyarazat.h"
 #include "driver/mutat.h"
 #include "driver/uzenet.h"
@@ -59,6 +60,7 @@ bool utana(const kapcsolok& k, std::ostream& konzol, futas_eredmeny& e, bool ada
     try {
         if (k.veszteseg) veszteseg_ir(konzol, k.magyaraz);
         if (k.formak) formak_ir(konzol, k.magyaraz, lap.semak ? &semak : nullptr, lap.lista);
+        if (!k.bizonyitandok.empty()) bizonyitek_ir(konzol, k.bizonyitandok, k.magyaraz);
     } catch (const std::bad_alloc&) {
         e.hiba = {hibajel_teszt_memoria, input, 0, ""};
         return false;
@@ -66,7 +68,7 @@ bool utana(const kapcsolok& k, std::ostream& konzol, futas_eredmeny& e, bool ada
     // A document that only the caller wants fails nothing that the console would not.
     try {
         if (adat && !csak_kotegsor(k) && k.lapnak) lapdok_keszit(e.dokumentum, k.veszteseg, k.formak, lap);
-        else if (adat && !csak_kotegsor(k)) dokumentum_keszit(e.dokumentum, k.veszteseg, k.formak);
+        else if (adat && !csak_kotegsor(k)) dokumentum_keszit(e.dokumentum, k.veszteseg, k.formak, &k.bizonyitandok);
     } catch (const std::bad_alloc&) {
         std::string().swap(e.dokumentum);
     }
@@ -99,7 +101,7 @@ bool teszt(const kapcsolok& k, std::ostream& konzol, bool& orzo, futas_eredmeny&
             return true;
         }
         if (!fuggoseg_beolvas(konzol, hiba)) return false;
-        orzo = dokumentum_keszit(e.dokumentum, k.veszteseg, k.formak);
+        orzo = dokumentum_keszit(e.dokumentum, k.veszteseg, k.formak, &k.bizonyitandok);
     } catch (const std::bad_alloc&) {
         hiba = {hibajel_teszt_memoria, input, 0, ""};
         return false;
@@ -131,6 +133,7 @@ bool fut(std::string bemenet, const kapcsolok& k, std::ostream& konzol, const fu
             if (k.lapnak) e.olvasas_vege = hol(konzol);
         }
         if (!allapot_tolt(std::move(bemenet), e.hiba)) return false;
+        if (!k.bizonyitandok.empty() && !bizonyitek_nevek(k.bizonyitandok, e.hiba)) return false;
         if (k.bontas != bontas_mod::nincs) return bontas_fut(k, konzol, visszhang, kiir, e, adat);
         if (!teszt(k, visszhang, orzo, e, e.hiba)) return false;
         e.verdikt = orzo;

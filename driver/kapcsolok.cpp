@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "driver/bizonyitek.h"
 #include "driver/feladat.h"
 #include "driver/mutat.h"
 #include "driver/uzenet.h"
@@ -106,6 +107,24 @@ const kapcsolo kapcsolo_tabla[] = {
          if (nev == "3nf" || nev == "bcnf") return (k.bontas = nev == "3nf" ? bontas_mod::nf3 : bontas_mod::bcnf), true;
          hiba = "option '--decompose' takes 3nf or bcnf, not '" + mutat_nev(ertek) + "'";
          return false;
+     }},
+    {"prove", 0, kapcsolo_ertek::szavak, mindenhol,
+     "  --prove=DEP\n"
+     "              then, for the dependency DEP (\"A, B -> C\", as the textbook notation\n"
+     "              writes it; the option may be given again), whether the dependencies\n"
+     "              read imply it: a derivation by Armstrong's axioms and the rules\n"
+     "              derived from them, each line with its rule and the lines it uses\n"
+     "              (with --explain, also by the three axioms alone), or the closure\n"
+     "              that lacks it and two tuples that agree on that closure alone\n",
+     [](kapcsolok& k, const char* ertek, std::string& hiba) {
+         valasz_fugg f;
+         std::string miert;
+         if (!bizonyitek_fugg(ertek, f, miert)) {
+             hiba = "option '--prove' needs a dependency such as 'A, B -> C', not '" + mutat_nev(ertek) + "': " + miert;
+             return false;
+         }
+         k.bizonyitandok.push_back(ertek);
+         return true;
      }},
     {"help", 'h', kapcsolo_ertek::nincs, kapcsolo_parancssor,
      "  -h, --help  print this help and exit\n",

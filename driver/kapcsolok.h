@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "driver/feladat.h"
 
@@ -20,6 +21,7 @@ struct kapcsolok {
     bool json = false;       // --json: the result as a JSON document in place of the echo
     bool tankonyv = false;   // --notation=textbook: the input is read in a textbook's notation
     bontas_mod bontas = bontas_mod::nincs;  // --decompose: make a decomposition, write it to the second file and check it
+    std::vector<std::string> bizonyitandok;  // --prove DEP, each: a dependency to derive, or to show does not follow
     bool koteg = false;      // --batch: a row for each of many inputs; for one input, its row
     std::string jelentesek;  // --reports DIR: with --batch, the folder of the reports; empty: none
     bool van_jelentesek = false;  // --reports was given

@@ -99,6 +99,11 @@ void hibas(parancs& p, const std::string& mi) {
 void egyeztet(parancs& p) {
     const kapcsolok& k = p.k;
     if (!p.hiba.empty()) return;
+    if (!k.bizonyitandok.empty() && (k.koteg || k.feladat_van || k.pontoz || k.bontas != bontas_mod::nincs)) {
+        p.hiba = std::string("options '--prove' and '") + (k.koteg ? "--batch" : k.feladat_van ? "--exercise" : k.pontoz ? "--grade" : "--decompose") +
+                 "' cannot be used together";
+        return;
+    }
     if (k.pontoz) {
         if (k.feladat_van || k.bontas != bontas_mod::nincs || k.magyaraz || k.veszteseg || k.formak)
             p.hiba = "option '--grade' takes only '--batch', '--json', '--notation', '--points', '--grades' and '--reports'";

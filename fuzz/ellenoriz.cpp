@@ -13,11 +13,13 @@
 #include <nlohmann/json.hpp>
 
 #include "driver/biral.h"
+#include "driver/bizonyitek.h"
 #include "driver/bontas.h"
 #include "driver/feladat.h"
 #include "driver/futtat.h"
 #include "driver/kapcsolok.h"
 #include "driver/pontoz.h"
+#include "engine/bizonyitas.h"
 #include "engine/uldoz.h"
 #include "engine/fo_e.h"
 #include "engine/lezar.h"
@@ -332,6 +334,20 @@ std::string valasz_jo(const std::string& bemenet, const futas& r) {
         std::size_t hol = 0;
         // What an answer cannot write: no name, a quote in a name, bytes that are not UTF-8.
         if (nev.empty() || nev.find('"') != std::string::npos || !tankonyv_utf8(nev, hol)) return "";
+    }
+    // Each dependency read follows from them all: its derivation checks, as written and by the axioms alone.
+    std::vector<bizonyitas_fugg> adottak;
+    std::vector<int> szamuk;
+    bizonyitek_adottak(adottak, szamuk);
+    for (std::size_t d = 0; d < adottak.size() && d < 8; ++d) {
+        bizonyitas p2;
+        bizonyit(ymax - 1, adottak, adottak[d].bal, adottak[d].jobb, p2);
+        if (!p2.kovetkezik) return "a dependency read does not follow from them";
+        std::size_t hol = 0;
+        if (bizonyitas_ellenoriz(adottak, p2.sorok, adottak[d], hol) != bizonyitas_hiba::nincs) return "a derivation that does not check";
+        if (p2.sorok.size() > bizonyitas_legfeljebb(p2.tuzelt)) return "a derivation past its bound";
+        bizonyitas_kifejt(p2);
+        if (bizonyitas_ellenoriz(adottak, p2.sorok, adottak[d], hol) != bizonyitas_hiba::nincs) return "a derivation by the axioms that does not check";
     }
     valasz kv;
     valasz_olvas(biral_megoldas(sajat), kv);

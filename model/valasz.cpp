@@ -147,6 +147,62 @@ bool semat_olvas(const std::string& szo, allitas& a) {
     return true;
 }
 
+// Reads a dependency "A, B -> C" into f. Returns false, with why in hiba.
+bool fuggot_olvas(std::string_view s, valasz_fugg& f, std::string& hiba) {
+    std::size_t hossz = 0, hol = valasz_nyil(s, hossz), tobb = 0;
+    if (hol == std::string_view::npos) return hiba = "'" + std::string(s) + "' has no arrow", false;
+    if (valasz_nyil(s.substr(hol + hossz), tobb) != std::string_view::npos) return hiba = "'" + std::string(s) + "' has two arrows", false;
+    if (!valasz_nevsor(s.substr(0, hol), f.bal, hiba, false)) return hiba = "its left side: " + hiba, false;
+    if (!valasz_nevsor(s.substr(hol + hossz), f.jobb, hiba, false)) return hiba = "its right side: " + hiba, false;
+    return true;
+}
+
+const char* const szabalyok[] = {"given", "reflexivity", "augmentation", "transitivity", "union", "decomposition", "pseudotransitivity"};
+
+// Returns whether szovegsor begins with a proof line's number: digits, then "." or ")".
+bool szamozott(std::string_view szovegsor) {
+    std::size_t i = 0;
+    while (i < szovegsor.size() && szovegsor[i] >= '0' && szovegsor[i] <= '9') ++i;
+    return i > 0 && i < szovegsor.size() && (szovegsor[i] == '.' || szovegsor[i] == ')');
+}
+
+// Reads a proof's line, "3. A -> C  transitivity 1, 2": its number, its dependency, the last of
+// its words that is a rule's name, and the numbers after that.
+valasz_lepes lepest_olvas(std::string_view szovegsor, long sorszam) {
+    valasz_lepes l;
+    l.sorszam = sorszam;
+    std::size_t i = 0;
+    for (; szovegsor[i] >= '0' && szovegsor[i] <= '9'; ++i) {
+        if (l.szam > 100000000) return l.hiba = "a line number too large", l;
+        l.szam = l.szam * 10 + (szovegsor[i] - '0');
+    }
+    std::string_view tobbi = valasz_nyes(szovegsor.substr(i + 1));
+    std::string kis = valasz_kisbetus(std::string(tobbi));
+    std::size_t hol = std::string::npos, hossz = 0;
+    for (const char* sz : szabalyok) {
+        std::string szo = sz;
+        for (std::size_t p = kis.find(szo); p != std::string::npos; p = kis.find(szo, p + 1)) {
+            bool eleje = p == 0 || valasz_elvalaszto(kis[p - 1]), vege = p + szo.size() == kis.size() || valasz_elvalaszto(kis[p + szo.size()]);
+            if (eleje && vege && (hol == std::string::npos || p > hol)) hol = p, hossz = szo.size(), l.szabaly = szo;
+        }
+    }
+    if (hol == std::string::npos) return l.hiba = "no rule is named (given, reflexivity, augmentation, transitivity, union, decomposition or pseudotransitivity)", l;
+    if (!fuggot_olvas(valasz_nyes(tobbi.substr(0, hol)), l.f, l.hiba)) return l;
+    long szam = -1;
+    for (char c : std::string(tobbi.substr(hol + hossz)) + ",") {
+        if (c >= '0' && c <= '9') {
+            if (szam > 100000000) return l.hiba = "a line number too large", l;
+            szam = (szam < 0 ? 0 : szam * 10) + (c - '0');
+        } else if (valasz_elvalaszto(c)) {
+            if (szam >= 0) l.hivatkozas.push_back(szam);
+            szam = -1;
+        } else {
+            return l.hiba = "'" + std::string(1, c) + "' where the numbers of the lines it uses go", l;
+        }
+    }
+    return l;
+}
+
 // Reads the head of a claim, fej, into a's kind and what it is about. Returns false, with why.
 bool fejet_olvas(const std::string& fej, allitas& a) {
     std::string kis = valasz_kisbetus(fej);
@@ -172,6 +228,12 @@ bool fejet_olvas(const std::string& fej, allitas& a) {
         a.fajta = allitas_fajta::lezaras;
         a.halmazok.emplace_back();
         if (!valasz_nevsor(tobb, a.halmazok[0], a.hiba, true)) return a.hiba = "the set whose closure is claimed: " + a.hiba, false;
+        return true;
+    } else if ((tobb = utana("proof"))) {
+        a.fajta = allitas_fajta::bizonyitas;
+        // A points file names a proof by its dependency: "proof A -> D: 2".
+        if (*tobb && !fuggot_olvas(tobb, a.bizonyitando, a.hiba)) return a.hiba = "the dependency proved: " + a.hiba, false;
+        a.fej = valasz_tomorit(std::string("proof ") + tobb);
         return true;
     } else if ((tobb = utana("decomposition"))) {
         a.fajta = allitas_fajta::felbontas;
@@ -205,6 +267,10 @@ bool erteket_olvas(std::string_view ertek, allitas& a) {
             a.halmazok.emplace_back();
             return valasz_nevsor(ertek, a.halmazok[1], a.hiba, true);
         case allitas_fajta::felbontas: return reszeket_olvas(ertek, a);
+        case allitas_fajta::bizonyitas:
+            a.fej = "proof " + valasz_tomorit(ertek);
+            if (!fuggot_olvas(ertek, a.bizonyitando, a.hiba)) return a.hiba = "the dependency proved: " + a.hiba, false;
+            return true;
         case allitas_fajta::hibas: break;
     }
     return false;
@@ -241,6 +307,14 @@ void valasz_olvas(const std::string& szoveg, valasz& v) {
     v = valasz();
     std::int64_t pontszam = 100;
     soronkent(szoveg, [&](std::string_view szovegsor, long sorszam) {
+        // A numbered line after a proof's is one of its lines.
+        // A proof's head that cannot be read keeps its lines: they are no claims of their own.
+        bool bizonyitasban = !v.allitasok.empty() && (v.allitasok.back().fajta == allitas_fajta::bizonyitas ||
+                                                      (v.allitasok.back().fajta == allitas_fajta::hibas && v.allitasok.back().fej.rfind("proof", 0) == 0));
+        if (bizonyitasban && szamozott(szovegsor)) {
+            v.allitasok.back().lepesek.push_back(lepest_olvas(szovegsor, sorszam));
+            return;
+        }
         allitas a;
         a.sorszam = sorszam;
         a.pontszam = pontszam;

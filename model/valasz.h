@@ -17,6 +17,7 @@ enum class allitas_fajta {
     fedes,       // cover [R]: a minimal cover
     lezaras,     // closure SET: the closure of SET
     felbontas,   // decomposition 3NF|BCNF: the subschemas of a decomposition
+    bizonyitas,  // proof X -> Y: a derivation, its numbered lines on the lines after
 };
 
 // A name as written: quoted, it is one name; else it may be several glued (AB for A, B).
@@ -38,7 +39,17 @@ struct valasz_resz {
     valasz_lista attr;
 };
 
-// One claim, from one line.
+// A line of a proof as written: "3. A -> C  transitivity 1, 2".
+struct valasz_lepes {
+    long szam = 0;              // its number in the proof
+    long sorszam = 0;           // its line in the file
+    valasz_fugg f;
+    std::string szabaly;        // the rule's name as written, in lower case
+    std::vector<long> hivatkozas;  // the numbers of the lines it cites
+    std::string hiba;           // why it cannot be read; empty when it can
+};
+
+// One claim, from one line (a proof's, from the lines after it too).
 struct allitas {
     allitas_fajta fajta = allitas_fajta::hibas;
     long sorszam = 0;          // its line, from 1
@@ -52,6 +63,8 @@ struct allitas {
     int szint = 0;             // forma: 4 BCNF, 3 3NF, 2 2NF, 1 1NF; felbontas: 4 BCNF, 3 3NF
     std::vector<valasz_fugg> fuggok;     // fedes
     std::vector<valasz_resz> reszek;     // felbontas
+    valasz_fugg bizonyitando;            // bizonyitas: the dependency proved
+    std::vector<valasz_lepes> lepesek;   // bizonyitas: its lines
     std::int64_t pontszam = 100;         // what it is worth, in hundredths of a point
 };
 
@@ -67,7 +80,8 @@ struct valasz {
 
 // Reads szoveg, an answer file, into v: a claim a line; blank lines, lines that begin with "#" and
 // a byte order mark are skipped; "points: N" sets what the claims after it are worth; "exercise:
-// ..." names the exercise. A line that is no claim is kept as a claim of its own, hibas.
+// ..." names the exercise; the lines after "proof: X -> Y" that begin with a number and a point
+// are its lines. A line that is no claim is kept as a claim of its own, hibas.
 void valasz_olvas(const std::string& szoveg, valasz& v);
 
 // Reads szoveg, a file of points, lines "HEAD: N", into fejek and pontok: each head read as a

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "driver/biral_belso.h"
+#include "driver/bizonyitek.h"
 #include "driver/feladat.h"
 #include "driver/futtat.h"
 #include "driver/pontoz.h"
@@ -66,7 +67,7 @@ TEST(Biral, ClaimsAreJudgedByTheirMeaning) {
         {"keys: {A}, {A}", "right"},
         {"keys: {A, B}", "wrong: {A, B} is a superkey but not minimal: {A} is a key; misses the key {A}"},
         {"keys: {B}", "wrong: {B} is no key: its closure {B, C, D} lacks A; misses the key {A}"},
-        {"keys: {E}", "wrong: E is no attribute of the exercise; misses the key {A}"},
+        {"keys: {E}", "wrong: E is no attribute of the schema; misses the key {A}"},
         {"keys R1: {A}", "right"},
         {"keys 2: C", "right"},
         {"keys R2: {D}", "wrong: {D} is no key: its closure {D} lacks C; misses the key {C}"},
@@ -85,7 +86,7 @@ TEST(Biral, ClaimsAreJudgedByTheirMeaning) {
          "wrong: B -> C does not follow from it (the closure of {B} under it is {B}); not minimal: A, B -> C holds without B"},
         {"cover: A -> A; A -> B; B -> C; C -> D", "wrong: not minimal: A -> A is trivial"},
         {"cover: B -> A; A -> B; B -> C; C -> D", "wrong: B -> A does not hold: the closure of {B} is {B, C, D}"},
-        {"cover: A -> E", "wrong: E is no attribute of the exercise"},
+        {"cover: A -> E", "wrong: E is no attribute of the schema"},
         {"cover R1: A -> B; B -> C", "right"},
         {"cover R1: A -> C",
          "wrong: A -> B does not follow from it (the closure of {A} under it is {A, C}); B -> C does not follow from it (the closure of {B} "
@@ -103,10 +104,67 @@ TEST(Biral, ClaimsAreJudgedByTheirMeaning) {
         {"decomposition BCNF: S(A, B), T(C, D)", "wrong: the join is lossy: no row of the chase ends all a"},
         {"decomposition 3NF: {A, B}, {C, D}", "wrong: the join is lossy: no row of the chase ends all a; dependency 2 (B -> C) is lost"},
         {"decomposition 3NF: AB, BC", "wrong: no subschema holds D: a decomposition holds every attribute of the schema"},
-        {"decomposition 3NF: R1(A, B), R2(B, X)", "wrong: R2: X is no attribute of the exercise"},
+        {"decomposition 3NF: R1(A, B), R2(B, X)", "wrong: R2: X is no attribute of the schema"},
         {"kyes: A", "wrong: cannot read it: no claim is about 'kyes'"},
+        {"proof: A -> D\n1. A -> B  given\n2. B -> C  given\n3. A -> C  transitivity 1, 2\n4. C -> D  given\n5. A -> D  transitivity 3, 4", "right"},
+        {"proof: A -> C, D\n1. A -> B given\n2. B -> C given\n3. A -> C transitivity 1, 2\n4. C -> D given\n5. A -> D transitivity 3, 4\n"
+         "6. A -> C, D union 3, 5",
+         "right"},
+        {"proof: A -> C\n1. A -> B  given\n2. C -> D  given\n3. A -> C  transitivity 1, 2",
+         "wrong: line 3: transitivity needs the right side of line 1 to be the left side of line 2"},
+        {"proof: A -> C\n1. A -> B  given\n2. B -> C  given\n3. A -> C  transitivity 1, 7", "wrong: line 3: it cites a line that does not come before it"},
+        {"proof: A -> C\n1. A -> C  decomposition 1", "wrong: line 1: it cites a line that does not come before it"},
+        {"proof: A -> D\n1. A -> B  given\n2. B -> C  given\n3. A -> C  transitivity 1, 2",
+         "wrong: every line is right, but the last is not the dependency to prove"},
+        {"proof: A -> C\n1. A -> C  given", "wrong: line 1: it is none of the dependencies given"},
+        {"proof: A -> C\n10. A -> B  given\n20. A, C -> B augmentation 10", "wrong: line 20: augmentation adds the same attributes to both sides of line 10, and no set does so here"},
+        {"proof: A -> E\n1. A -> E  given", "wrong: E is no attribute of the schema"},
+        {"proof: A -> D", "wrong: the proof has no lines"},
+        {"proof: A -> B\n1. A B  given", "wrong: line 1: cannot read it: 'A B' has no arrow"},
     };
     for (const auto& e : esetek) EXPECT_EQ(itelete(lanc, e.allitas), e.vart) << e.allitas;
+}
+
+TEST(Biral, ADerivationAsTheConsoleWritesItIsARightProof) {
+    // Generated exercises: each attribute and each pair of them against its closure, proved by
+    // --prove, and the derivation read back as a proof.
+    int biralt = 0;
+    for (std::uint64_t mag = 1; mag <= 20; ++mag) {
+        feladat_kert kert;
+        kert.attributumok = 6;
+        feladat e = feladat_keszit(kert, mag);
+        biral_alap b;
+        hibajel hiba;
+        ASSERT_TRUE(biral_alapoz(e.szoveg, b, hiba));
+        std::vector<bizonyitas_fugg> adottak;
+        std::vector<int> szamuk;
+        bizonyitek_adottak(adottak, szamuk);
+        int n = (int)b.nevek.size() - 1;
+        std::vector<std::string> celok;
+        for (int a = 0; a < n; ++a)
+            for (int c = a; c < n; ++c) {
+                halmaz x = a == c ? halmaz{a} : halmaz{a, c};
+                bizonyitas p;
+                bizonyit(n, adottak, x, {}, p);
+                if (p.lezaras.size() == x.size()) continue;
+                auto nevek = [&](const halmaz& h) {
+                    std::string ki;
+                    for (int i : h) ki += (ki.empty() ? "" : ", ") + b.nevek[(std::size_t)i + 1];
+                    return ki;
+                };
+                celok.push_back(nevek(x) + " -> " + nevek(p.lezaras));
+            }
+        for (const std::string& cel : celok) {
+            std::ostringstream ki;
+            bizonyitek_ir(ki, {cel}, false);
+            std::string szoveg = ki.str();
+            ASSERT_NE(szoveg.find("it follows"), std::string::npos) << szoveg;
+            std::string valasz = "proof: " + cel + "\n" + szoveg.substr(szoveg.find('\n', 1) + 1);
+            EXPECT_EQ(itelete(e.szoveg, valasz), "right") << valasz;
+            ++biralt;
+        }
+    }
+    EXPECT_GT(biralt, 100);
 }
 
 TEST(Biral, ALostDependencyAndALossyJoin) {
@@ -139,8 +197,8 @@ TEST(Biral, GluedNamesReadOneWayOnly) {
         {{{"D1A", false}}, "A|D1"},
         {{{"ABC", false}}, "ABC reads as names glued together in more than one way: write commas between them"},
         {{{"AB", true}, {"C", false}}, "AB|C"},
-        {{{"CA", true}}, "CA is no attribute of the exercise"},
-        {{{"AX", false}}, "AX is no attribute of the exercise"},
+        {{{"CA", true}}, "CA is no attribute of the schema"},
+        {{{"AX", false}}, "AX is no attribute of the schema"},
     };
     for (const auto& e : esetek) {
         std::vector<int> oszlopok;

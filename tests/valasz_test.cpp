@@ -38,6 +38,18 @@ std::string leiras(const allitas& a) {
         case allitas_fajta::felbontas:
             for (const auto& r : a.reszek) ki += " " + r.nev + "[" + szavai(r.attr) + "]";
             return ki;
+        case allitas_fajta::bizonyitas:
+            ki += " [" + szavai(a.bizonyitando.bal) + " -> " + szavai(a.bizonyitando.jobb) + "]";
+            for (const auto& l : a.lepesek) {
+                ki += " " + std::to_string(l.szam) + ":";
+                if (!l.hiba.empty()) {
+                    ki += "?" + l.hiba;
+                    continue;
+                }
+                ki += szavai(l.f.bal) + "->" + szavai(l.f.jobb) + " " + l.szabaly;
+                for (long h : l.hivatkozas) ki += " " + std::to_string(h);
+            }
+            return ki;
         case allitas_fajta::hibas: break;
     }
     return ki;
@@ -114,6 +126,24 @@ TEST(Valasz, ALineItCannotReadIsAClaimThatSaysWhy) {
         {"keys: \xFF", "? line 1: not UTF-8, which an answer is read as"},
     };
     for (const auto& e : esetek) EXPECT_EQ(egy(e.sor), e.vart) << e.sor;
+}
+
+TEST(Valasz, AProofsLinesFollowItsHead) {
+    valasz v;
+    valasz_olvas("proof: A -> D\n1. A -> B  given\n2) B -> C Given\n  3. A -> C  transitivity 1, 2\n4. A1 -> C  given 2\n"
+                 "5. A -> C union\n6. A -> C  transitivity 1 x\n7. A C\nlost: 2\n8. A -> B given\n"
+                 "proof: A B\n1. A -> B given\n",
+                 v);
+    ASSERT_EQ(v.allitasok.size(), 4u);
+    EXPECT_EQ(leiras(v.allitasok[0]),
+              "proof A -> D = [A -> D] 1:A->B given 2:B->C given 3:A->C transitivity 1 2 4:A1->C given 2 5:A->C union "
+              "6:?'x' where the numbers of the lines it uses go 7:?no rule is named (given, reflexivity, augmentation, transitivity, "
+              "union, decomposition or pseudotransitivity)");
+    EXPECT_EQ(v.allitasok[0].lepesek[2].sorszam, 4);
+    // A numbered line after another claim is no proof's; a proof's head that cannot be read keeps its lines.
+    EXPECT_EQ(v.allitasok[2].fajta, allitas_fajta::hibas);
+    EXPECT_EQ(v.allitasok[2].sorszam, 10);
+    EXPECT_EQ(leiras(v.allitasok[3]), "? proof A B: the dependency proved: 'A B' has no arrow");
 }
 
 TEST(Valasz, CommentsBlankLinesAndPointsAreNoClaims) {

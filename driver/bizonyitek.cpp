@@ -1,0 +1,246 @@
+// Proofs shown and proofs read.
+
+#include "driver/bizonyitek.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "driver/dokiro.h"
+#include "driver/mutat.h"
+#include "model/fuggoseg.h"
+#include "model/tabla.h"
+#include "model/valasz_szo.h"
+
+namespace {
+
+// Returns attributes x (columns less one) as names: "A, B".
+std::string nevei(const biral_alap& b, const halmaz& x) {
+    std::string ki;
+    for (std::size_t i = 0; i < x.size(); ++i) ki += (i ? ", " : "") + mutat_szo(b.nevek[(std::size_t)x[i] + 1]);
+    return ki;
+}
+
+std::string fugg(const biral_alap& b, const bizonyitas_fugg& f) { return nevei(b, f.bal) + " -> " + nevei(b, f.jobb); }
+
+// Writes the lines of a derivation, numbered from 1.
+void sorokat_ir(std::ostream& konzol, const biral_alap& b, const std::vector<bizonyitas_sor>& sorok) {
+    for (std::size_t i = 0; i < sorok.size(); ++i) konzol << "  " << i + 1 << ". " << bizonyitek_sor(b, sorok[i]) << '\n';
+}
+
+}  // namespace
+
+bool bizonyitek_fugg(const std::string& szoveg, valasz_fugg& f, std::string& hiba) {
+    std::size_t hossz = 0, hol = valasz_nyil(szoveg, hossz);
+    if (hol == std::string::npos) return hiba = "no arrow", false;
+    std::size_t tobb = 0;
+    if (valasz_nyil(std::string_view(szoveg).substr(hol + hossz), tobb) != std::string::npos) return hiba = "two arrows", false;
+    if (!valasz_nevsor(std::string_view(szoveg).substr(0, hol), f.bal, hiba, false)) return hiba = "its left side: " + hiba, false;
+    if (!valasz_nevsor(std::string_view(szoveg).substr(hol + hossz), f.jobb, hiba, false)) return hiba = "its right side: " + hiba, false;
+    return true;
+}
+
+void bizonyitek_adottak(std::vector<bizonyitas_fugg>& adottak, std::vector<int>& szamuk) {
+    adottak.clear();
+    szamuk.clear();
+    for (int k = 0; k < fuggszam; ++k) {
+        if (fuggoseg_kivul(baltomb[k])) continue;
+        bizonyitas_fugg f;
+        for (int c : baltomb[k]) f.bal.push_back(c - 1);
+        for (int c : jobbtomb[k])
+            if (c > 0) f.jobb.push_back(c - 1);
+        std::sort(f.bal.begin(), f.bal.end());
+        f.bal.erase(std::unique(f.bal.begin(), f.bal.end()), f.bal.end());
+        std::sort(f.jobb.begin(), f.jobb.end());
+        f.jobb.erase(std::unique(f.jobb.begin(), f.jobb.end()), f.jobb.end());
+        if (f.jobb.empty()) continue;
+        adottak.push_back(f);
+        szamuk.push_back(k);
+    }
+}
+
+bool bizonyitek_oldalak(const biral_alap& b, const valasz_fugg& f, bizonyitas_fugg& ki, std::string& hiba) {
+    std::vector<int> bal, jobb;
+    if (!biral_oszlopok(b, f.bal, bal, hiba) || !biral_oszlopok(b, f.jobb, jobb, hiba)) return false;
+    ki = bizonyitas_fugg();
+    for (int c : bal) ki.bal.push_back(c - 1);
+    for (int c : jobb) ki.jobb.push_back(c - 1);
+    return true;
+}
+
+const char* bizonyitek_szabaly(bizonyitas_szabaly s) {
+    switch (s) {
+        case bizonyitas_szabaly::adott: return "given";
+        case bizonyitas_szabaly::reflexiv: return "reflexivity";
+        case bizonyitas_szabaly::bovit: return "augmentation";
+        case bizonyitas_szabaly::tranzitiv: return "transitivity";
+        case bizonyitas_szabaly::egyesit: return "union";
+        case bizonyitas_szabaly::szetvalaszt: return "decomposition";
+        case bizonyitas_szabaly::pszeudotranzitiv: return "pseudotransitivity";
+    }
+    return "";
+}
+
+std::string bizonyitek_sor(const biral_alap& b, const bizonyitas_sor& l) {
+    std::string ki = fugg(b, l.f) + "  " + bizonyitek_szabaly(l.szabaly);
+    for (std::size_t i = 0; i < l.hivatkozas.size(); ++i) ki += (i ? ", " : " ") + std::to_string(l.hivatkozas[i] + 1);
+    return ki;
+}
+
+std::string bizonyitek_hiba(bizonyitas_hiba h, const bizonyitas_sor& l, const std::vector<long>& szamok) {
+    auto sor = [&](std::size_t i) { return "line " + std::to_string(szamok[(std::size_t)l.hivatkozas[i]]); };
+    switch (h) {
+        case bizonyitas_hiba::nincs: return std::string();
+        case bizonyitas_hiba::nincs_ilyen: return "it cites a line that does not come before it";
+        case bizonyitas_hiba::nem_adott: return "it is none of the dependencies given";
+        case bizonyitas_hiba::nem_reszhalmaz:
+            return l.szabaly == bizonyitas_szabaly::reflexiv ? "reflexivity needs the right side to lie in the left side"
+                                                             : "decomposition needs the right side to lie in the right side of " + sor(0);
+        case bizonyitas_hiba::tranzitiv_illesztes: return "transitivity needs the right side of " + sor(0) + " to be the left side of " + sor(1);
+        case bizonyitas_hiba::tranzitiv_vegek:
+            return "transitivity gives the left side of " + sor(0) + " and the right side of " + sor(1) + ", not these";
+        case bizonyitas_hiba::bovit_nem: return "augmentation adds the same attributes to both sides of " + sor(0) + ", and no set does so here";
+        case bizonyitas_hiba::egyesit_bal: return "union needs the lines it cites to have this line's left side";
+        case bizonyitas_hiba::egyesit_jobb: return "union gives the right sides of the lines it cites together, not this right side";
+        case bizonyitas_hiba::szetvalaszt_bal: return "decomposition keeps the left side of " + sor(0);
+        case bizonyitas_hiba::pszeudo_nem: return "pseudotransitivity gives WX -> Z from X -> Y and WY -> Z, and no W does so here";
+        case bizonyitas_hiba::hivatkozasok: return std::string(bizonyitek_szabaly(l.szabaly)) + " cites another number of lines";
+        case bizonyitas_hiba::ures: return "the proof has no lines";
+        case bizonyitas_hiba::mas_vege: return "every line is right, but the last is not the dependency to prove";
+    }
+    return std::string();
+}
+
+namespace {
+
+// A dependency to prove, made into the schema's attributes, and what the closure finds of it.
+struct feladvany {
+    bizonyitas_fugg cel;
+    bizonyitas p;
+};
+
+// Reads and proves each dependency of bizonyitandok, its names held to the schema already.
+std::vector<feladvany> bizonyitva(const biral_alap& b, const std::vector<std::string>& bizonyitandok,
+                                  const std::vector<bizonyitas_fugg>& adottak) {
+    std::vector<feladvany> ki;
+    for (const std::string& szoveg : bizonyitandok) {
+        valasz_fugg f;
+        std::string miert;
+        feladvany x;
+        bizonyitek_fugg(szoveg, f, miert);
+        bizonyitek_oldalak(b, f, x.cel, miert);
+        bizonyit(ymax - 1, adottak, x.cel.bal, x.cel.jobb, x.p);
+        ki.push_back(std::move(x));
+    }
+    return ki;
+}
+
+// Writes attributes x as the document's attribute numbers.
+void szamok_ir(dokiro& ki, const halmaz& x) {
+    ki << '[';
+    for (std::size_t i = 0; i < x.size(); ++i) ki << (i ? "," : "") << x[i] + 1;
+    ki << ']';
+}
+
+}  // namespace
+
+bool bizonyitek_nevek(const std::vector<std::string>& bizonyitandok, hibajel& hiba) {
+    biral_alap b;
+    biral_nevek(b);
+    for (const std::string& szoveg : bizonyitandok) {
+        valasz_fugg f;
+        bizonyitas_fugg cel;
+        std::string miert;
+        if (!bizonyitek_fugg(szoveg, f, miert) || !bizonyitek_oldalak(b, f, cel, miert)) {
+            hiba = {"cannot prove '" + mutat_nev(szoveg) + "'", "", 0, mutat_nev(miert), false};
+            return false;
+        }
+    }
+    return true;
+}
+
+void bizonyitek_ir(std::ostream& konzol, const std::vector<std::string>& bizonyitandok, bool magyaraz) {
+    biral_alap b;
+    biral_nevek(b);
+    std::vector<bizonyitas_fugg> adottak;
+    std::vector<int> szamuk;
+    bizonyitek_adottak(adottak, szamuk);
+    int n = ymax - 1;
+    for (feladvany& x : bizonyitva(b, bizonyitandok, adottak)) {
+        const bizonyitas_fugg& cel = x.cel;
+        bizonyitas& p = x.p;
+        konzol << "\nproof of " << fugg(b, cel) << ": ";
+        if (p.kovetkezik) {
+            konzol << "it follows from the dependencies read\n";
+            sorokat_ir(konzol, b, p.sorok);
+            if (magyaraz) {
+                konzol << "  by the axioms alone (reflexivity, augmentation, transitivity):\n";
+                bizonyitas_kifejt(p);
+                sorokat_ir(konzol, b, p.sorok);
+            }
+            continue;
+        }
+        halmaz hianyzik;
+        std::set_difference(cel.jobb.begin(), cel.jobb.end(), p.lezaras.begin(), p.lezaras.end(), std::back_inserter(hianyzik));
+        konzol << "it does not follow: the closure of {" << nevei(b, cel.bal) << "} is {" << nevei(b, p.lezaras) << "}, which lacks "
+               << nevei(b, hianyzik) << "\n  two tuples that agree on that closure alone satisfy every dependency read and break it:\n";
+        for (int t = 0; t < 2; ++t) {
+            konzol << "  t" << t + 1 << ": ";
+            for (int a = 0, j = 0; a < n; ++a) {
+                bool benne = j < (int)p.lezaras.size() && p.lezaras[(std::size_t)j] == a;
+                if (benne) ++j;
+                konzol << (a ? ", " : "") << mutat_szo(b.nevek[(std::size_t)a + 1]) << " = " << (benne || t == 0 ? 0 : 1);
+            }
+            konzol << '\n';
+        }
+    }
+    konzol.flush();
+}
+
+std::string bizonyitek_dok(const std::vector<std::string>& bizonyitandok) {
+    biral_alap b;
+    biral_nevek(b);
+    std::vector<bizonyitas_fugg> adottak;
+    std::vector<int> szamuk;
+    bizonyitek_adottak(adottak, szamuk);
+    dokiro ki;
+    ki << ",\"proofs\":[";
+    bool elso = true;
+    for (feladvany& x : bizonyitva(b, bizonyitandok, adottak)) {
+        ki << (elso ? "" : ",") << "{\"left\":";
+        elso = false;
+        szamok_ir(ki, x.cel.bal);
+        ki << ",\"right\":";
+        szamok_ir(ki, x.cel.jobb);
+        ki << ",\"follows\":" << (x.p.kovetkezik ? "true" : "false") << ",\"closure\":";
+        szamok_ir(ki, x.p.lezaras);
+        if (!x.p.kovetkezik) {
+            // The second tuple differs from the first outside the closure.
+            ki << ",\"counterexample\":[[";
+            for (int a = 0; a < ymax - 1; ++a) ki << (a ? "," : "") << 0;
+            ki << "],[";
+            for (int a = 0, j = 0; a < ymax - 1; ++a) {
+                bool benne = j < (int)x.p.lezaras.size() && x.p.lezaras[(std::size_t)j] == a;
+                if (benne) ++j;
+                ki << (a ? "," : "") << (benne ? 0 : 1);
+            }
+            ki << "]]}";
+            continue;
+        }
+        ki << ",\"lines\":[";
+        for (std::size_t i = 0; i < x.p.sorok.size(); ++i) {
+            const bizonyitas_sor& l = x.p.sorok[i];
+            ki << (i ? "," : "") << "{\"left\":";
+            szamok_ir(ki, l.f.bal);
+            ki << ",\"right\":";
+            szamok_ir(ki, l.f.jobb);
+            ki << ",\"rule\":\"" << bizonyitek_szabaly(l.szabaly) << "\",\"premises\":[";
+            for (std::size_t j = 0; j < l.hivatkozas.size(); ++j) ki << (j ? "," : "") << l.hivatkozas[j] + 1;
+            ki << ']';
+            if (l.adott >= 0) ki << ",\"dependency\":" << szamuk[(std::size_t)l.adott] + 1;
+            ki << '}';
+        }
+        ki << "]}";
+    }
+    ki << ']';
+    return ki.puffer;
+}

@@ -1,0 +1,49 @@
+// Proofs shown (--prove): whether the dependencies read imply a dependency, with its derivation
+// by Armstrong's axioms or two tuples that show it does not follow; and a student's proof read
+// and checked, line by line.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "driver/biral.h"
+#include "engine/bizonyitas.h"
+#include "model/hibajel.h"
+#include "model/valasz.h"
+
+// Reads szoveg, a dependency in the textbook's notation ("A, B -> C"), into f. Returns false,
+// with why in hiba, when it is none.
+bool bizonyitek_fugg(const std::string& szoveg, valasz_fugg& f, std::string& hiba);
+
+// The dependencies read as a derivation's given ones: each whose left side names only the
+// schema's attributes, its right side without the names in no subschema, over the attributes
+// 0..n-1 (column c is attribute c - 1); szamuk[i], the number (from 0) of given dependency i.
+void bizonyitek_adottak(std::vector<bizonyitas_fugg>& adottak, std::vector<int>& szamuk);
+
+// Makes f's words into the schema's attributes (column c - 1) in ki. Returns false, with why in hiba.
+bool bizonyitek_oldalak(const biral_alap& b, const valasz_fugg& f, bizonyitas_fugg& ki, std::string& hiba);
+
+// Returns a line of a derivation as the console writes it after its number, as an answer's proof
+// reads it back: "A -> C  transitivity 1, 2".
+std::string bizonyitek_sor(const biral_alap& b, const bizonyitas_sor& l);
+
+// Returns the rule's name: "transitivity".
+const char* bizonyitek_szabaly(bizonyitas_szabaly s);
+
+// Returns what is wrong with a proof's line as the grader says it, the lines named by their
+// numbers in szamok: "transitivity needs the right side of line 1 to be the left side of line 2".
+std::string bizonyitek_hiba(bizonyitas_hiba h, const bizonyitas_sor& l, const std::vector<long>& szamok);
+
+// Returns false, with why in hiba, when a dependency of bizonyitandok names what is no attribute
+// of the schema loaded: the run then says so before it checks anything.
+bool bizonyitek_nevek(const std::vector<std::string>& bizonyitandok, hibajel& hiba);
+
+// Writes, for each dependency of bizonyitandok (whose names bizonyitek_nevek has held to the
+// schema), whether the dependencies read imply it: the derivation (with magyaraz, also by the
+// axioms alone), or the closure that lacks it and two tuples that agree on that closure alone.
+void bizonyitek_ir(std::ostream& konzol, const std::vector<std::string>& bizonyitandok, bool magyaraz);
+
+// Returns the document's "proofs": for each dependency of bizonyitandok, its sides, whether it
+// follows, the closure of its left side, and the derivation's lines or the two tuples.
+std::string bizonyitek_dok(const std::vector<std::string>& bizonyitandok);
