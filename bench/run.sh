@@ -239,5 +239,9 @@ done
 # Many inputs in one run (bench/batch.sh, on the same build and runs).
 DPCHECK_BENCH_BIN=$tool DPCHECK_BENCH_SHAPE_RUNS=$shape_runs bash bench/batch.sh
 
+# Proofs on a chain (bench/prove.sh, on the same build and runs).
+echo
+DPCHECK_BENCH_BIN=$tool DPCHECK_BENCH_SHAPE_RUNS=$shape_runs bash bench/prove.sh
+
 echo
 "$b/bench/dpcheck_ops_bench" --benchmark_min_time=0.2
