@@ -6,7 +6,9 @@
 #include <iterator>
 
 #include "driver/dokiro.h"
+#include "driver/formak.h"
 #include "driver/mutat.h"
+#include "driver/szoveg.h"
 #include "model/fuggoseg.h"
 #include "model/tabla.h"
 #include "model/valasz_szo.h"
@@ -81,7 +83,16 @@ const char* bizonyitek_szabaly(bizonyitas_szabaly s) {
 }
 
 std::string bizonyitek_sor(const biral_alap& b, const bizonyitas_sor& l) {
-    std::string ki = fugg(b, l.f) + "  " + bizonyitek_szabaly(l.szabaly);
+    return bizonyitek_sor(l, [&](int a) { return mutat_szo(b.nevek[(std::size_t)a + 1]); });
+}
+
+std::string bizonyitek_sor(const bizonyitas_sor& l, const std::function<std::string(int)>& nev) {
+    auto oldal = [&](const halmaz& x) {
+        std::string ki;
+        for (std::size_t i = 0; i < x.size(); ++i) ki += (i ? ", " : "") + nev(x[i]);
+        return ki;
+    };
+    std::string ki = oldal(l.f.bal) + " -> " + oldal(l.f.jobb) + "  " + bizonyitek_szabaly(l.szabaly);
     for (std::size_t i = 0; i < l.hivatkozas.size(); ++i) ki += (i ? ", " : " ") + std::to_string(l.hivatkozas[i] + 1);
     return ki;
 }
@@ -194,6 +205,29 @@ void bizonyitek_ir(std::ostream& konzol, const std::vector<std::string>& bizonyi
         }
     }
     konzol.flush();
+}
+
+void bizonyitek_sema(std::ostream& konzol, const sema& s) {
+    const helyi& g = s.g;
+    std::vector<bizonyitas_fugg> adottak;
+    for (std::size_t d = 0; d < g.jobb.size(); ++d) adottak.push_back({halmaz(g.bal[(int)d].begin(), g.bal[(int)d].end()), {g.jobb[d]}});
+    auto nev = [&](int a) { return szoveg_nev(g.oszlop[(std::size_t)a]); };
+    auto ir = [&](const halmaz& x, const halmaz& y, const std::string& cim) {
+        bizonyitas p;
+        bizonyit(g.k, adottak, x, y, p);
+        konzol << "    " << cim << '\n';
+        for (std::size_t i = 0; i < p.sorok.size(); ++i) konzol << "      " << i + 1 << ". " << bizonyitek_sor(p.sorok[i], nev) << '\n';
+    };
+    halmaz mind;
+    for (int a = 0; a < g.k; ++a) mind.push_back(a);
+    konzol << "  derivations from its own dependencies:\n";
+    for (std::size_t i = 0; i < s.kulcs.lista.size() && i < formak_legfeljebb; ++i) {
+        const halmaz& k = s.kulcs.lista[i];
+        std::string x;
+        for (std::size_t j = 0; j < k.size(); ++j) x += (j ? ", " : "") + nev(k[j]);
+        ir(k, mind, "key {" + x + "} gives every attribute:");
+    }
+    if (s.nf.szint >= 1 && s.nf.szint <= 3) ir(s.nf.bal, {s.nf.jobb}, "the dependency that keeps it from the next form:");
 }
 
 std::string bizonyitek_dok(const std::vector<std::string>& bizonyitandok) {

@@ -3,12 +3,14 @@
 // and checked, line by line.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "driver/biral.h"
 #include "engine/bizonyitas.h"
+#include "engine/sema.h"
 #include "model/hibajel.h"
 #include "model/valasz.h"
 
@@ -25,8 +27,13 @@ void bizonyitek_adottak(std::vector<bizonyitas_fugg>& adottak, std::vector<int>&
 bool bizonyitek_oldalak(const biral_alap& b, const valasz_fugg& f, bizonyitas_fugg& ki, std::string& hiba);
 
 // Returns a line of a derivation as the console writes it after its number, as an answer's proof
-// reads it back: "A -> C  transitivity 1, 2".
+// reads it back: "A -> C  transitivity 1, 2"; attribute a named b's column a + 1, or nev(a).
 std::string bizonyitek_sor(const biral_alap& b, const bizonyitas_sor& l);
+std::string bizonyitek_sor(const bizonyitas_sor& l, const std::function<std::string(int)>& nev);
+
+// Writes, for schema s examined, each key shown's derivation of all its attributes and the
+// derivation of the dependency that keeps it from the next normal form, from its own dependencies.
+void bizonyitek_sema(std::ostream& konzol, const sema& s);
 
 // Returns the rule's name: "transitivity".
 const char* bizonyitek_szabaly(bizonyitas_szabaly s);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "driver/bizonyitek.h"
 #include "driver/mutat.h"
 #include "driver/szoveg.h"
 #include "driver/veszteseg.h"
@@ -123,7 +124,7 @@ const char* formak_nev(const normalforma& nf) {
     return nevei[nf.szint];
 }
 
-void formak_ir(std::ostream& konzol, bool magyaraz, std::vector<sema>* semak, std::size_t hany, bool egesz) {
+void formak_ir(std::ostream& konzol, bool magyaraz, std::vector<sema>* semak, std::size_t hany, bool egesz, bool levezet) {
     if (semak) semak->assign(1, sema());
     konzol << "\nnormal forms: each subschema under the dependencies that hold on it" << (egesz ? ", then the whole schema\n" : "\n");
     std::vector<int> kihagyott, csonka;
@@ -148,6 +149,7 @@ void formak_ir(std::ostream& konzol, bool magyaraz, std::vector<sema>* semak, st
         kulcsok_ir(konzol, s);
         if (magyaraz) eredet_ir(konzol, s);
         forma_ir(konzol, s);
+        if (levezet && s.fedes && s.minimalis && s.kulcs.teljes) bizonyitek_sema(konzol, s);
         if (semak && (std::size_t)sor <= hany) semak->push_back(s);
     }
     if (!egesz) {
@@ -162,6 +164,7 @@ void formak_ir(std::ostream& konzol, bool magyaraz, std::vector<sema>* semak, st
     kulcsok_ir(konzol, s);
     if (magyaraz) eredet_ir(konzol, s);
     forma_ir(konzol, s);
+    if (levezet && s.fedes && s.minimalis && s.kulcs.teljes) bizonyitek_sema(konzol, s);
     if (!s.minimalis) konzol << "a minimal cover of the dependencies: " << formak_nem_dontott() << '\n';
     else if (s.g.jobb.empty()) konzol << "a minimal cover of the dependencies: none, as every dependency taken is trivial\n";
     else {

@@ -32,5 +32,7 @@ const char* formak_ok(normalforma_ok ok);
 // attributes, its keys and its normal form with the dependency that keeps it from the next form,
 // and last a minimal cover of the dependencies; with magyaraz, each subschema's own dependencies
 // and how each key was found. With semak, keeps there the schemas examined: the whole schema's
-// first, then those of the first hany subschemas. Without egesz, the subschemas alone.
-void formak_ir(std::ostream& konzol, bool magyaraz, std::vector<sema>* semak = nullptr, std::size_t hany = 0, bool egesz = true);
+// first, then those of the first hany subschemas. Without egesz, the subschemas alone. With
+// levezet, after each schema's normal form, its keys' and its breaking dependency's derivations.
+void formak_ir(std::ostream& konzol, bool magyaraz, std::vector<sema>* semak = nullptr, std::size_t hany = 0, bool egesz = true,
+               bool levezet = false);

@@ -59,7 +59,7 @@ bool utana(const kapcsolok& k, std::ostream& konzol, futas_eredmeny& e, bool ada
     if (adat && k.lapnak) lap.semak = &semak;
     try {
         if (k.veszteseg) veszteseg_ir(konzol, k.magyaraz);
-        if (k.formak) formak_ir(konzol, k.magyaraz, lap.semak ? &semak : nullptr, lap.lista);
+        if (k.formak) formak_ir(konzol, k.magyaraz, lap.semak ? &semak : nullptr, lap.lista, true, k.magyaraz && !k.bizonyitandok.empty());
         if (!k.bizonyitandok.empty()) bizonyitek_ir(konzol, k.bizonyitandok, k.magyaraz);
     } catch (const std::bad_alloc&) {
         e.hiba = {hibajel_teszt_memoria, input, 0, ""};
