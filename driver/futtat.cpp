@@ -55,6 +55,7 @@ bool utana(const kapcsolok& k, std::ostream& konzol, futas_eredmeny& e, bool ada
     lap.olvasas_vege = e.olvasas_vege;
     lap.visszhang_vege = e.visszhang_vege;
     lap.fejlecek = &e.fejlecek;
+    lap.bizonyitandok = &k.bizonyitandok;
     std::vector<sema> semak;
     if (adat && k.lapnak) lap.semak = &semak;
     try {

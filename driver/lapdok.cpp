@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/bizonyitek.h"
 #include "driver/dokiro.h"
 #include "driver/magyarazat.h"
 #include "driver/mutat.h"
@@ -169,6 +170,7 @@ bool lapdok_keszit(std::string& dokumentum, bool veszteseg, bool formak, const l
     sema tarolo;
     vetulet_tar t;
     if (formak) dokiro_egesz(ki, vizsgalt_sema(lap, t, 0, tarolo), lap.lista, lap.kulcsok);
+    if (lap.bizonyitandok && !lap.bizonyitandok->empty()) ki << bizonyitek_dok(*lap.bizonyitandok);
     ki << "}\n";
     dokumentum = std::move(ki.puffer);
     return orzo;

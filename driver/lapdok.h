@@ -23,6 +23,8 @@ struct lapdok_korlat {
     // Where in the console's bytes the explanation's heading of each lost dependency starts, as
     // (dependency, place), in the dependencies' order; none when not explained.
     const std::vector<std::pair<int, std::size_t>>* fejlecek = nullptr;
+    // The dependencies to prove (--prove), whose proofs the document holds; none when null.
+    const std::vector<std::string>* bizonyitandok = nullptr;
 };
 
 // Makes in dokumentum the page's document for the input loaded and its dependencies read, on one

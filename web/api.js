@@ -90,12 +90,12 @@ function toInput(bytes) {
 // options.onProgress, when given, is told {lines, bytes} of output every few thousand lines. With
 // options.decompose '3nf' or 'bcnf', as `dpcheck --decompose=3nf|bcnf NAME report.txt` would: the
 // report is then the decomposition's file, and the document that of its check, with its
-// "decomposition".
+// "decomposition". With options.prove, a dependency, as `--prove=DEP` does: the document's "proofs".
 function run(bytes, options) {
   const onProgress = options && typeof options.onProgress === 'function' ? options.onProgress : null;
   const {input, transfer} = toInput(bytes);
   const opts = {
-    ...dpcheckOptionsOf(options, ['explain', 'lossless', 'json', 'normalForms', 'notation', 'row', 'decompose']),
+    ...dpcheckOptionsOf(options, ['explain', 'lossless', 'json', 'normalForms', 'notation', 'row', 'decompose', 'prove']),
     shown: !!(options && options.shown),
     name: options && options.name != null ? String(options.name) : 'input.txt',
   };

@@ -250,7 +250,7 @@ async function check(decompose) {
   try {
     const blob = inputBlob();
     const options = {lossless: $('lossless').checked, normalForms: $('normal-forms').checked, notation: $('notation').value,
-      name: messageName(), decompose: decompose || ''};
+      name: messageName(), decompose: decompose || '', prove: decompose ? '' : $('prove').value.trim()};
     const result = await window.dpcheck.run(blob, {
       ...options,
       explain,

@@ -18,6 +18,8 @@ const DPCHECK_OPTIONS = [
   {key: 'row', name: 'batch'},
   // The document kept is what the page draws, in place of --json's.
   {key: 'page', name: 'page'},
+  // A dependency to prove, as the textbook notation writes it: '' for none.
+  {key: 'prove', name: 'prove', text: true},
 ];
 
 // Returns the options of keys that options asks for, each as the table takes it: a flag true or
@@ -27,18 +29,25 @@ function dpcheckOptionsOf(options, keys) {
   for (const o of DPCHECK_OPTIONS) {
     if (!keys.includes(o.key)) continue;
     const given = options ? options[o.key] : undefined;
-    taken[o.key] = o.values ? (o.values.includes(given) ? given : o.values[0]) : !!given;
+    taken[o.key] = o.text ? (typeof given === 'string' ? given : '') : o.values ? (o.values.includes(given) ? given : o.values[0]) : !!given;
   }
   return taken;
 }
 
 // Returns options as the engine's entry takes them: a line for each one given, "NAME" for a
-// flag, "NAME=VALUE" for a value other than the default.
+// flag, "NAME=VALUE" for a value other than the default or a text. A text holds no line break,
+// which would end its line: one that does is refused, as is a NUL.
 function dpcheckOptionText(options) {
   let text = '';
   for (const o of DPCHECK_OPTIONS) {
     const given = options ? options[o.key] : undefined;
-    if (o.values ? o.values.includes(given) && given !== o.values[0] : given) text += o.values ? `${o.name}=${given}\n` : `${o.name}\n`;
+    if (o.text) {
+      if (typeof given !== 'string' || given === '') continue;
+      if (/[\r\n\0]/.test(given)) throw Object.assign(new TypeError(`dpcheck.run: option ${o.key} cannot hold a line break or a NUL`), {refused: true});
+      text += `${o.name}=${given}\n`;
+    } else if (o.values ? o.values.includes(given) && given !== o.values[0] : given) {
+      text += o.values ? `${o.name}=${given}\n` : `${o.name}\n`;
+    }
   }
   return text;
 }

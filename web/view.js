@@ -1,5 +1,5 @@
 // The result on the page: the verdict, the messages, the lost dependencies, the decomposition, the
-// lossless join's tableau, the keys and normal forms, the examples of lost dependencies (all drawn
+// lossless join's tableau, the keys and normal forms, the proofs, the examples of lost dependencies (all drawn
 // from the result's document as the worker trimmed it), the explanation with the lost dependencies
 // marked, the echo and the report, each as the worker cut it. The page's document says what is
 // small enough to draw: a table is drawn where it holds the table's parts. Uses nothing of api.js;
@@ -415,11 +415,46 @@ function showResult(shown) {
   }
   showJoin(drawn);
   showForms(drawn);
+  showProofs(drawn);
   if (shown.reportWritten && !made) $('report-text').textContent = shown.report;
   reveal('report', shown.reportWritten && !made);
   $('download-report').disabled = !shown.reportWritten || made;
   reveal('downloads', true);
   return shown.cut;
+}
+
+// The proofs of --prove, from the document: for each, its derivation as a numbered list, or the
+// closure that lacks it and the two tuples that show it does not follow.
+function showProofs(doc) {
+  const proofs = doc && doc.proofs ? doc.proofs : [];
+  reveal('proofs', proofs.length > 0);
+  const list = $('proof-list');
+  list.textContent = '';
+  if (!proofs.length) return;
+  const name = namer(doc);
+  const side = xs => xs.map(name).join(', ');
+  for (const p of proofs) {
+    const h = document.createElement('h4');
+    h.textContent = `${side(p.left)} -> ${side(p.right)}: ` + (p.follows ? 'it follows from the dependencies read' : 'it does not follow');
+    list.append(h);
+    if (p.follows) {
+      const ol = document.createElement('ol');
+      ol.className = 'derivation';
+      for (const l of p.lines) {
+        const li = document.createElement('li');
+        li.textContent = `${side(l.left)} -> ${side(l.right)}  ${l.rule}` + (l.premises.length ? ' ' + l.premises.join(', ') : '');
+        ol.append(li);
+      }
+      list.append(ol);
+      continue;
+    }
+    const note = document.createElement('p');
+    const lacks = p.right.filter(a => !p.closure.includes(a));
+    note.textContent = `The closure of ${set(p.left, name)} is ${set(p.closure, name)}, which lacks ${side(lacks)}: two tuples that agree ` +
+      'on that closure alone satisfy every dependency read and break it.';
+    list.append(note);
+    list.append(cellTable(doc.attributes.map(a => a.name), p.counterexample.map((t, i) => ['t' + (i + 1), ...t.map(String)])));
+  }
 }
 
 // The table of many files: header, the header line of dpcheck --batch, and rows, its row lines,

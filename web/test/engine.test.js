@@ -13,7 +13,7 @@ const engineReady = require(path.join(webDir, 'dpcheck_engine.js'))();
 // Every combination of the four options.
 const combinations = Array.from({length: 16}, (_, i) => ({explain: !!(i & 1), lossless: !!(i & 2), json: !!(i & 4), normalForms: !!(i & 8)}));
 const optionWords = o => ['explain', 'lossless', 'json', 'normalForms'].filter(k => o[k]).map(k => ' --' + k).join('') +
-  (o.decompose ? ' --decompose=' + o.decompose : '');
+  (o.decompose ? ' --decompose=' + o.decompose : '') + (o.prove ? ` --prove='${o.prove}'` : '');
 
 // Runs each input in every combination in the engine and natively; fails with every input that
 // differs. A run that completes gives the page the document that --json writes with its --lossless
@@ -29,7 +29,7 @@ async function compare(t, inputs, all = combinations) {
       let why = difference(got, runNative(bytes, options));
       if (!why && got.exit === 0 && !options.json) {
         const doc = runNative(bytes, {json: true, lossless: options.lossless, normalForms: options.normalForms, name: options.name,
-          decompose: options.decompose}).stdout;
+          decompose: options.decompose, prove: options.prove}).stdout;
         if (!got.document || Buffer.compare(Buffer.from(got.document), doc) !== 0) why = 'the document is not the one --json writes';
       }
       if (why) failures.push(`${label}${optionWords(options)}: ${why}`);
@@ -237,4 +237,16 @@ test('a grading, of one answer or a class, is the console tool\'s, with each gra
     }
   }
   assert.deepStrictEqual(failures, []);
+});
+
+test('a proof is the console tool\'s, as it follows and as it does not, explained, with the normal forms and as JSON', async t => {
+  const bytes = Buffer.from('A,B,C\nC,D,E\n\nA->B\nB->C\nC,A->D\nD->E\n');
+  const all = [];
+  for (const prove of ['A -> E', 'E -> A', 'B, C -> C', '{A} => {D, E}'])
+    for (const c of combinations) all.push({...c, prove});
+  await compare(t, [{label: 'chain', bytes}], all);
+  const engine = await engineReady;
+  // A name in no subschema: said before anything is checked, as the console tool says it.
+  assert.strictEqual(difference(dpcheckRun(engine, bytes, {prove: 'A -> Q'}), runNative(bytes, {prove: 'A -> Q'})), '');
+  assert.throws(() => dpcheckRun(engine, bytes, {prove: 'A -> B\nexplain'}), e => e instanceof TypeError && e.refused);
 });

@@ -10,18 +10,18 @@ const root = path.resolve(__dirname, '..', '..');
 const nativeBin = process.env.DPCHECK_BIN || path.join(root, 'build', 'dpcheck');
 const webDir = process.env.DPCHECK_WEB_DIR || path.join(root, 'build-web', 'web');
 
-// Runs `dpcheck [--explain] [--lossless] [--normal-forms] [--json] [--decompose=D] -- NAME report.txt` on bytes in a scratch folder;
+// Runs `dpcheck [--explain] [--lossless] [--normal-forms] [--json] [--decompose=D] [--prove=DEP] -- NAME report.txt` on bytes in a scratch folder;
 // NAME must be a plain file name. Returns {exit, stdout, stderr, report} as Buffers, report null
 // when none is left.
 function runNative(bytes, {explain = false, lossless = false, json = false, normalForms = false, notation = 'dpcheck', name = 'input.txt',
-  decompose = ''} = {}) {
+  decompose = '', prove = ''} = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'dpcheck-web-'));
   try {
     fs.writeFileSync(path.join(dir, name), bytes);
     // After --, so that a name that begins with - is a file name, as the page takes it.
     const args = [...(explain ? ['--explain'] : []), ...(lossless ? ['--lossless'] : []), ...(json ? ['--json'] : []),
       ...(normalForms ? ['--normal-forms'] : []), ...(notation === 'textbook' ? ['--notation=textbook'] : []),
-      ...(decompose ? ['--decompose=' + decompose] : []), '--', name,
+      ...(decompose ? ['--decompose=' + decompose] : []), ...(prove ? ['--prove=' + prove] : []), '--', name,
       'report.txt'];
     const run = spawnSync(nativeBin, args, {cwd: dir, maxBuffer: 1 << 30});
     if (run.error) throw run.error;

@@ -268,6 +268,42 @@ test('a decomposition made is drawn as a table with its steps, its file download
     'the report of the decomposition checked');
 });
 
+test('a dependency to prove draws its derivation or the tuples that show it does not follow, and a proof typed in is checked line by line', async t => {
+  const bytes = Buffer.from('A,B,C\nC,D,E\n\nA->B\nB->C\nC,A->D\nD->E\n');
+  await page.fill('#text', bytes.toString());
+  await page.fill('#name', 'chain.txt');
+  await page.fill('#prove', 'A -> E');
+  await check(page);
+  const doc = JSON.parse(runNative(bytes, {json: true, prove: 'A -> E', name: 'chain.txt'}).stdout.toString());
+  const names = Object.fromEntries(doc.attributes.map(a => [a.number, a.name]));
+  const side = xs => xs.map(x => names[x]).join(', ');
+  assert.deepStrictEqual(await page.$$eval('#proof-list ol li', lis => lis.map(li => li.textContent)),
+    doc.proofs[0].lines.map(l => `${side(l.left)} -> ${side(l.right)}  ${l.rule}` + (l.premises.length ? ' ' + l.premises.join(', ') : '')));
+  assert.ok(Buffer.compare(await downloaded(page, '#download-output'), runNative(bytes, {prove: 'A -> E', name: 'chain.txt'}).stdout) === 0,
+    'the output download');
+  await page.fill('#prove', 'E -> A');
+  await check(page);
+  assert.match(await page.textContent('#proof-list h4'), /^E -> A: it does not follow$/);
+  assert.strictEqual((await page.$$('#proof-list table tbody tr')).length, 2, 'two tuples');
+  // A proof of A -> C whose third line misapplies transitivity.
+  await page.fill('#prove', 'A -> C');
+  await check(page);
+  await page.fill('#proof-text', '1. A -> B  given\n2. A, C -> D  given\n3. A -> C  transitivity 1, 2\n');
+  await page.click('#check-proof');
+  await page.waitForFunction(() => document.getElementById('proof-verdict').textContent !== '', null, poll);
+  assert.strictEqual(await page.textContent('#proof-verdict'),
+    'The proof is wrong: line 3: transitivity needs the right side of line 1 to be the left side of line 2');
+  assert.deepStrictEqual(await page.$$eval('#proof-marks li', lis => lis.map(li => li.className)), ['right', 'right', 'wrong']);
+  await shot(t, page, '#proofs', 'page-proof.png', 'a derivation, and a proof typed in with its wrong line marked');
+  await page.fill('#proof-text', '1. A -> B  given\n2. B -> C  given\n3. A -> C  transitivity 1, 2\n');
+  await page.evaluate(() => { document.getElementById('proof-verdict').textContent = ''; });
+  await page.click('#check-proof');
+  await page.waitForFunction(() => document.getElementById('proof-verdict').textContent !== '', null, poll);
+  assert.strictEqual(await page.textContent('#proof-verdict'), 'The proof is right.');
+  await page.fill('#prove', '');
+  await page.fill('#proof-text', '');
+});
+
 test('a bad input shows the console tool\'s message', async () => {
   await page.fill('#text', 'A,B\n\nA->B\nA B\n');
   await page.fill('#name', 'bad.txt');
