@@ -94,23 +94,30 @@ bool reszeket_olvas(std::string_view s, allitas& a) {
     return true;
 }
 
-bool szamokat_olvas(std::string_view s, allitas& a) {
-    s = valasz_nyes(s);
-    if (valasz_kisbetus(std::string(s)) == "none") return true;
-    if (!s.empty() && s.front() == '{' && s.back() == '}') s = s.substr(1, s.size() - 2);
+// Reads numbers separated by commas or blanks into ki. Returns false, with why in hiba (mi naming
+// what goes there), at anything else.
+bool szamsor(std::string_view s, std::vector<long>& ki, const char* mi, std::string& hiba) {
     long szam = -1;
     for (std::size_t i = 0; i <= s.size(); ++i) {
         char c = i < s.size() ? s[i] : ',';
         if (c >= '0' && c <= '9') {
-            if (szam > 100000000) return a.hiba = "a number too large for a dependency's", false;
+            if (szam > 100000000) return hiba = "a number too large", false;
             szam = (szam < 0 ? 0 : szam * 10) + (c - '0');
         } else if (valasz_elvalaszto(c)) {
-            if (szam >= 0) a.szamok.push_back(szam);
+            if (szam >= 0) ki.push_back(szam);
             szam = -1;
         } else {
-            return a.hiba = "'" + std::string(1, c) + "' where a dependency's number or 'none' goes", false;
+            return hiba = "'" + std::string(1, c) + "' where " + mi + " go", false;
         }
     }
+    return true;
+}
+
+bool szamokat_olvas(std::string_view s, allitas& a) {
+    s = valasz_nyes(s);
+    if (valasz_kisbetus(std::string(s)) == "none") return true;
+    if (!s.empty() && s.front() == '{' && s.back() == '}') s = s.substr(1, s.size() - 2);
+    if (!szamsor(s, a.szamok, "the dependencies' numbers or 'none'", a.hiba)) return false;
     if (a.szamok.empty()) return a.hiba = "no dependency's number: write 'none' when none is lost", false;
     return true;
 }
@@ -188,18 +195,7 @@ valasz_lepes lepest_olvas(std::string_view szovegsor, long sorszam) {
     }
     if (hol == std::string::npos) return l.hiba = "no rule is named (given, reflexivity, augmentation, transitivity, union, decomposition or pseudotransitivity)", l;
     if (!fuggot_olvas(valasz_nyes(tobbi.substr(0, hol)), l.f, l.hiba)) return l;
-    long szam = -1;
-    for (char c : std::string(tobbi.substr(hol + hossz)) + ",") {
-        if (c >= '0' && c <= '9') {
-            if (szam > 100000000) return l.hiba = "a line number too large", l;
-            szam = (szam < 0 ? 0 : szam * 10) + (c - '0');
-        } else if (valasz_elvalaszto(c)) {
-            if (szam >= 0) l.hivatkozas.push_back(szam);
-            szam = -1;
-        } else {
-            return l.hiba = "'" + std::string(1, c) + "' where the numbers of the lines it uses go", l;
-        }
-    }
+    szamsor(tobbi.substr(hol + hossz), l.hivatkozas, "the numbers of the lines it uses", l.hiba);
     return l;
 }
 

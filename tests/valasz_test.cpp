@@ -103,7 +103,7 @@ TEST(Valasz, ALineItCannotReadIsAClaimThatSaysWhy) {
         {"preserving yes", "? preserving yes: no ':' between what the claim is about and its answer"},
         {"kyes: A", "? kyes: no claim is about 'kyes'"},
         {"preserving: maybe", "? preserving: 'maybe' where 'yes' or 'no' goes"},
-        {"lost: 2, x", "? lost: 'x' where a dependency's number or 'none' goes"},
+        {"lost: 2, x", "? lost: 'x' where the dependencies' numbers or 'none' go"},
         {"lost:", "? lost: no dependency's number: write 'none' when none is lost"},
         {"keys: {A, B", "? keys: '{' without its '}'"},
         {"keys:", "? keys: no key"},
