@@ -101,8 +101,8 @@ void lepes_ir(std::ostream& konzol, const lepes& l) {
 }
 
 // Writes how the test went for dependency k, whose names are n, from its trace m; with peldaval,
-// a lost one's example too.
-void fuggoseg_ir(std::ostream& konzol, int k, const nevsor& n, const nyom& m, bool peldaval) {
+// a lost one's example too, the closures made kept in tar for the next.
+void fuggoseg_ir(std::ostream& konzol, int k, const nevsor& n, const nyom& m, bool peldaval, pelda_tar& tar) {
     std::vector<std::string> bal_kivul = sorolo_kivuliek(n.bal), jobb_kivul = sorolo_kivuliek(n.jobb);
     konzol << '\n'
            << "dependency " << k + 1 << (m.megorzott ? ": preserved: " : ": not preserved: ") << szoveg_szavak(n.bal)
@@ -133,7 +133,7 @@ void fuggoseg_ir(std::ostream& konzol, int k, const nevsor& n, const nyom& m, bo
         konzol << "  Z stays within the Z that the walk of dependency " << m.zartban + 1
                << " ended with, as that holds the left side and no step adds to it\n"
                << "  never reached, as that Z lacks it: " << magyarazat_halmaz(m.hianyzo, jobb_kivul) << '\n';
-        if (peldaval) pelda_ir(konzol, k, m, kivul);
+        if (peldaval) pelda_ir(konzol, k, m, kivul, tar);
         return;
     }
     konzol << "  never reached: " << magyarazat_halmaz(m.hianyzo, jobb_kivul) << '\n';
@@ -145,7 +145,7 @@ void fuggoseg_ir(std::ostream& konzol, int k, const nevsor& n, const nyom& m, bo
         if (!m.vegso.empty()) konzol << ", with " << magyarazat_halmaz(m.vegso, bal_kivul);
         konzol << '\n';
     }
-    if (peldaval) pelda_ir(konzol, k, m, kivul);
+    if (peldaval) pelda_ir(konzol, k, m, kivul, tar);
 }
 
 // Writes the summary: how many were preserved, the numbers of those lost, and the verdict.
@@ -174,11 +174,12 @@ void magyarazat_ir(std::ostream& konzol, bool peldaval, std::vector<std::pair<in
     std::vector<int> elvesztek;
     // The examples are drawn whole, from each lost dependency's Z, only for a small input.
     bool zvel = peldaval && ymax - 1 <= pelda_legfeljebb && xmax - 1 <= pelda_legfeljebb;
+    pelda_tar tar;
     fo_e_magyaraz([&](int k, const nyom& m) {
         // The heading follows an empty line.
         std::streamoff hol = fejlecek && !m.megorzott ? std::streamoff(konzol.tellp()) : std::streamoff(-1);
         if (hol >= 0) fejlecek->push_back({k, (std::size_t)hol + 1});
-        fuggoseg_ir(konzol, k, sorolo_kovetkezo(s), m, peldaval);
+        fuggoseg_ir(konzol, k, sorolo_kovetkezo(s), m, peldaval, tar);
         if (!m.megorzott) elvesztek.push_back(k + 1);
     }, true, zvel);
     osszegzes_ir(konzol, elvesztek);

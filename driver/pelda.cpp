@@ -31,7 +31,7 @@ void tablazat_ir(std::ostream& konzol, const std::vector<std::vector<std::string
 
 }  // namespace
 
-void pelda_ir(std::ostream& konzol, int k, const nyom& m, const std::vector<std::string>& kivul) {
+void pelda_ir(std::ostream& konzol, int k, const nyom& m, const std::vector<std::string>& kivul, pelda_tar& tar) {
     int n = ymax - 1, sorok = xmax - 1;
     // A large input gets the example in one line: its tables would grow with n for every loss.
     if (n + (int)kivul.size() > pelda_legfeljebb || sorok > pelda_legfeljebb) {
@@ -66,11 +66,14 @@ void pelda_ir(std::ostream& konzol, int k, const nyom& m, const std::vector<std:
         resz.clear();
         for (int c : tabla.sorok[i])
             if (jelolo_jelolt(zben, c)) resz.push_back(c);
-        lezar(lezart, benne, resz);
-        lista belul;
-        for (int c : tabla.sorok[i])
-            if (jelolo_jelolt(benne, c)) belul.push_back(c);
-        konzol << "  subschema " << i << ": they agree on " << szoveg_halmaz(resz) << ", whose closure reaches " << szoveg_halmaz(belul)
+        auto [hol, uj] = tar.lezartak.try_emplace({i, resz});
+        if (uj) {
+            lezar(lezart, benne, resz);
+            ++tar.lezarasok;
+            for (int c : tabla.sorok[i])
+                if (jelolo_jelolt(benne, c)) hol->second.push_back(c);
+        }
+        konzol << "  subschema " << i << ": they agree on " << szoveg_halmaz(resz) << ", whose closure reaches " << szoveg_halmaz(hol->second)
                << " in it, all in Z: it holds\n";
     }
     konzol << "  together they break it: they agree on its left side and differ on what Z lacks\n";

@@ -50,7 +50,8 @@ TEST(Pelda, EveryLostDependencysZGivesAnExample) {
 TEST(Pelda, ShowsTheTuplesAndEverySubschema) {
     verdiktje("A,B\nA,C\n\nB->C\n");
     std::ostringstream ki;
-    fo_e_magyaraz([&](int k, const nyom& ny) { pelda_ir(ki, k, ny, {}); }, true, true);
+    pelda_tar tar;
+    fo_e_magyaraz([&](int k, const nyom& ny) { pelda_ir(ki, k, ny, {}, tar); }, true, true);
     EXPECT_EQ(ki.str(),
               "  why it matters: two tuples that agree on Z alone, and differ everywhere else, satisfy every\n"
               "  dependency that a subschema can check by itself, yet together break dependency 1\n"
@@ -61,6 +62,26 @@ TEST(Pelda, ShowsTheTuplesAndEverySubschema) {
               "  subschema 1: they agree on {B}, whose closure reaches {B} in it, all in Z: it holds\n"
               "  subschema 2: they agree on {}, whose closure reaches {} in it, all in Z: it holds\n"
               "  together they break it: they agree on its left side and differ on what Z lacks\n");
+}
+
+// Lost dependencies that end with one Z close each subschema's part of it once, not once each:
+// n copies of a lost dependency cost the subschemas' closures, not n times them.
+TEST(Pelda, OneZsPartsAreClosedOnce) {
+    for (int n : {1, 10, 1000}) {
+        std::string be = "A,B,C\nC,D\nD,E\n\n";
+        for (int i = 0; i < n; ++i) be += "A,B->E\n";
+        verdiktje(be);
+        std::ostringstream ki;
+        pelda_tar tar;
+        int vesztett = 0;
+        fo_e_magyaraz([&](int k, const nyom& ny) {
+            if (ny.megorzott) return;
+            pelda_ir(ki, k, ny, {}, tar);
+            ++vesztett;
+        }, true, true);
+        EXPECT_EQ(vesztett, n);
+        EXPECT_EQ(tar.lezarasok, 3u) << n;
+    }
 }
 
 }  // namespace
