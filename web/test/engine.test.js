@@ -83,7 +83,11 @@ test('short of memory, a run fails with a message and never passes off a cut out
       for (let p; (p = engine._malloc(block) >>> 0);) held.push([p, block]);
     }
     let given = 0;
-    for (const room of [1, 2, 4, 8, 16, 32, 64]) {
+    // Rooms a quarter apart: where the memory that an output can still take lies depends on what
+    // runs before left of the engine's heap, so a coarser ladder can step over it.
+    const rooms = [];
+    for (let room = 1; room <= 64; room *= 1.25) rooms.push(Math.round(room * 100) / 100);
+    for (const room of rooms) {
       while (given < room * (1 << 20) && held.length) {
         const [p, block] = held.pop();
         engine._free(p);
