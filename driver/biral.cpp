@@ -87,18 +87,17 @@ bool biral_alapoz(const std::string& sajat, biral_alap& b, hibajel& hiba) {
         b.fuggszoveg.push_back(mind_benne ? szoveg_nevek(baltomb[k]) + " -> " + szoveg_nevek(jobbtomb[k])
                                           : szoveg_szavak(n.bal) + " -> " + szoveg_szavak(n.jobb));
         kivul.push_back(sorolo_kivuliek(n.bal));
-        std::vector<int> jobb;
-        for (int c : jobbtomb[k])
-            if (c > 0) jobb.push_back(c);
-        if (fuggoseg_kivul(baltomb[k]) || jobb.empty()) continue;
+    }
+    std::vector<bizonyitas_fugg> vettek;
+    biral_vettek(vettek, b.vett);
+    for (const bizonyitas_fugg& f : vettek) {
         std::string szovegsor, jobbra;
-        for (int c : baltomb[k]) szovegsor += (szovegsor.empty() ? "" : ",") + b.nevek[(std::size_t)c];
+        for (int a : f.bal) szovegsor += (szovegsor.empty() ? "" : ",") + b.nevek[(std::size_t)a + 1];
         std::vector<std::string> jobbnevek;
-        for (int c : jobb) jobbnevek.push_back(b.nevek[(std::size_t)c]);
+        for (int a : f.jobb) jobbnevek.push_back(b.nevek[(std::size_t)a + 1]);
         // The input's own line ended in a name that holds no carriage return, so one can go last.
         biral_sor(jobbnevek, jobbra);
         b.fuggosegek += szovegsor + "->" + jobbra + "\n";
-        b.vett.push_back(k);
     }
     b.elveszett.assign((std::size_t)fuggszam, 0);
     b.zje.assign((std::size_t)fuggszam, std::string());
@@ -127,24 +126,18 @@ bool biral_alapoz(const std::string& sajat, biral_alap& b, hibajel& hiba) {
 }
 
 std::string biral_azonosito(const allitas& a, const biral_alap& b) {
+    auto nev = [&](int c) { return mutat_szo(b.nevek[(std::size_t)c]); };
     if (a.fajta == allitas_fajta::bizonyitas) {
         std::vector<int> bal, jobb;
         std::string hiba;
         if (!biral_oszlopok(b, a.bizonyitando.bal, bal, hiba) || !biral_oszlopok(b, a.bizonyitando.jobb, jobb, hiba)) return a.fej;
-        auto nevek = [&](const std::vector<int>& x) {
-            std::string ki;
-            for (std::size_t i = 0; i < x.size(); ++i) ki += (i ? ", " : "") + mutat_szo(b.nevek[(std::size_t)x[i]]);
-            return ki;
-        };
-        return "proof " + nevek(bal) + " -> " + nevek(jobb);
+        return "proof " + szoveg_felsorol(bal, nev) + " -> " + szoveg_felsorol(jobb, nev);
     }
     if (a.fajta != allitas_fajta::lezaras || a.halmazok.empty()) return a.fej;
     std::vector<int> oszlopok;
     std::string hiba;
     if (!biral_oszlopok(b, a.halmazok[0], oszlopok, hiba)) return a.fej;
-    std::string ki = "closure {";
-    for (std::size_t i = 0; i < oszlopok.size(); ++i) ki += (i ? ", " : "") + mutat_szo(b.nevek[(std::size_t)oszlopok[i]]);
-    return ki + "}";
+    return "closure {" + szoveg_felsorol(oszlopok, nev) + "}";
 }
 
 biralat biral(const allitas& a, const biral_alap& b) {

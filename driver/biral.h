@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/bizonyitas.h"
 #include "engine/sema.h"
 #include "model/hibajel.h"
 #include "model/valasz.h"
@@ -36,6 +37,12 @@ struct biralat {
     std::string ok;         // why, in the tool's words; empty for a claim that is right
     std::string azonosito;  // what the claim is about, the same for every way it is written: "keys R1", "closure {A, B}"
 };
+
+// The dependencies read as the chase takes them: each whose left side names only the schema's
+// attributes, its right side without the names in no subschema (left out when that leaves it
+// none), over the attributes 0..n-1 (column c is attribute c - 1); szamuk[i], the number (from 0)
+// of dependency i. A derivation's given ones, and a decomposition's checked.
+void biral_vettek(std::vector<bizonyitas_fugg>& adottak, std::vector<int>& szamuk);
 
 // Sets b's names, nevek, oszlopa and leghosszabb, from the table loaded.
 void biral_nevek(biral_alap& b);

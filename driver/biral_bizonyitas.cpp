@@ -13,7 +13,7 @@ biralat biral_bizonyitas(const allitas& a, const biral_alap& b) {
     if (!bizonyitek_oldalak(b, a.bizonyitando, cel, miert)) return biral_okokbol({miert});
     std::vector<bizonyitas_fugg> adottak;
     std::vector<int> szamuk;
-    bizonyitek_adottak(adottak, szamuk);
+    biral_vettek(adottak, szamuk);
     std::vector<bizonyitas_sor> sorok;
     std::vector<long> szamok;
     std::map<long, int> hanyadik;

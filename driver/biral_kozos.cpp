@@ -5,6 +5,8 @@
 
 #include "driver/biral_belso.h"
 #include "driver/mutat.h"
+#include "driver/szoveg.h"
+#include "model/fuggoseg.h"
 
 namespace {
 
@@ -89,13 +91,36 @@ bool biral_helyi(const biral_alap& b, const sema& s, const std::string& semanev,
     return true;
 }
 
+namespace {
+
+// Returns the name of s's own attribute a.
+std::string nev(const biral_alap& b, const sema& s, int a) { return mutat_szo(b.nevek[(std::size_t)s.g.oszlop[(std::size_t)a]]); }
+
+}  // namespace
+
 std::string biral_halmaz(const biral_alap& b, const sema& s, const halmaz& x) {
-    std::string ki = "{";
-    for (std::size_t i = 0; i < x.size(); ++i) ki += (i ? ", " : "") + mutat_szo(b.nevek[(std::size_t)s.g.oszlop[(std::size_t)x[i]]]);
-    return ki + "}";
+    return "{" + szoveg_felsorol(x, [&](int a) { return nev(b, s, a); }) + "}";
 }
 
 std::string biral_fugg(const biral_alap& b, const sema& s, const halmaz& x, int a) {
-    std::string bal = biral_halmaz(b, s, x);
-    return bal.substr(1, bal.size() - 2) + " -> " + mutat_szo(b.nevek[(std::size_t)s.g.oszlop[(std::size_t)a]]);
+    return szoveg_felsorol(x, [&](int c) { return nev(b, s, c); }) + " -> " + nev(b, s, a);
+}
+
+void biral_vettek(std::vector<bizonyitas_fugg>& adottak, std::vector<int>& szamuk) {
+    adottak.clear();
+    szamuk.clear();
+    for (int k = 0; k < fuggszam; ++k) {
+        if (fuggoseg_kivul(baltomb[k])) continue;
+        bizonyitas_fugg f;
+        for (int c : baltomb[k]) f.bal.push_back(c - 1);
+        for (int c : jobbtomb[k])
+            if (c > 0) f.jobb.push_back(c - 1);
+        std::sort(f.bal.begin(), f.bal.end());
+        f.bal.erase(std::unique(f.bal.begin(), f.bal.end()), f.bal.end());
+        std::sort(f.jobb.begin(), f.jobb.end());
+        f.jobb.erase(std::unique(f.jobb.begin(), f.jobb.end()), f.jobb.end());
+        if (f.jobb.empty()) continue;
+        adottak.push_back(f);
+        szamuk.push_back(k);
+    }
 }

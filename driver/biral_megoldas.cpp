@@ -4,6 +4,7 @@
 
 #include "driver/biral_belso.h"
 #include "driver/formak.h"
+#include "driver/szoveg.h"
 #include "engine/felbontas.h"
 #include "engine/vetulet.h"
 
@@ -13,9 +14,7 @@ std::string nev(const biral_alap& b, int oszlop) { return valasz_nev(b.nevek[(st
 
 // Returns s's own attributes x as an answer writes them, "A, B".
 std::string nevei(const biral_alap& b, const helyi& g, const halmaz& x) {
-    std::string ki;
-    for (std::size_t i = 0; i < x.size(); ++i) ki += (i ? ", " : "") + nev(b, g.oszlop[(std::size_t)x[i]]);
-    return ki;
+    return szoveg_felsorol(x, [&](int a) { return nev(b, g.oszlop[(std::size_t)a]); });
 }
 
 // Writes the claims about schema s, the whole schema when sor is 0.

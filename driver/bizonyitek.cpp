@@ -9,7 +9,6 @@
 #include "driver/formak.h"
 #include "driver/mutat.h"
 #include "driver/szoveg.h"
-#include "model/fuggoseg.h"
 #include "model/tabla.h"
 #include "model/valasz_szo.h"
 
@@ -17,9 +16,7 @@ namespace {
 
 // Returns attributes x (columns less one) as names: "A, B".
 std::string nevei(const biral_alap& b, const halmaz& x) {
-    std::string ki;
-    for (std::size_t i = 0; i < x.size(); ++i) ki += (i ? ", " : "") + mutat_szo(b.nevek[(std::size_t)x[i] + 1]);
-    return ki;
+    return szoveg_felsorol(x, [&](int a) { return mutat_szo(b.nevek[(std::size_t)a + 1]); });
 }
 
 std::string fugg(const biral_alap& b, const bizonyitas_fugg& f) { return nevei(b, f.bal) + " -> " + nevei(b, f.jobb); }
@@ -30,35 +27,6 @@ void sorokat_ir(std::ostream& konzol, const biral_alap& b, const std::vector<biz
 }
 
 }  // namespace
-
-bool bizonyitek_fugg(const std::string& szoveg, valasz_fugg& f, std::string& hiba) {
-    std::size_t hossz = 0, hol = valasz_nyil(szoveg, hossz);
-    if (hol == std::string::npos) return hiba = "no arrow", false;
-    std::size_t tobb = 0;
-    if (valasz_nyil(std::string_view(szoveg).substr(hol + hossz), tobb) != std::string::npos) return hiba = "two arrows", false;
-    if (!valasz_nevsor(std::string_view(szoveg).substr(0, hol), f.bal, hiba, false)) return hiba = "its left side: " + hiba, false;
-    if (!valasz_nevsor(std::string_view(szoveg).substr(hol + hossz), f.jobb, hiba, false)) return hiba = "its right side: " + hiba, false;
-    return true;
-}
-
-void bizonyitek_adottak(std::vector<bizonyitas_fugg>& adottak, std::vector<int>& szamuk) {
-    adottak.clear();
-    szamuk.clear();
-    for (int k = 0; k < fuggszam; ++k) {
-        if (fuggoseg_kivul(baltomb[k])) continue;
-        bizonyitas_fugg f;
-        for (int c : baltomb[k]) f.bal.push_back(c - 1);
-        for (int c : jobbtomb[k])
-            if (c > 0) f.jobb.push_back(c - 1);
-        std::sort(f.bal.begin(), f.bal.end());
-        f.bal.erase(std::unique(f.bal.begin(), f.bal.end()), f.bal.end());
-        std::sort(f.jobb.begin(), f.jobb.end());
-        f.jobb.erase(std::unique(f.jobb.begin(), f.jobb.end()), f.jobb.end());
-        if (f.jobb.empty()) continue;
-        adottak.push_back(f);
-        szamuk.push_back(k);
-    }
-}
 
 bool bizonyitek_oldalak(const biral_alap& b, const valasz_fugg& f, bizonyitas_fugg& ki, std::string& hiba) {
     std::vector<int> bal, jobb;
@@ -87,12 +55,7 @@ std::string bizonyitek_sor(const biral_alap& b, const bizonyitas_sor& l) {
 }
 
 std::string bizonyitek_sor(const bizonyitas_sor& l, const std::function<std::string(int)>& nev) {
-    auto oldal = [&](const halmaz& x) {
-        std::string ki;
-        for (std::size_t i = 0; i < x.size(); ++i) ki += (i ? ", " : "") + nev(x[i]);
-        return ki;
-    };
-    std::string ki = oldal(l.f.bal) + " -> " + oldal(l.f.jobb) + "  " + bizonyitek_szabaly(l.szabaly);
+    std::string ki = szoveg_felsorol(l.f.bal, nev) + " -> " + szoveg_felsorol(l.f.jobb, nev) + "  " + bizonyitek_szabaly(l.szabaly);
     for (std::size_t i = 0; i < l.hivatkozas.size(); ++i) ki += (i ? ", " : " ") + std::to_string(l.hivatkozas[i] + 1);
     return ki;
 }
@@ -137,7 +100,7 @@ std::vector<feladvany> bizonyitva(const biral_alap& b, const std::vector<std::st
         valasz_fugg f;
         std::string miert;
         feladvany x;
-        bizonyitek_fugg(szoveg, f, miert);
+        valasz_fuggoseg(szoveg, f, miert);
         bizonyitek_oldalak(b, f, x.cel, miert);
         bizonyit(ymax - 1, adottak, x.cel.bal, x.cel.jobb, x.p);
         ki.push_back(std::move(x));
@@ -161,7 +124,7 @@ bool bizonyitek_nevek(const std::vector<std::string>& bizonyitandok, hibajel& hi
         valasz_fugg f;
         bizonyitas_fugg cel;
         std::string miert;
-        if (!bizonyitek_fugg(szoveg, f, miert) || !bizonyitek_oldalak(b, f, cel, miert)) {
+        if (!valasz_fuggoseg(szoveg, f, miert) || !bizonyitek_oldalak(b, f, cel, miert)) {
             hiba = {"cannot prove '" + mutat_nev(szoveg) + "'", "", 0, mutat_nev(miert), false};
             return false;
         }
@@ -174,7 +137,7 @@ void bizonyitek_ir(std::ostream& konzol, const std::vector<std::string>& bizonyi
     biral_nevek(b);
     std::vector<bizonyitas_fugg> adottak;
     std::vector<int> szamuk;
-    bizonyitek_adottak(adottak, szamuk);
+    biral_vettek(adottak, szamuk);
     int n = ymax - 1;
     for (feladvany& x : bizonyitva(b, bizonyitandok, adottak)) {
         const bizonyitas_fugg& cel = x.cel;
@@ -223,9 +186,7 @@ void bizonyitek_sema(std::ostream& konzol, const sema& s) {
     konzol << "  derivations from its own dependencies:\n";
     for (std::size_t i = 0; i < s.kulcs.lista.size() && i < formak_legfeljebb; ++i) {
         const halmaz& k = s.kulcs.lista[i];
-        std::string x;
-        for (std::size_t j = 0; j < k.size(); ++j) x += (j ? ", " : "") + nev(k[j]);
-        ir(k, mind, "key {" + x + "} gives every attribute:");
+        ir(k, mind, "key {" + szoveg_felsorol(k, nev) + "} gives every attribute:");
     }
     if (s.nf.szint >= 1 && s.nf.szint <= 3) ir(s.nf.bal, {s.nf.jobb}, "the dependency that keeps it from the next form:");
 }
@@ -235,7 +196,7 @@ std::string bizonyitek_dok(const std::vector<std::string>& bizonyitandok) {
     biral_nevek(b);
     std::vector<bizonyitas_fugg> adottak;
     std::vector<int> szamuk;
-    bizonyitek_adottak(adottak, szamuk);
+    biral_vettek(adottak, szamuk);
     dokiro ki;
     ki << ",\"proofs\":[";
     bool elso = true;

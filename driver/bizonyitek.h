@@ -14,15 +14,6 @@
 #include "model/hibajel.h"
 #include "model/valasz.h"
 
-// Reads szoveg, a dependency in the textbook's notation ("A, B -> C"), into f. Returns false,
-// with why in hiba, when it is none.
-bool bizonyitek_fugg(const std::string& szoveg, valasz_fugg& f, std::string& hiba);
-
-// The dependencies read as a derivation's given ones: each whose left side names only the
-// schema's attributes, its right side without the names in no subschema, over the attributes
-// 0..n-1 (column c is attribute c - 1); szamuk[i], the number (from 0) of given dependency i.
-void bizonyitek_adottak(std::vector<bizonyitas_fugg>& adottak, std::vector<int>& szamuk);
-
 // Makes f's words into the schema's attributes (column c - 1) in ki. Returns false, with why in hiba.
 bool bizonyitek_oldalak(const biral_alap& b, const valasz_fugg& f, bizonyitas_fugg& ki, std::string& hiba);
 

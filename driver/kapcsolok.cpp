@@ -5,10 +5,10 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "driver/bizonyitek.h"
 #include "driver/feladat.h"
 #include "driver/mutat.h"
 #include "driver/uzenet.h"
+#include "model/valasz.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ const kapcsolo kapcsolo_tabla[] = {
      [](kapcsolok& k, const char* ertek, std::string& hiba) {
          valasz_fugg f;
          std::string miert;
-         if (!bizonyitek_fugg(ertek, f, miert)) {
+         if (!valasz_fuggoseg(ertek, f, miert)) {
              hiba = "option '--prove' needs a dependency such as 'A, B -> C', not '" + mutat_nev(ertek) + "': " + miert;
              return false;
          }

@@ -8,13 +8,9 @@
 #include "driver/mutat.h"
 #include "model/allapot.h"
 
-namespace {
-
-const char* itelet_szo(biralat_fajta f) {
+const char* pontoz_itelet(biralat_fajta f) {
     return f == biralat_fajta::jo ? "right" : f == biralat_fajta::rossz ? "wrong" : "not graded";
 }
-
-}  // namespace
 
 void pontoz(const valasz& v, const biral_alap& b, const std::vector<allitas>* pontok, pontozas& p) {
     p.allitasok.assign(v.allitasok.size(), pontozott());
@@ -85,7 +81,7 @@ std::string pontoz_szoveg(const pontozas& p) {
     std::string ki;
     for (const pontozott& q : p.allitasok) {
         if (q.sorszam) ki += "line " + std::to_string(q.sorszam) + ": ";
-        ki += mutat_nev(q.azonosito) + ": " + itelet_szo(q.itelet.itelet);
+        ki += mutat_nev(q.azonosito) + ": " + pontoz_itelet(q.itelet.itelet);
         if (!q.itelet.ok.empty()) ki += ": " + q.itelet.ok;
         if (!q.szamit) ki += " [not scored]";
         else if (q.ertek != 100) ki += " [" + valasz_pontszoveg(q.ertek) + " points]";

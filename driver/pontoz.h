@@ -44,6 +44,9 @@ struct pontozas {
 // exercise is loaded again at the end when a decomposition's check replaced it.
 void pontoz(const valasz& v, const biral_alap& b, const std::vector<allitas>* pontok, pontozas& p);
 
+// Returns a verdict's word: "right", "wrong" or "not graded".
+const char* pontoz_itelet(biralat_fajta f);
+
 // Returns the student of the answer file named nev: its name without its folders and extension.
 std::string pontoz_diak(const std::string& nev);
 

@@ -9,12 +9,8 @@
 
 namespace {
 
-const char* itelet_szo(biralat_fajta f) {
-    return f == biralat_fajta::jo ? "right" : f == biralat_fajta::rossz ? "wrong" : "not graded";
-}
-
 // A claim's verdict and reason, as its feedback says it: "wrong: {B} is no key ...".
-std::string visszajelzes(const pontozott& q) { return std::string(itelet_szo(q.itelet.itelet)) + (q.itelet.ok.empty() ? "" : ": " + q.itelet.ok); }
+std::string visszajelzes(const pontozott& q) { return std::string(pontoz_itelet(q.itelet.itelet)) + (q.itelet.ok.empty() ? "" : ": " + q.itelet.ok); }
 
 // Writes each scored claim of p as a grader's test: its name, and its points, what it was worth
 // and its feedback under the grader's names for them.
@@ -64,7 +60,7 @@ std::string pontoz_json(const pontozas& p) {
     for (std::size_t i = 0; i < p.allitasok.size(); ++i) {
         const pontozott& q = p.allitasok[i];
         ki << (i ? "," : "") << "{\"line\":" << (long long)q.sorszam << ",\"claim\":" << dokiro_szoveg(q.azonosito) << ",\"verdict\":\""
-           << itelet_szo(q.itelet.itelet) << "\",\"reason\":" << dokiro_szoveg(q.itelet.ok) << ",\"scored\":" << (q.szamit ? "true" : "false")
+           << pontoz_itelet(q.itelet.itelet) << "\",\"reason\":" << dokiro_szoveg(q.itelet.ok) << ",\"scored\":" << (q.szamit ? "true" : "false")
            << ",\"points\":" << valasz_pontszoveg(q.pontszam) << ",\"maximum\":" << valasz_pontszoveg(q.szamit ? q.ertek : 0) << "}";
     }
     ki << "],\"score\":" << valasz_pontszoveg(p.pontszam) << ",\"maximum\":" << valasz_pontszoveg(p.legtobb) << "}\n";

@@ -338,7 +338,7 @@ std::string valasz_jo(const std::string& bemenet, const futas& r) {
     // Each dependency read follows from them all: its derivation checks, as written and by the axioms alone.
     std::vector<bizonyitas_fugg> adottak;
     std::vector<int> szamuk;
-    bizonyitek_adottak(adottak, szamuk);
+    biral_vettek(adottak, szamuk);
     for (std::size_t d = 0; d < adottak.size() && d < 8; ++d) {
         bizonyitas p2;
         bizonyit(ymax - 1, adottak, adottak[d].bal, adottak[d].jobb, p2);

@@ -154,14 +154,11 @@ bool semat_olvas(const std::string& szo, allitas& a) {
     return true;
 }
 
-// Reads a dependency "A, B -> C" into f. Returns false, with why in hiba.
+// Reads a dependency as valasz_fuggoseg does, an arrow's fault said with the text: "'A B' has no arrow".
 bool fuggot_olvas(std::string_view s, valasz_fugg& f, std::string& hiba) {
-    std::size_t hossz = 0, hol = valasz_nyil(s, hossz), tobb = 0;
-    if (hol == std::string_view::npos) return hiba = "'" + std::string(s) + "' has no arrow", false;
-    if (valasz_nyil(s.substr(hol + hossz), tobb) != std::string_view::npos) return hiba = "'" + std::string(s) + "' has two arrows", false;
-    if (!valasz_nevsor(s.substr(0, hol), f.bal, hiba, false)) return hiba = "its left side: " + hiba, false;
-    if (!valasz_nevsor(s.substr(hol + hossz), f.jobb, hiba, false)) return hiba = "its right side: " + hiba, false;
-    return true;
+    if (valasz_fuggoseg(s, f, hiba)) return true;
+    if (hiba.rfind("its ", 0) != 0) hiba = "'" + std::string(s) + "' has " + hiba;
+    return false;
 }
 
 const char* const szabalyok[] = {"given", "reflexivity", "augmentation", "transitivity", "union", "decomposition", "pseudotransitivity"};
@@ -298,6 +295,15 @@ void soronkent(const std::string& szoveg, F&& tovabb) {
 }
 
 }  // namespace
+
+bool valasz_fuggoseg(std::string_view s, valasz_fugg& f, std::string& hiba) {
+    std::size_t hossz = 0, hol = valasz_nyil(s, hossz), tobb = 0;
+    if (hol == std::string_view::npos) return hiba = "no arrow", false;
+    if (valasz_nyil(s.substr(hol + hossz), tobb) != std::string_view::npos) return hiba = "two arrows", false;
+    if (!valasz_nevsor(s.substr(0, hol), f.bal, hiba, false)) return hiba = "its left side: " + hiba, false;
+    if (!valasz_nevsor(s.substr(hol + hossz), f.jobb, hiba, false)) return hiba = "its right side: " + hiba, false;
+    return true;
+}
 
 void valasz_olvas(const std::string& szoveg, valasz& v) {
     v = valasz();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What a claim says.
@@ -83,6 +84,10 @@ struct valasz {
 // ..." names the exercise; the lines after "proof: X -> Y" that begin with a number and a point
 // are its lines. A line that is no claim is kept as a claim of its own, hibas.
 void valasz_olvas(const std::string& szoveg, valasz& v);
+
+// Reads s, a dependency in the textbook notation ("A, B -> C"), into f. Returns false, with why in
+// hiba: "no arrow", "two arrows", or a side's fault.
+bool valasz_fuggoseg(std::string_view s, valasz_fugg& f, std::string& hiba);
 
 // Reads szoveg, a file of points, lines "HEAD: N", into fejek and pontok: each head read as a
 // claim's head would be (hibas with why when it is none) and what a claim of it is worth.

@@ -138,7 +138,7 @@ TEST(Biral, ADerivationAsTheConsoleWritesItIsARightProof) {
         ASSERT_TRUE(biral_alapoz(e.szoveg, b, hiba));
         std::vector<bizonyitas_fugg> adottak;
         std::vector<int> szamuk;
-        bizonyitek_adottak(adottak, szamuk);
+        biral_vettek(adottak, szamuk);
         int n = (int)b.nevek.size() - 1;
         std::vector<std::string> celok;
         for (int a = 0; a < n; ++a)
