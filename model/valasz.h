@@ -75,8 +75,6 @@ struct valasz {
     bool van_feladat = false;        // a line names the exercise it answers
     std::string feladat;             // that line's answer: "seed 7, draw 1: 6 attributes, ..."
     long feladat_sor = 0;
-    std::string hiba;                // what keeps the whole file from being read (not UTF-8); empty when none
-    long hiba_sor = 0;
 };
 
 // Reads szoveg, an answer file, into v: a claim a line; blank lines, lines that begin with "#" and
