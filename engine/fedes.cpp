@@ -62,6 +62,58 @@ bool balt_szukit(helyi& h, std::vector<fedes_lepes>* naplo) {
     return dontott;
 }
 
+// The dependencies of h that share their left side with another, a group for each side: tagok[g]
+// are group g's, in order; csoport[d] is d's group (-1: its left side is its own).
+struct csoportok {
+    std::vector<int> csoport;
+    std::vector<std::vector<std::size_t>> tagok;
+};
+
+csoportok csoportosit(helyi& h) {
+    std::size_t nd = h.jobb.size();
+    std::vector<std::size_t> sorrend(nd);
+    for (std::size_t d = 0; d < nd; ++d) sorrend[d] = d;
+    std::stable_sort(sorrend.begin(), sorrend.end(), [&](std::size_t p, std::size_t q) {
+        oldal x = h.bal[(int)p], y = h.bal[(int)q];
+        return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
+    });
+    csoportok cs{std::vector<int>(nd, -1), {}};
+    for (std::size_t i = 1; i < nd; ++i) {
+        h.munka += h.bal[(int)sorrend[i]].size();
+        if (!helyi_egyforma(h, sorrend[i], sorrend[i - 1])) continue;
+        if (cs.csoport[sorrend[i - 1]] < 0) {
+            cs.csoport[sorrend[i - 1]] = (int)cs.tagok.size();
+            cs.tagok.push_back({sorrend[i - 1]});
+        }
+        cs.csoport[sorrend[i]] = cs.csoport[sorrend[i - 1]];
+        cs.tagok.back().push_back(sorrend[i]);
+    }
+    return cs;
+}
+
+// Marks in lehet those of the dependencies tagok, whose left side x is, that the others could
+// imply: the closure of x fires another that gives the same attribute. Dropping dependencies only
+// makes a closure smaller, so one that this closure, taken under the dependencies as they stand,
+// leaves alone is implied by no others later either.
+void lehet_jelol(helyi& h, oldal x, const std::vector<std::size_t>& tagok, std::vector<char>& lehet, std::vector<int>& adott) {
+    std::vector<int> ki;
+    helyi_lezar(h, x, ki);
+    // A dependency fired is counted at the first entry of its left side.
+    auto gyujt = [&](int jel) {
+        for (int a : ki)
+            for (int p = h.hkezd[(std::size_t)a]; p < h.hkezd[(std::size_t)a + 1]; ++p) {
+                int e = h.hasznal[(std::size_t)p];
+                ++h.munka;
+                if (*h.bal[e].begin() == a && h.belyeg[(std::size_t)e] == h.kor && h.hiany[(std::size_t)e] == 0 &&
+                    !h.elhagyva[(std::size_t)e])
+                    adott[(std::size_t)h.jobb[(std::size_t)e]] += jel;
+            }
+    };
+    gyujt(1);
+    for (std::size_t d : tagok) lehet[d] = adott[(std::size_t)h.jobb[d]] >= 2;
+    gyujt(-1);
+}
+
 // Drops from h, while dontott, every dependency that the others imply. Returns false when it
 // stopped at the budget or did not start: each one dropped so far is implied by those kept, so
 // they stay equivalent.
@@ -70,12 +122,21 @@ bool elhagy(helyi& h, bool dontott, std::vector<fedes_lepes>* naplo) {
     std::vector<int> ki;
     // Only a dependency whose right attribute some other one gives can be implied by the others.
     std::vector<int> adja = adok(h);
+    // Those of one left side share a closure that tells which of them need one of their own.
+    csoportok cs = dontott ? csoportosit(h) : csoportok{};
+    std::vector<int> adott((std::size_t)h.u, 0);
+    std::vector<char> lehet(nd, 1), kesz(cs.tagok.size(), 0);
     for (std::size_t d = 0; d < nd && dontott; ++d) {
         if (adja[(std::size_t)h.jobb[d]] < 2) continue;
         if (helyi_tullep(h)) {
             dontott = false;
             break;
         }
+        if (int g = cs.csoport[d]; g >= 0 && !kesz[(std::size_t)g]) {
+            kesz[(std::size_t)g] = 1;
+            lehet_jelol(h, h.bal[(int)d], cs.tagok[(std::size_t)g], lehet, adott);
+        }
+        if (!lehet[d]) continue;
         helyi_lezar(h, h.bal[(int)d], ki, (int)d, h.jobb[d]);
         if (!helyi_benne(h, h.jobb[d])) continue;
         h.elhagyva[d] = 1;

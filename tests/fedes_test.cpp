@@ -72,4 +72,20 @@ TEST(Fedes, PastItsBudgetItSaysSoAndStaysEquivalent) {
     }
 }
 
+TEST(Fedes, DependenciesOfOneLeftSideShareTheirClosure) {
+    // X -> Y_i and Z -> Y_i for each of n attributes Y_i: none follows from the others, and a
+    // closure of each of them alone would pass n dependencies, n^2 steps in all.
+    const int n = 3000;
+    helyi h;
+    h.k = h.u = n + 2;
+    for (int a = 0; a < h.u; ++a) h.oszlop.push_back(a + 1);
+    for (int bal : {n, n + 1})
+        for (int i = 0; i < n; ++i) helyi_fugg(h, halmaz{bal}, i);
+    helyi_index(h);
+    std::uint64_t elotte = h.munka, meret = h.meret;
+    ASSERT_TRUE(fedes_minimal(h, true));
+    EXPECT_EQ(h.jobb.size(), (std::size_t)(2 * n));
+    EXPECT_LE(h.munka - elotte, 20 * meret);
+}
+
 }  // namespace
