@@ -31,6 +31,9 @@
 //   joinback: the same, subschemas and dependencies in reverse order;
 //   joinwide: one subschema A_0,...,A_{n-1} and subschemas A_i,B_i, dependencies A_i->B_i;
 //   joinlossy: subschemas A_i,B_i, dependencies B_i->A_{i+1}: no row gains an a;
+//   joinkey: subschemas K,A_{10i},...,A_{10i+9} for i < n/10, dependencies K->A_j for every j:
+//     every row agrees with every other on K, and one row needs a step for each A_j to end all a;
+//   joinkeylost: joinkey, and subschemas K,Z and W, and Z,A_0->W: lossy, chased to its end;
 //   joinpairs: subschemas X_i,Z_i and X_i, then Z_i,W_{i-1},W_i, and Y; dependencies X_i->Y,
 //     Z_i->Y, W_i->Y: pairs of Y's cells made one first, then each joined to the line that grows
 //     along the W_i;
@@ -174,10 +177,21 @@ inline void kulcslancok(rajz& r) {
     for (long i = 0; i < n; ++i) sor(r, "K," + nev("D", i) + "->W");
 }
 
-// joinchain, joinback, joinwide, joinlossy, joinpairs.
+// joinchain, joinback, joinwide, joinlossy, joinkey, joinkeylost, joinpairs.
 inline void illesztesek(rajz& r) {
     long n = r.n;
-    if (r.fajta == "joinchain" || r.fajta == "joinback") {
+    if (r.fajta == "joinkey" || r.fajta == "joinkeylost") {
+        long sorok = std::max(1L, n / 10);
+        for (long i = 0; i < sorok; ++i) {
+            r.ki += "K";
+            for (long j = 10 * i; j < 10 * i + 10; ++j) r.ki += "," + a(j);
+            r.ki += "\n";
+        }
+        if (r.fajta == "joinkeylost") r.ki += "K,Z\nW\n";
+        r.ki += "\n";
+        for (long j = 0; j < 10 * sorok; ++j) sor(r, "K->" + a(j));
+        if (r.fajta == "joinkeylost") sor(r, "Z," + a(0) + "->W");
+    } else if (r.fajta == "joinchain" || r.fajta == "joinback") {
         bool vissza = r.fajta == "joinback";
         for (long j = 0; j < n; ++j) sor(r, a(vissza ? n - 1 - j : j) + "," + a((vissza ? n - 1 - j : j) + 1));
         r.ki += "\n";
@@ -245,7 +259,7 @@ inline std::string alakzat(const std::string& fajta, long n, long m = 0) {
         {"keypairs", r_::kulcsok}, {"wideleft", r_::szelesek}, {"widerow", r_::szelesek}, {"longleft", r_::szelesek},
         {"wideone", r_::szelesek}, {"widepairs", r_::szelesek}, {"keywide", r_::kulcslancok}, {"lostkeys", r_::kulcslancok},
         {"pairchain", r_::kulcslancok}, {"joinchain", r_::illesztesek}, {"joinback", r_::illesztesek}, {"joinwide", r_::illesztesek},
-        {"joinlossy", r_::illesztesek}, {"joinpairs", r_::illesztesek}, {"randomwide", r_::veletlenek}, {"keysrandom", r_::veletlenek},
+        {"joinlossy", r_::illesztesek}, {"joinkey", r_::illesztesek}, {"joinkeylost", r_::illesztesek}, {"joinpairs", r_::illesztesek}, {"randomwide", r_::veletlenek}, {"keysrandom", r_::veletlenek},
     };
     r_::rajz r{fajta, n, m, std::string()};
     for (const fajtaja& f : fajtak)

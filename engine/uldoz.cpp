@@ -242,6 +242,107 @@ void fuggosegek(uldozes& u) {
     u.munka += baltomb.elemek.size() + jobbtomb.elemek.size() + (std::size_t)fuggszam + (std::size_t)u.oszlopdb;
 }
 
+// The way of one row to all a by the steps that need nothing but the start: a step of dependency
+// X -> Y between row r, a on X already, and a row s whose subschema holds X and an attribute of Y
+// gives r an a there. The closure of r's subschema under those steps is taken; where it holds
+// every column, its steps are made on the tableau. Tried for the rows that can end all a, in
+// order, within work in proportion to the input: a shortcut to a lossless answer only, the chase
+// decides where it gives up.
+struct elore {
+    jelolo bent;                        // the columns r is a in so far
+    std::vector<int> hiany;             // hiany[d]: the left entries of d that r lacks, when belyeg[d] == kor
+    std::vector<unsigned> belyeg;
+    unsigned kor = 0;
+    std::vector<int> sora;              // r's a columns, in the order they came
+    std::vector<std::pair<int, int>> lepesek;  // (dependency, the other row)
+    double keret = 0;                   // the work left
+};
+
+// Returns a row other than r whose subschema holds column y and dependency d's left side; -1: none
+// found within the work left.
+int tanu(const uldozes& u, const sorindex& ix, elore& e, int d, int r, int y) {
+    for (int j = ix.kezdet[(std::size_t)y]; j < ix.kezdet[(std::size_t)y + 1] && e.keret > 0; ++j) {
+        int s = ix.sorai[(std::size_t)j];
+        e.keret -= 1 + (double)u.bal[d].size();
+        if (s == r) continue;
+        bool mind = true;
+        for (int x : u.bal[d])
+            if (!sorindex_tartja(s, x)) {
+                mind = false;
+                break;
+            }
+        if (mind) return s;
+    }
+    return -1;
+}
+
+// Returns whether row r gets to all a by such steps, leaving them in e.lepesek.
+bool elore_sor(const uldozes& u, const sorindex& ix, elore& e, int r) {
+    jelolo_urit(e.bent);
+    if (++e.kor == 0) {
+        e.belyeg.assign(e.belyeg.size(), 0);
+        e.kor = 1;
+    }
+    e.sora.clear();
+    e.lepesek.clear();
+    for (int c : tabla.sorok[r])
+        if (!jelolo_jelolt(e.bent, c)) {
+            jelolo_jelol(e.bent, c);
+            e.sora.push_back(c);
+        }
+    for (std::size_t i = 0; i < e.sora.size() && e.keret > 0; ++i) {
+        int c = e.sora[i];
+        for (int j = u.hkezdet[(std::size_t)c]; j < u.hkezdet[(std::size_t)c + 1] && e.keret > 0; ++j) {
+            int d = u.hasznal[(std::size_t)j];
+            e.keret -= 1;
+            if (e.belyeg[(std::size_t)d] != e.kor) {
+                e.belyeg[(std::size_t)d] = e.kor;
+                e.hiany[(std::size_t)d] = (int)u.bal[d].size();
+            }
+            if (--e.hiany[(std::size_t)d] > 0) continue;
+            for (int y : u.jobb[d]) {
+                e.keret -= 1;
+                if (jelolo_jelolt(e.bent, y)) continue;
+                int s = tanu(u, ix, e, d, r, y);
+                if (s < 0) continue;
+                e.lepesek.push_back({d, s});
+                // The step gives r every a of s in Y, not y alone.
+                for (int z : u.jobb[d])
+                    if (!jelolo_jelolt(e.bent, z) && sorindex_tartja(s, z)) {
+                        jelolo_jelol(e.bent, z);
+                        e.sora.push_back(z);
+                    }
+                e.keret -= (double)u.jobb[d].size();
+            }
+        }
+    }
+    return (int)e.sora.size() == u.oszlopdb;
+}
+
+// Makes the steps of the first row that the shortcut brings to all a, if one is found within
+// the work of the input's size. Returns whether it found one.
+bool elore_fut(uldozes& u, const sorindex& ix) {
+    elore e;
+    jelolo_meret(e.bent, u.oszlopdb + 1);
+    e.hiany.assign(u.fugg.size(), 0);
+    e.belyeg.assign(u.fugg.size(), 0);
+    double n = (double)(u.bal.elemek.size() + u.jobb.elemek.size() + tabla.sorok.elemek.size());
+    e.keret = 4 * ((double)u.oszlopdb + (double)u.sordb + n);
+    const double indulo = e.keret;
+    bool talalt = false;
+    for (int r = 1; r <= u.sordb && e.keret > 0 && !talalt; ++r) {
+        if (!u.jelolt[(std::size_t)r]) continue;
+        talalt = elore_sor(u, ix, e, r);
+        if (!talalt) continue;
+        for (const auto& l : e.lepesek) {
+            egyeztet(u, l.first, r, l.second);
+            if (u.csupa_a >= 0) break;
+        }
+    }
+    u.munka += (std::size_t)(indulo - e.keret);
+    return u.csupa_a >= 0;
+}
+
 }  // namespace
 
 void uldoz_indit(uldozes& u, bool nyomoz) {
@@ -270,8 +371,8 @@ bool uldoz_fut(uldozes& u, bool vegig) {
             u.osztalyok.back().sorai.reserve((std::size_t)(ix.kezdet[(std::size_t)c + 1] - ix.kezdet[(std::size_t)c]));
             for (int j = ix.kezdet[(std::size_t)c]; j < ix.kezdet[(std::size_t)c + 1]; ++j) belep(u, ix.sorai[(std::size_t)j], c, k);
         }
+        if (u.csupa_a >= 0 || (!vegig && elore_fut(u, ix))) return true;
     }
-    if (u.csupa_a >= 0) return true;
     // Every start cell's fingerprints, those of the rows that can end all a first, the agreements
     // they find put aside.
     for (bool elore : {true, false})
