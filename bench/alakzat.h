@@ -41,7 +41,10 @@
 //     names to 1 or 2 (seed m);
 //   keypairs: one subschema A_0,B_0,...,A_{n-1},B_{n-1}, dependencies A_i->B_i and B_i->A_i: its
 //     keys double with each pair (the keys' and normal forms' shapes begin with "key");
-//   keysrandom: one subschema A_0,...,A_{n-1} and m random dependencies of 1 to 3 of its names to one.
+//   keysrandom: one subschema A_0,...,A_{n-1} and m random dependencies of 1 to 3 of its names to one;
+//   keyhalf: one subschema A_0,...,A_{n-1} whose every set of n/2 attributes is a key, through
+//     attributes C_i_j of a subschema of their own, "j of the first i", and C_n_{n/2}->A_0,...,A_{n-1}:
+//     its minimal dependencies are C(n, n/2) (n - n/2), its keys C(n, n/2).
 namespace alakzat_reszlet {
 
 // A shape being drawn: its name, its sizes and its text so far.
@@ -96,9 +99,24 @@ inline void lancok(rajz& r) {
         for (long i = 0; i < n; ++i) sor(r, a(i) + "->X");
 }
 
-// keyall, keyeach, keypair, star, hub, keypairs.
+// keyall, keyeach, keypair, star, hub, keypairs, keyhalf.
 inline void kulcsok(rajz& r) {
     long n = r.n;
+    if (r.fajta == "keyhalf") {
+        long h = std::max(1L, n / 2);
+        auto c = [](long i, long j) { return "C" + std::to_string(i) + "_" + std::to_string(j); };
+        r.ki += mind("A", n) + "\n";
+        for (long i = 1; i <= n; ++i)
+            for (long j = 1; j <= std::min(i, h); ++j) r.ki += (i == 1 && j == 1 ? "" : ",") + c(i, j);
+        r.ki += "\n\n";
+        for (long i = 1; i <= n; ++i)
+            for (long j = 1; j <= std::min(i, h); ++j) {
+                if (j < i) sor(r, c(i - 1, j) + "->" + c(i, j));
+                sor(r, (j == 1 ? "" : c(i - 1, j - 1) + ",") + a(i - 1) + "->" + c(i, j));
+            }
+        sor(r, c(n, h) + "->" + mind("A", n));
+        return;
+    }
     if (r.fajta == "keyall") {
         for (long i = 0; i < n; ++i) sor(r, "K," + a(i));
         r.ki += "\nK->" + mind("A", n) + "\n";
@@ -260,6 +278,7 @@ inline std::string alakzat(const std::string& fajta, long n, long m = 0) {
         {"wideone", r_::szelesek}, {"widepairs", r_::szelesek}, {"keywide", r_::kulcslancok}, {"lostkeys", r_::kulcslancok},
         {"pairchain", r_::kulcslancok}, {"joinchain", r_::illesztesek}, {"joinback", r_::illesztesek}, {"joinwide", r_::illesztesek},
         {"joinlossy", r_::illesztesek}, {"joinkey", r_::illesztesek}, {"joinkeylost", r_::illesztesek}, {"joinpairs", r_::illesztesek}, {"randomwide", r_::veletlenek}, {"keysrandom", r_::veletlenek},
+        {"keyhalf", r_::kulcsok},
     };
     r_::rajz r{fajta, n, m, std::string()};
     for (const fajtaja& f : fajtak)

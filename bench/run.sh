@@ -155,6 +155,20 @@ for kind in ${DPCHECK_BENCH_JOIN_KINDS:-joinchain joinback joinwide joinlossy}; 
     rm -f "$dir/$kind-$n.txt"
   done
 done
+# The key in every subschema, --lossless alone: the end tableau that --explain and --json chase to
+# holds every row's every cell shared, the square of the input. joinkey is lossless, joinkeylost is
+# not and is chased to its end.
+printf '%-18s %10s %10s %10s %8s %10s\n' "case" "bytes" "plain ms" "lossless" "/plain" "peak KiB"
+for kind in joinkey joinkeylost; do
+  for n in ${DPCHECK_BENCH_JOINKEY_SIZES:-1250 2500 5000 10000}; do
+    "$b/bench/shapes" $kind $n >"$dir/$kind-$n.txt"
+    plain=$(row "$kind-$n" | cut -f1)
+    lossless=$(row "$kind-$n" --lossless)
+    printf '%-18s %10d %10.1f %10.1f %8.2f %10d\n' "$kind-$n" "$(stat -c %s "$dir/$kind-$n.txt")" "$plain" "${lossless%%$'\t'*}" \
+      "$(ratio "${lossless%%$'\t'*}" "$plain")" "${lossless##*$'\t'}"
+    rm -f "$dir/$kind-$n.txt"
+  done
+done
 "$b/bench/gen" 100000 10000 100000 preserving 1 >"$dir/XL-preserving.txt"
 "$b/bench/gen" 100000 10000 100000 random 1 >"$dir/XL-random.txt"
 "$b/bench/gen" 100000 10000 100000 key 1 >"$dir/XL-key.txt"

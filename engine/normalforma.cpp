@@ -13,16 +13,63 @@ int prim(const kulcsok& k, int a) {
     return -1;
 }
 
+// What the tests ask of the schema, the superkeys and the closures of sets of its attributes: by
+// closures of h, or, where zart holds the closure of every set (bit i: attribute i), read there.
+struct tudas {
+    helyi& h;
+    const std::vector<unsigned>* zart;
+};
+
+unsigned maszk(const halmaz& x) {
+    unsigned m = 0;
+    for (int a : x) m |= 1u << a;
+    return m;
+}
+
+bool kulcsfelett_e(tudas& q, oldal x) {
+    if (!q.zart) return helyi_kulcsfelett(q.h, x);
+    q.h.munka += 1 + x.size();
+    unsigned m = 0;
+    for (int a : x) m |= 1u << a;
+    return (*q.zart)[m] == (unsigned)q.zart->size() - 1;
+}
+
+bool tullep(const tudas& q) { return !q.zart && helyi_tullep(q.h); }
+
+// Writes into ki the closure of x, its own attributes at least.
+void lezar(tudas& q, const halmaz& x, std::vector<int>& ki) {
+    if (!q.zart) {
+        helyi_lezar(q.h, x, ki);
+        return;
+    }
+    q.h.munka += 1 + (std::size_t)q.h.k;
+    ki.clear();
+    unsigned z = (*q.zart)[maszk(x)];
+    for (int a = 0; a < q.h.k; ++a)
+        if (z >> a & 1) ki.push_back(a);
+}
+
 // Returns x less every attribute without which its closure still holds a, dropped in order.
-halmaz celra(helyi& h, halmaz x, int a) {
-    helyi_szukit(h, x, a, 0, false, [](const halmaz&, std::size_t) { return false; });
-    return x;
+halmaz celra(tudas& q, halmaz x, int a) {
+    if (!q.zart) {
+        helyi_szukit(q.h, x, a, 0, false, [](const halmaz&, std::size_t) { return false; });
+        return x;
+    }
+    unsigned m = maszk(x);
+    for (int b : x)
+        if ((*q.zart)[m & ~(1u << b)] >> a & 1) m &= ~(1u << b);
+    q.h.munka += 1 + x.size();
+    halmaz y;
+    for (int b : x)
+        if (m >> b & 1) y.push_back(b);
+    return y;
 }
 
 // Looks for a non-prime attribute that a proper part of a key gives: first among the cover's
 // dependencies, then, once every key is known, by the closure of each key less one attribute.
 // Returns 1 when it finds one, 0 when there is none, -1 when that is not decided.
-int masodik(helyi& h, kulcsok& k, normalforma& nf) {
+int masodik(tudas& q, kulcsok& k, normalforma& nf) {
+    helyi& h = q.h;
     for (std::size_t d = 0; d < h.jobb.size(); ++d) {
         if (prim(k, h.jobb[d]) != 0) continue;
         for (std::size_t i = 0; i < k.lista.size(); ++i) {
@@ -40,14 +87,14 @@ int masodik(helyi& h, kulcsok& k, normalforma& nf) {
     halmaz x;
     for (std::size_t i = 0; i < k.lista.size(); ++i)
         for (std::size_t j = 0; j < k.lista[i].size(); ++j) {
-            if (helyi_tullep(h)) return -1;
+            if (tullep(q)) return -1;
             x = k.lista[i];
             x.erase(x.begin() + (long)j);
             h.munka += x.size();
-            helyi_lezar(h, x, ki);
+            lezar(q, x, ki);
             for (int a : ki)
                 if (a < h.k && prim(k, a) == 0) {
-                    nf = {1, normalforma_ok::kulcs_resze, celra(h, x, a), a, (int)i};
+                    nf = {1, normalforma_ok::kulcs_resze, celra(q, x, a), a, (int)i};
                     return 1;
                 }
         }
@@ -56,19 +103,20 @@ int masodik(helyi& h, kulcsok& k, normalforma& nf) {
 
 }  // namespace
 
-void normalforma_dont(helyi& h, kulcsok& k, normalforma& nf) {
+void normalforma_dont(helyi& h, kulcsok& k, normalforma& nf, const std::vector<unsigned>* zart) {
     nf = normalforma();
+    tudas q{h, zart};
     std::size_t nd = h.jobb.size(), elso = nd;
     // Whether each left side is a superkey, found as it is asked: a left side like the one before
     // it has its answer.
     std::vector<signed char> felett(nd, -1);
     auto kulcsfelett = [&](std::size_t d) {
-        if (felett[d] < 0) felett[d] = d > 0 && felett[d - 1] >= 0 && helyi_egyforma(h, d, d - 1) ? felett[d - 1] : helyi_kulcsfelett(h, h.bal[(int)d]);
+        if (felett[d] < 0) felett[d] = d > 0 && felett[d - 1] >= 0 && helyi_egyforma(h, d, d - 1) ? felett[d - 1] : kulcsfelett_e(q, h.bal[(int)d]);
         return felett[d] == 1;
     };
     for (std::size_t d = 0; d < nd && elso == nd; ++d) {
         if (!kulcsfelett(d)) elso = d;
-        if (helyi_tullep(h)) return;
+        if (tullep(q)) return;
     }
     if (elso == nd) {
         nf.szint = 4;
@@ -80,7 +128,7 @@ void normalforma_dont(helyi& h, kulcsok& k, normalforma& nf) {
         bool nem_tudni = false;
         for (std::size_t d = elso; d < nd && harmadik == nd; ++d) {
             if (kulcsfelett(d)) continue;
-            if (helyi_tullep(h)) return;
+            if (tullep(q)) return;
             int p = prim(k, h.jobb[d]);
             if (p == 0) harmadik = d;
             else if (p < 0) nem_tudni = true;
@@ -93,7 +141,7 @@ void normalforma_dont(helyi& h, kulcsok& k, normalforma& nf) {
         nf = {3, normalforma_ok::nem_kulcsfelett, h.bal[(int)elso], h.jobb[elso], -1};
         return;
     }
-    int m = masodik(h, k, nf);
+    int m = masodik(q, k, nf);
     if (m < 0) {
         nf = normalforma();
         return;

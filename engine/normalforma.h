@@ -23,5 +23,7 @@ struct normalforma {
 
 // Decides the normal form of h, whose dependencies are a cover of those that hold on its own
 // attributes, finding more of its keys into k when that needs them. Every test on a cover is
-// exact: a dependency that breaks a form on the schema has a witness among the cover's.
-void normalforma_dont(helyi& h, kulcsok& k, normalforma& nf);
+// exact: a dependency that breaks a form on the schema has a witness among the cover's. With zart,
+// the closure of every set of h's attributes (bit i: attribute i; h.k <= 16) and every key in k,
+// its superkeys and closures are read there: the same answer, within no budget.
+void normalforma_dont(helyi& h, kulcsok& k, normalforma& nf, const std::vector<unsigned>* zart = nullptr);

@@ -47,7 +47,10 @@ void mind_szerint(helyi& h, sema& s) {
         return p.second != q.second ? p.second < q.second : p.first.size() < q.first.size();
     });
     sajat(h, fuggok, s.g);
-    s.minimalis = fedes_minimal(s.g, false);
+    // The dependencies with a minimal left side can be exponentially many: making them a minimal
+    // cover has the budget of the schema's own questions, closures of h, not of them.
+    std::uint64_t lezarasok = std::max<std::uint64_t>(1, helyi_keret_lezarasok * h.meret / std::max<std::uint64_t>(1, s.g.meret));
+    s.minimalis = fedes_minimal(s.g, false, std::min(lezarasok, helyi_keret_lezarasok));
     s.kulcs.teljes = true;
     s.kulcs.kovetkezo = s.kulcs.lista.size();
     s.kulcs.csak_jobb.assign((std::size_t)h.k, 0);
@@ -55,7 +58,7 @@ void mind_szerint(helyi& h, sema& s) {
         if (zart[tele & ~(1u << a)] != tele) s.kulcs.mindben.push_back(a);
     s.fedes = true;
     s.mind = true;
-    normalforma_dont(s.g, s.kulcs, s.nf);
+    normalforma_dont(s.g, s.kulcs, s.nf, &zart);
 }
 
 }  // namespace

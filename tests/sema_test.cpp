@@ -251,6 +251,29 @@ TEST(Sema, SixteenAttributesPastTheBudgetTriedWhole) {
     }
 }
 
+// Every set of n/2 of its n attributes a key: C(n, n/2) keys and C(n, n/2) (n - n/2) minimal
+// dependencies, more than a minimal cover's budget can take. The keys and the normal form are read
+// off every set's closure still, in work that grows with the 2^n sets, not with those dependencies.
+TEST(Sema, SixteenAttributesDecidedThoughTheirCoverIsExponential) {
+    std::uint64_t elozo = 0;
+    for (int n : {12, 14, 16}) {
+        verdiktje(alakzat("keyhalf", n));
+        sema s;
+        vetulet_tar t;
+        sema_vizsgal(t, 1, s);
+        EXPECT_TRUE(s.mind) << n;
+        ASSERT_TRUE(s.kulcs.teljes) << n;
+        std::size_t kulcsok = 1;
+        for (int i = 0; i < n / 2; ++i) kulcsok = kulcsok * (std::size_t)(n - i) / (std::size_t)(i + 1);
+        EXPECT_EQ(s.kulcs.lista.size(), kulcsok) << n;
+        EXPECT_EQ(s.nf.szint, 4) << n;
+        if (elozo > 0) {
+            EXPECT_LE(s.g.munka, 6 * elozo) << n;
+        }
+        elozo = s.g.munka;
+    }
+}
+
 TEST(Sema, EndToEndInputs) {
     e2e_bemenetek([](const std::string& nev, const std::string& be) {
         SCOPED_TRACE(nev);
