@@ -71,8 +71,8 @@ const kapcsolo kapcsolo_tabla[] = {
      "              the whole schema, and a minimal cover of the dependencies; with\n"
      "              --explain, each subschema's own dependencies and how its keys were\n"
      "              found. A question that needs more than the work of 4096 closures\n"
-     "              says \"not decided\"; a schema of up to 16 attributes is always\n"
-     "              decided\n",
+     "              says \"not decided\"; the keys and normal form of a\n"
+     "              schema of up to 16 attributes are always decided\n",
      [](kapcsolok& k, const char*, std::string&) { return k.formak = true; }},
     {"json", 0, kapcsolo_ertek::nincs, mindenhol,
      "  --json      write the result as one JSON document in place of the echo and\n"

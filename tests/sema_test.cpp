@@ -253,14 +253,19 @@ TEST(Sema, SixteenAttributesPastTheBudgetTriedWhole) {
 
 // Every set of n/2 of its n attributes a key: C(n, n/2) keys and C(n, n/2) (n - n/2) minimal
 // dependencies, more than a minimal cover's budget can take. The keys and the normal form are read
-// off every set's closure still, in work that grows with the 2^n sets, not with those dependencies.
+// off every set's closure still: the cover takes the budget of the subschema's own closures, or one
+// of its dependencies if that is more, and one closure past it; the normal form reads each of
+// those dependencies about once.
 TEST(Sema, SixteenAttributesDecidedThoughTheirCoverIsExponential) {
     std::uint64_t elozo = 0;
     for (int n : {12, 14, 16}) {
         verdiktje(alakzat("keyhalf", n));
         sema s;
         vetulet_tar t;
+        helyi h;
+        vetulet_epit(t, h, 1);
         sema_vizsgal(t, 1, s);
+        EXPECT_LE(s.g.munka, (helyi_keret_lezarasok + 2) * h.meret + 4 * s.g.meret) << n;
         EXPECT_TRUE(s.mind) << n;
         ASSERT_TRUE(s.kulcs.teljes) << n;
         std::size_t kulcsok = 1;

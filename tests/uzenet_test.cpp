@@ -33,7 +33,7 @@ TEST(Uzenet, WordsEachKindOfFault) {
 
 TEST(Uzenet, HelpManualAndReadmeStateTheBudget) {
     std::string keret = "the work of " + std::to_string(helyi_keret_lezarasok) + " closures";
-    std::string mindig = "of up to " + std::to_string(sema_mind_legfeljebb) + " attributes is always";
+    std::string mindig = "of up to " + std::to_string(sema_mind_legfeljebb) + " attributes are always decided";
     std::string sugo = kapcsolo_sugo();
     EXPECT_NE(sugo.find(keret), std::string::npos);
     EXPECT_NE(sugo.find(mindig), std::string::npos);
