@@ -7,8 +7,8 @@
 #include "engine/normalforma.h"
 #include "engine/vetulet.h"
 
-// A schema of at most this many attributes is always decided: past the budget, every set of its
-// attributes is tried.
+// The keys and normal form of a schema of at most this many attributes are always decided: past
+// the budget, every set of its attributes is tried.
 constexpr int sema_mind_legfeljebb = 16;
 
 struct sema {
