@@ -7,6 +7,8 @@
 
 #include "engine/fedes.h"
 #include "engine/vetulet.h"
+#include "engine/vetulet_rend.h"
+#include "model/tabla.h"
 
 namespace {
 
@@ -61,6 +63,41 @@ void mind_szerint(helyi& h, sema& s) {
     normalforma_dont(s.g, s.kulcs, s.nf, &zart);
 }
 
+// Returns the columns of table row sor that some dependency names.
+lista nevezett(const vetulet_tar& t, int sor) {
+    lista ki;
+    for (int c : tabla.sorok[sor])
+        if (t.bkezd[(std::size_t)c + 1] > t.bkezd[(std::size_t)c] || t.jkezd[(std::size_t)c + 1] > t.jkezd[(std::size_t)c]) ki.push_back(c);
+    return ki;
+}
+
+// Keeps the own dependencies of h for the subschemas whose named columns are nevek.
+void megjegyez(vetulet_tar& t, const lista& nevek, const helyi& h) {
+    std::vector<std::pair<lista, int>>& f = t.sajatok[nevek];
+    for (std::size_t d = 0; d < h.jobb.size(); ++d) {
+        lista x;
+        for (int a : h.bal[(int)d]) x.push_back(h.oszlop[(std::size_t)a]);
+        f.push_back({std::move(x), h.oszlop[(std::size_t)h.jobb[d]]});
+    }
+}
+
+// Makes in g, for table row sor, the schema of its own attributes with the dependencies f kept
+// for another row of the same named columns.
+void felidez(const std::vector<std::pair<lista, int>>& f, int sor, helyi& g) {
+    g = helyi();
+    oldal r = tabla.sorok[sor];
+    g.oszlop.assign(r.begin(), r.end());
+    g.k = g.u = (int)g.oszlop.size();
+    auto helye = [&](int c) { return (int)(std::lower_bound(g.oszlop.begin(), g.oszlop.end(), c) - g.oszlop.begin()); };
+    halmaz x;
+    for (const auto& d : f) {
+        x.clear();
+        for (int c : d.first) x.push_back(helye(c));
+        helyi_fugg(g, x, helye(d.second));
+    }
+    helyi_index(g);
+}
+
 }  // namespace
 
 void sema_vizsgal(vetulet_tar& t, int sor, sema& s) {
@@ -76,26 +113,40 @@ void sema_vizsgal(vetulet_tar& t, int sor, sema& s) {
         s.minimalis = fedes_minimal(s.g, true);
         s.fedes = true;
     } else {
-        vetulet_epit(t, h, sor);
-        std::vector<vetulet_fugg> fuggok;
-        kicsi = h.k <= sema_mind_legfeljebb;
-        if (h.u == h.k) {
-            // Its closures pass through no other attribute: the dependencies are its own already.
-            if (kicsi) s.g = h;
-            else s.g = std::move(h);
-            s.minimalis = fedes_minimal(s.g, true);
-            s.fedes = true;
-        } else if (vetulet_fedes(h, fuggok)) {
-            sajat(h, fuggok, s.g);
+        vetulet_rend_epit(t);
+        lista nevek = nevezett(t, sor);
+        auto volt = t.sajatok.find(nevek);
+        kicsi = (int)tabla.sorok[sor].size() <= sema_mind_legfeljebb;
+        if (volt != t.sajatok.end()) {
+            felidez(volt->second, sor, s.g);
+        } else {
+            vetulet_epit(t, h, sor);
+            std::vector<vetulet_fugg> fuggok;
+            if (h.u == h.k) {
+                // Its closures pass through no other attribute: the dependencies are its own already.
+                if (kicsi) s.g = h;
+                else s.g = std::move(h);
+                s.fedes = true;
+            } else if (vetulet_fedes(h, fuggok)) {
+                sajat(h, fuggok, s.g);
+                s.fedes = true;
+            }
+            if (s.fedes) megjegyez(t, nevek, s.g);
+            if (!kicsi) h = helyi();
+        }
+        if (volt != t.sajatok.end() || s.fedes) {
             s.minimalis = fedes_minimal(s.g, true);
             s.fedes = true;
         }
-        if (!kicsi) h = helyi();
     }
     if (s.fedes) {
         kulcs_keres(s.g, s.kulcs);
         helyi_keret(s.g);
         normalforma_dont(s.g, s.kulcs, s.nf);
     }
-    if ((!s.minimalis || !s.kulcs.teljes || s.nf.szint == 0) && kicsi) mind_szerint(h, s);
+    if ((!s.minimalis || !s.kulcs.teljes || s.nf.szint == 0) && kicsi) {
+        // Its own dependencies kept from another row: the part of the dependencies it needs.
+        if (sor > 0 && h.oszlop.empty()) vetulet_epit(t, h, sor);
+        mind_szerint(h, s);
+    }
 }

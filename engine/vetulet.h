@@ -3,6 +3,7 @@
 // with a minimal left side that hold on it.
 #pragma once
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct vetulet_tar {
     std::vector<int> fugg_hely;     // a dependency's place among those the walk back found; -1 otherwise
     unsigned utan_kor = 0;
     unsigned belyeg_kor = 0;
+    // The own dependencies found so far, by the columns of a subschema that some dependency names:
+    // a subschema's projection is that of those alone, as its other attributes stand apart in
+    // every closure. Each dependency is its left side's columns and its right column.
+    std::map<lista, std::vector<std::pair<lista, int>>> sajatok;
 };
 
 // Builds in h, with t built for the dependency list read, the part of the dependencies read that

@@ -111,6 +111,7 @@ void vetulet_rend_epit(vetulet_tar& t) {
     t.elert.assign((std::size_t)ymax + 1, 0);
     t.vissza.assign((std::size_t)ymax + 1, 0);
     t.belyeg_kor = t.utan_kor = 0;
+    t.sajatok.clear();
     rendez(t);
 }
 

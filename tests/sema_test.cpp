@@ -279,6 +279,54 @@ TEST(Sema, SixteenAttributesDecidedThoughTheirCoverIsExponential) {
     }
 }
 
+// A row's columns as the examined schema names them, its dependencies, keys and normal form.
+std::string leiras(const sema& s) {
+    std::ostringstream ki;
+    for (std::size_t d = 0; d < s.g.jobb.size(); ++d) {
+        for (int a : s.g.bal[(int)d]) ki << s.g.oszlop[(std::size_t)a] << ' ';
+        ki << "-> " << s.g.oszlop[(std::size_t)s.g.jobb[d]] << "; ";
+    }
+    ki << "keys";
+    for (const halmaz& k : s.kulcs.lista) {
+        ki << " {";
+        for (int a : k) ki << s.g.oszlop[(std::size_t)a] << ' ';
+        ki << '}';
+    }
+    ki << " form " << s.nf.szint << ' ' << (int)s.nf.ok << ' ' << s.nf.jobb << ' ' << s.fedes << s.minimalis << s.kulcs.teljes;
+    return ki.str();
+}
+
+// Subschemas that differ only in attributes no dependency names share their own dependencies:
+// each row examined after others, with what they kept, is examined as on its own.
+TEST(Sema, RowsOfTheSameNamedColumnsAsOnTheirOwn) {
+    std::mt19937 vel(42);
+    auto egy = [&](int h) { return (int)(vel() % (unsigned)h); };
+    for (int futam = 0; futam < 400; ++futam) {
+        std::string be;
+        int sorok = 2 + egy(6);
+        for (int r = 0; r < sorok; ++r) {
+            // One of two cores of a1..a5, and an attribute of its own that no dependency names.
+            be += r % 2 ? "a1,a3,a5" : "a2,a4";
+            if (egy(2)) be += ",a" + std::to_string(egy(2) ? 1 + egy(5) : 6 + egy(2));
+            be += ",u" + std::to_string(r) + "\n";
+        }
+        be += "a6,a7\n\n";
+        for (int d = 0, db = 2 + egy(8); d < db; ++d) {
+            for (int i = 0, w = 1 + egy(2); i < w; ++i) be += (i ? ",a" : "a") + std::to_string(1 + egy(7));
+            be += "->a" + std::to_string(1 + egy(7)) + "\n";
+        }
+        verdiktje(be);
+        vetulet_tar kozos;
+        for (int sor = 1; sor < xmax; ++sor) {
+            sema egyutt, egyedul;
+            vetulet_tar sajat;
+            sema_vizsgal(kozos, sor, egyutt);
+            sema_vizsgal(sajat, sor, egyedul);
+            ASSERT_EQ(leiras(egyutt), leiras(egyedul)) << be << "row " << sor;
+        }
+    }
+}
+
 TEST(Sema, EndToEndInputs) {
     e2e_bemenetek([](const std::string& nev, const std::string& be) {
         SCOPED_TRACE(nev);
