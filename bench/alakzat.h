@@ -37,6 +37,10 @@
 //   joinpairs: subschemas X_i,Z_i and X_i, then Z_i,W_{i-1},W_i, and Y; dependencies X_i->Y,
 //     Z_i->Y, W_i->Y: pairs of Y's cells made one first, then each joined to the line that grows
 //     along the W_i;
+//   twowide: one subschema X,Z,Y_0,...,Y_{n-1}, dependencies X->Y_0,...,Y_{n-1} and Z->Y_0,...,Y_{n-1}:
+//     a minimal cover keeps every one;
+//   projshare: subschemas X,W,U_i (i < n) and Y_0,...,Y_{n-1}; dependencies X->Y_j and Y_j->W: each
+//     of the first reaches W from X through every Y_j;
 //   randomwide: 2n/3 attributes, n/6 random subschemas of 8, n random dependencies of 1 to 3
 //     names to 1 or 2 (seed m);
 //   keypairs: one subschema A_0,B_0,...,A_{n-1},B_{n-1}, dependencies A_i->B_i and B_i->A_i: its
@@ -232,6 +236,21 @@ inline void illesztesek(rajz& r) {
     }
 }
 
+// twowide, projshare.
+inline void vetuletek(rajz& r) {
+    long n = r.n;
+    if (r.fajta == "twowide") {
+        r.ki += "X,Z," + mind("Y", n) + "\n\nX->" + mind("Y", n) + "\nZ->" + mind("Y", n) + "\n";
+        return;
+    }
+    for (long i = 0; i < n; ++i) sor(r, "X,W," + nev("U", i));
+    r.ki += mind("Y", n) + "\n\n";
+    for (long j = 0; j < n; ++j) {
+        sor(r, "X->" + nev("Y", j));
+        sor(r, nev("Y", j) + "->W");
+    }
+}
+
 // randomwide, keysrandom: by a small generator of its own, so that the shape is the same on every
 // standard library.
 inline void veletlenek(rajz& r) {
@@ -278,7 +297,7 @@ inline std::string alakzat(const std::string& fajta, long n, long m = 0) {
         {"wideone", r_::szelesek}, {"widepairs", r_::szelesek}, {"keywide", r_::kulcslancok}, {"lostkeys", r_::kulcslancok},
         {"pairchain", r_::kulcslancok}, {"joinchain", r_::illesztesek}, {"joinback", r_::illesztesek}, {"joinwide", r_::illesztesek},
         {"joinlossy", r_::illesztesek}, {"joinkey", r_::illesztesek}, {"joinkeylost", r_::illesztesek}, {"joinpairs", r_::illesztesek}, {"randomwide", r_::veletlenek}, {"keysrandom", r_::veletlenek},
-        {"keyhalf", r_::kulcsok},
+        {"keyhalf", r_::kulcsok}, {"twowide", r_::vetuletek}, {"projshare", r_::vetuletek},
     };
     r_::rajz r{fajta, n, m, std::string()};
     for (const fajtaja& f : fajtak)

@@ -207,7 +207,7 @@ forms() {
   rm -f "$dir/$c.txt"
 }
 for kind in ${DPCHECK_BENCH_SHAPE_KINDS:-chain chainback steps lostwalks cycle keyall keyeach keypair star hub wideleft widerow \
-  wideone keywide widepairs pairchain lostkeys randomwide joinchain joinback joinwide joinlossy}; do
+  wideone keywide widepairs pairchain lostkeys randomwide joinchain joinback joinwide joinlossy twowide projshare}; do
   for n in ${DPCHECK_BENCH_FORMS_SIZES:-1000 2000 4000}; do
     m=$((n / 2))
     [ $kind != randomwide ] || m=1
@@ -222,6 +222,10 @@ done
 for d in 20 50 100 200 400; do
   "$b/bench/shapes" keysrandom 20 $d >"$dir/keysrandom-20x$d.txt"
   forms "keysrandom-20x$d"
+done
+for n in 12 14 16; do
+  "$b/bench/shapes" keyhalf $n >"$dir/keyhalf-$n.txt"
+  forms "keyhalf-$n"
 done
 for n in 4 6 8 9 10 12 16; do
   "$b/bench/shapes" keypairs $n >"$dir/keypairs-$n.txt"
