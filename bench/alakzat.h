@@ -31,6 +31,8 @@
 //   joinback: the same, subschemas and dependencies in reverse order;
 //   joinwide: one subschema A_0,...,A_{n-1} and subschemas A_i,B_i, dependencies A_i->B_i;
 //   joinlossy: subschemas A_i,B_i, dependencies B_i->A_{i+1}: no row gains an a;
+//   joinchainlost: joinchain, and a subschema X and A_0->X: lossy, its end tableau holding n^2/2
+//     shared cells;
 //   joinkey: subschemas K,A_{10i},...,A_{10i+9} for i < n/10, dependencies K->A_j for every j:
 //     every row agrees with every other on K, and one row needs a step for each A_j to end all a;
 //   joinkeylost: joinkey, and subschemas K,Z and W, and Z,A_0->W: lossy, chased to its end;
@@ -199,7 +201,7 @@ inline void kulcslancok(rajz& r) {
     for (long i = 0; i < n; ++i) sor(r, "K," + nev("D", i) + "->W");
 }
 
-// joinchain, joinback, joinwide, joinlossy, joinkey, joinkeylost, joinpairs.
+// joinchain, joinback, joinchainlost, joinwide, joinlossy, joinkey, joinkeylost, joinpairs.
 inline void illesztesek(rajz& r) {
     long n = r.n;
     if (r.fajta == "joinkey" || r.fajta == "joinkeylost") {
@@ -295,7 +297,7 @@ inline std::string alakzat(const std::string& fajta, long n, long m = 0) {
         {"keyall", r_::kulcsok}, {"keyeach", r_::kulcsok}, {"keypair", r_::kulcsok}, {"star", r_::kulcsok}, {"hub", r_::kulcsok},
         {"keypairs", r_::kulcsok}, {"wideleft", r_::szelesek}, {"widerow", r_::szelesek}, {"longleft", r_::szelesek},
         {"wideone", r_::szelesek}, {"widepairs", r_::szelesek}, {"keywide", r_::kulcslancok}, {"lostkeys", r_::kulcslancok},
-        {"pairchain", r_::kulcslancok}, {"joinchain", r_::illesztesek}, {"joinback", r_::illesztesek}, {"joinwide", r_::illesztesek},
+        {"pairchain", r_::kulcslancok}, {"joinchain", r_::illesztesek}, {"joinback", r_::illesztesek}, {"joinchainlost", r_::illesztesek}, {"joinwide", r_::illesztesek},
         {"joinlossy", r_::illesztesek}, {"joinkey", r_::illesztesek}, {"joinkeylost", r_::illesztesek}, {"joinpairs", r_::illesztesek}, {"randomwide", r_::veletlenek}, {"keysrandom", r_::veletlenek},
         {"keyhalf", r_::kulcsok}, {"twowide", r_::vetuletek}, {"projshare", r_::vetuletek},
     };

@@ -155,11 +155,10 @@ for kind in ${DPCHECK_BENCH_JOIN_KINDS:-joinchain joinback joinwide joinlossy}; 
     rm -f "$dir/$kind-$n.txt"
   done
 done
-# The key in every subschema, --lossless alone: the end tableau that --explain and --json chase to
-# holds every row's every cell shared, the square of the input. joinkey is lossless, joinkeylost is
-# not and is chased to its end.
+# The key in every subschema, and a chain that a lost attribute leaves lossy, --lossless alone: the
+# end tableau that --explain and --json chase to holds shared cells in the square of the input.
 printf '%-18s %10s %10s %10s %8s %10s\n' "case" "bytes" "plain ms" "lossless" "/plain" "peak KiB"
-for kind in joinkey joinkeylost; do
+for kind in joinkey joinkeylost joinchainlost; do
   for n in ${DPCHECK_BENCH_JOINKEY_SIZES:-1250 2500 5000 10000}; do
     "$b/bench/shapes" $kind $n >"$dir/$kind-$n.txt"
     plain=$(row "$kind-$n" | cut -f1)

@@ -109,3 +109,9 @@ int uldoz_jel(const uldozes& u, int sor, int oszlop);
 
 // Returns the bound of the chase done so far, as stated above, for c = 1.
 double uldoz_korlat(const uldozes& u);
+
+struct sorindex;
+
+// Returns whether no row of u's tableau can end all a, found from which rows can ever take part
+// in a step, within work in proportion to the input: false when that cannot tell.
+bool uldoz_kizart(const uldozes& u, const sorindex& ix);

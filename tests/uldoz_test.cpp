@@ -105,7 +105,7 @@ TEST(Uldoz, MatchesThePlainChaseOnTheHardShapes) {
     for (int n = 1; n <= 12; ++n)
         for (const char* fajta : {"chain", "chainback", "steps", "lostwalks", "cycle", "keyall", "keyeach", "keypair", "star", "hub",
                                   "wideleft", "widerow", "wideone", "keywide", "widepairs", "pairchain", "lostkeys", "randomwide", "joinchain",
-                                  "joinback", "joinwide", "joinlossy", "joinkey", "joinkeylost", "joinpairs"})
+                                  "joinback", "joinchainlost", "joinwide", "joinlossy", "joinkey", "joinkeylost", "joinpairs"})
             uldozve(alakzat(fajta, n, n / 2 + 1));
 }
 
@@ -115,10 +115,14 @@ TEST(Uldoz, MatchesThePlainChaseOnTheHardShapes) {
 // shared, keyall or star, the shared cells themselves grow with its square.)
 TEST(Uldoz, JoinShapesGrowInProportion) {
     for (const char* fajta : {"joinchain", "joinback", "joinwide", "joinlossy", "joinpairs", "chain", "chainback", "cycle", "keyeach",
-                              "keypair", "widerow", "wideone", "keywide", "widepairs", "lostkeys", "joinkey"})
+                              "keypair", "widerow", "wideone", "keywide", "widepairs", "lostkeys", "joinkey", "joinkeylost",
+                              "joinchainlost"})
         for (bool vegig : {false, true}) {
-            // Every row of joinkey ends all a at the end: R n shared cells, the square of its size.
-            if (vegig && std::string(fajta) == "joinkey") continue;
+            // Their end tableaux hold shared cells in the square of their size: joinkey's every row
+            // ends all a, joinkeylost's rows with K agree everywhere, joinchainlost's row i takes
+            // every A_j after it.
+            std::string f = fajta;
+            if (vegig && (f == "joinkey" || f == "joinkeylost" || f == "joinchainlost")) continue;
             double elozo = 0;
             for (int n : {500, 1000, 2000}) {
                 tablaig(alakzat(fajta, n, n / 2));
