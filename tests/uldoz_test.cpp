@@ -60,8 +60,12 @@ TEST(Uldoz, Verdicts) {
         {"own symbols made equal, then a", "A,B,C\nA,D\nB,D,E\n\nA->D\nD->E\n", true},
         {"three subschemas, no two enough", "A,B\nB,C\nC,D\n\nB->C\nC->D\n", true},
         {"a textbook loss", "A,B,C\nC,D,E\nA,E\n\nA->C\nC,D->E\n", false},
+        // Row 1 shares no left side with another row at the start: it takes part once rows 3 and
+        // 4, which share D, can be a where its left side C, A lies.
+        {"rows that take part only after others", "B,A,C\nB\nD,A\nD,C\n\nD->B\nC,A->D\nD,C->A\nA,B->D\nB,D->C\n", true},
     };
-    for (const auto& e : esetek) EXPECT_EQ(uldozve(e.bemenet), e.veszteseg_nelkul) << e.mi;
+    for (const auto& e : esetek)
+        for (bool vegig : {true, false}) EXPECT_EQ(uldozve(e.bemenet, vegig), e.veszteseg_nelkul) << e.mi << (vegig ? ", to its end" : "");
 }
 
 // Every generated input of up to 8 attributes and 6 subschemas: the verdict and the end tableau
