@@ -13,20 +13,27 @@
 
 namespace {
 
-// The notes on a row in the walk's jegyek, beside the rows' own contexts (kinds 0 to 3).
-constexpr std::uint64_t belepett = 4;  // (row): met at Z's size value; the row's part was read then
-constexpr std::uint64_t kozosben = 5;  // (row): in shared slot value - 1; 0: in a context of its own
-constexpr std::uint64_t elo = 6;       // (slot): the rows in the shared slot that still matter
-constexpr std::uint64_t mag = 7;       // (row, 0): its last attribute given, plus 1; (row, 1): the last one shown
+// The notes on a row or a slot, in arrays of their own (sorjegyek), taken back by their log.
+constexpr int belepett = 0;  // (row): met at Z's size value; the row's part was read then
+constexpr int kozosben = 1;  // (row): in shared slot value - 1; 0: in a context of its own
+constexpr int elo = 2;       // (slot): the rows in the shared slot that still matter
+constexpr int mag = 3;       // (row, 0): its last attribute given, plus 1; (row, 1, kind 4): the last one shown
 
 // The room for kept Zs beyond twice the input's own entries.
 constexpr std::size_t tartott_alap = std::size_t(1) << 16;
 
-std::uint64_t jegy(std::uint64_t fajta, int i, int id = 0) { return kornyezet_cim(fajta, i, id); }
+int olvas(const bejaras& b, int fajta, int i, int id = 0) {
+    const std::vector<int>& v = b.sorjegyek[fajta + id];
+    return (std::size_t)i < v.size() ? v[(std::size_t)i] : -1;
+}
 
-int olvas(const bejaras& b, std::uint64_t fajta, int i, int id = 0) { return allas_olvas(b.jegyek, jegy(fajta, i, id)); }
-
-void ir(bejaras& b, std::uint64_t fajta, int i, int ertek, int id = 0) { allas_ir(b.jegyek, jegy(fajta, i, id), ertek); }
+void ir(bejaras& b, int fajta, int i, int ertek, int id = 0) {
+    std::vector<int>& v = b.sorjegyek[fajta + id];
+    // The slots' notes grow with the slots made.
+    if ((std::size_t)i >= v.size()) v.resize(std::max((std::size_t)i + 1, 2 * v.size()), -1);
+    b.sorjegy_naplo.push_back({fajta + id, i, v[(std::size_t)i]});
+    v[(std::size_t)i] = ertek;
+}
 
 // Returns whether row i can still add to Z: some attribute of it that a right side holds is not in Z.
 bool szamit(const bejaras& b, int i) { return b.zterm[(std::size_t)i] < b.termeltdb[(std::size_t)i]; }
@@ -325,6 +332,8 @@ void bejaras_indit(bejaras& b, bool nyomoz) {
     b.zterm.assign(r, 0);
     b.zterm_naplo.clear();
     b.jegyek = allas{};
+    for (int f = 0; f < 5; ++f) b.sorjegyek[f].assign(f == elo ? 0 : (f >= mag && !nyomoz ? 0 : r), -1);
+    b.sorjegy_naplo.clear();
     b.verem.clear();
     b.verem_alja = 0;
     b.verem_naplo.clear();
@@ -346,7 +355,7 @@ void bejaras_indit(bejaras& b, bool nyomoz) {
 bejaras_pont bejaras_megjegyez(bejaras& b) {
     b.verem_alja = b.verem.size();
     return {b.z.size(),         allas_pont(b.jegyek),    b.zterm_naplo.size(), lepestar_db(b.lepesek), b.magok.size(),
-            b.verem.size(),     b.verem_naplo.size(),   allas_pont(b.kozos),   b.kozos_naplo.size()};
+            b.verem.size(),     b.verem_naplo.size(),   allas_pont(b.kozos),   b.kozos_naplo.size(), b.sorjegy_naplo.size()};
 }
 
 void bejaras_vissza(bejaras& b, const bejaras_pont& pont) {
@@ -368,6 +377,12 @@ void bejaras_vissza(bejaras& b, const bejaras_pont& pont) {
     b.munka += allas_pont(b.jegyek) - pont.jegyek + b.zterm_naplo.size() - pont.zterm + b.z.size() - pont.z + b.verem_naplo.size() -
                pont.verem_naplo + b.verem.size();
     allas_vissza(b.jegyek, pont.jegyek);
+    b.munka += b.sorjegy_naplo.size() - pont.sorjegy;
+    while (b.sorjegy_naplo.size() > pont.sorjegy) {
+        const sorjegy_iras& w = b.sorjegy_naplo.back();
+        b.sorjegyek[w.fajta][(std::size_t)w.i] = w.regi;
+        b.sorjegy_naplo.pop_back();
+    }
     while (b.zterm_naplo.size() > pont.zterm) {
         b.zterm[(std::size_t)b.zterm_naplo.back().first] = b.zterm_naplo.back().second;
         b.zterm_naplo.pop_back();

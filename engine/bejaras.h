@@ -47,7 +47,14 @@ struct kozos_zar {
 
 // A point that a walk can be taken back to.
 struct bejaras_pont {
-    std::size_t z = 0, jegyek = 0, zterm = 0, lepesek = 0, magok = 0, verem = 0, verem_naplo = 0, kozos = 0, kozos_naplo = 0;
+    std::size_t z = 0, jegyek = 0, zterm = 0, lepesek = 0, magok = 0, verem = 0, verem_naplo = 0, kozos = 0, kozos_naplo = 0,
+                sorjegy = 0;
+};
+
+// A note on a row or a shared slot as it was before the walk wrote it: its kind, the row or slot,
+// and the old value.
+struct sorjegy_iras {
+    int fajta, i, regi;
 };
 
 // How far a shared context had grown before a step of it, to take the step back.
@@ -75,7 +82,9 @@ struct bejaras {
     std::vector<char> nyitott;       // nyitott[x]: x's rows have been opened, while x is in Z
     std::vector<int> zterm;          // zterm[i]: row i's attributes in Z that some right side holds, as far as known
     std::vector<std::pair<int, int>> zterm_naplo;  // the old values of zterm, to take back
-    allas jegyek;                    // the rows' own contexts (row i's is context i) and the notes on each row
+    allas jegyek;                    // the rows' own contexts (row i's is context i)
+    std::vector<int> sorjegyek[5];   // the notes on each row and slot, by kind (see bejaras.cpp); -1: none
+    std::vector<sorjegy_iras> sorjegy_naplo;  // their old values, to take back
     lista resz;                      // a row's part of Z, read when the row is met
     lista talalt;                    // the wanted attributes found in a kept Z
     std::vector<std::pair<int, int>> verem;  // the work, latest on top: (i, x) x arrives in row i's
