@@ -64,12 +64,12 @@ bool balt_szukit(helyi& h, std::vector<fedes_lepes>* naplo) {
 
 // The dependencies of h that share their left side with another, a group for each side: tagok[g]
 // are group g's, in order; csoport[d] is d's group (-1: its left side is its own).
-struct csoportok {
+struct bal_csoportok {
     std::vector<int> csoport;
     std::vector<std::vector<std::size_t>> tagok;
 };
 
-csoportok csoportosit(helyi& h) {
+bal_csoportok bal_szerint(helyi& h) {
     std::size_t nd = h.jobb.size();
     std::vector<std::size_t> sorrend(nd);
     for (std::size_t d = 0; d < nd; ++d) sorrend[d] = d;
@@ -77,7 +77,7 @@ csoportok csoportosit(helyi& h) {
         oldal x = h.bal[(int)p], y = h.bal[(int)q];
         return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
     });
-    csoportok cs{std::vector<int>(nd, -1), {}};
+    bal_csoportok cs{std::vector<int>(nd, -1), {}};
     for (std::size_t i = 1; i < nd; ++i) {
         h.munka += h.bal[(int)sorrend[i]].size();
         if (!helyi_egyforma(h, sorrend[i], sorrend[i - 1])) continue;
@@ -123,7 +123,7 @@ bool elhagy(helyi& h, bool dontott, std::vector<fedes_lepes>* naplo) {
     // Only a dependency whose right attribute some other one gives can be implied by the others.
     std::vector<int> adja = adok(h);
     // Those of one left side share a closure that tells which of them need one of their own.
-    csoportok cs = dontott ? csoportosit(h) : csoportok{};
+    bal_csoportok cs = dontott ? bal_szerint(h) : bal_csoportok{};
     std::vector<int> adott((std::size_t)h.u, 0);
     std::vector<char> lehet(nd, 1), kesz(cs.tagok.size(), 0);
     for (std::size_t d = 0; d < nd && dontott; ++d) {

@@ -72,7 +72,7 @@ lista nevezett(const vetulet_tar& t, int sor) {
 }
 
 // Keeps the own dependencies of h for the subschemas whose named columns are nevek.
-void megjegyez(vetulet_tar& t, const lista& nevek, const helyi& h) {
+void eltesz(vetulet_tar& t, const lista& nevek, const helyi& h) {
     std::vector<std::pair<lista, int>>& f = t.sajatok[nevek];
     for (std::size_t d = 0; d < h.jobb.size(); ++d) {
         lista x;
@@ -131,7 +131,7 @@ void sema_vizsgal(vetulet_tar& t, int sor, sema& s) {
                 sajat(h, fuggok, s.g);
                 s.fedes = true;
             }
-            if (s.fedes) megjegyez(t, nevek, s.g);
+            if (s.fedes) eltesz(t, nevek, s.g);
             if (!kicsi) h = helyi();
         }
         if (volt != t.sajatok.end() || s.fedes) {
