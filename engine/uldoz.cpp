@@ -248,7 +248,7 @@ void fuggosegek(uldozes& u) {
 // every column, its steps are made on the tableau. Tried for the rows that can end all a, in
 // order, within work in proportion to the input: a shortcut to a lossless answer only, the chase
 // decides where it gives up.
-struct elore {
+struct rovidut {
     jelolo bent;                        // the columns r is a in so far
     std::vector<int> hiany;             // hiany[d]: the left entries of d that r lacks, when belyeg[d] == kor
     std::vector<unsigned> belyeg;
@@ -260,7 +260,7 @@ struct elore {
 
 // Returns a row other than r whose subschema holds column y and dependency d's left side; -1: none
 // found within the work left.
-int tanu(const uldozes& u, const sorindex& ix, elore& e, int d, int r, int y) {
+int tanu(const uldozes& u, const sorindex& ix, rovidut& e, int d, int r, int y) {
     for (int j = ix.kezdet[(std::size_t)y]; j < ix.kezdet[(std::size_t)y + 1] && e.keret > 0; ++j) {
         int s = ix.sorai[(std::size_t)j];
         e.keret -= 1 + (double)u.bal[d].size();
@@ -277,7 +277,7 @@ int tanu(const uldozes& u, const sorindex& ix, elore& e, int d, int r, int y) {
 }
 
 // Returns whether row r gets to all a by such steps, leaving them in e.lepesek.
-bool elore_sor(const uldozes& u, const sorindex& ix, elore& e, int r) {
+bool rovidut_sor(const uldozes& u, const sorindex& ix, rovidut& e, int r) {
     jelolo_urit(e.bent);
     if (++e.kor == 0) {
         e.belyeg.assign(e.belyeg.size(), 0);
@@ -321,8 +321,8 @@ bool elore_sor(const uldozes& u, const sorindex& ix, elore& e, int r) {
 
 // Makes the steps of the first row that the shortcut brings to all a, if one is found within
 // the work of the input's size. Returns whether it found one.
-bool elore_fut(uldozes& u, const sorindex& ix) {
-    elore e;
+bool rovidut_fut(uldozes& u, const sorindex& ix) {
+    rovidut e;
     jelolo_meret(e.bent, u.oszlopdb + 1);
     e.hiany.assign(u.fugg.size(), 0);
     e.belyeg.assign(u.fugg.size(), 0);
@@ -332,7 +332,7 @@ bool elore_fut(uldozes& u, const sorindex& ix) {
     bool talalt = false;
     for (int r = 1; r <= u.sordb && e.keret > 0 && !talalt; ++r) {
         if (!u.jelolt[(std::size_t)r]) continue;
-        talalt = elore_sor(u, ix, e, r);
+        talalt = rovidut_sor(u, ix, e, r);
         if (!talalt) continue;
         for (const auto& l : e.lepesek) {
             egyeztet(u, l.first, r, l.second);
@@ -371,7 +371,7 @@ bool uldoz_fut(uldozes& u, bool vegig) {
             u.osztalyok.back().sorai.reserve((std::size_t)(ix.kezdet[(std::size_t)c + 1] - ix.kezdet[(std::size_t)c]));
             for (int j = ix.kezdet[(std::size_t)c]; j < ix.kezdet[(std::size_t)c + 1]; ++j) belep(u, ix.sorai[(std::size_t)j], c, k);
         }
-        if (u.csupa_a >= 0 || (!vegig && elore_fut(u, ix))) return true;
+        if (u.csupa_a >= 0 || (!vegig && rovidut_fut(u, ix))) return true;
         if (!vegig && uldoz_kizart(u, ix)) return false;
     }
     // Every start cell's fingerprints, those of the rows that can end all a first, the agreements
