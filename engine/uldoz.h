@@ -24,7 +24,11 @@
 // uldoz_korlat, for c = 1. It grows with the cells that steps make shared, never with R n.
 //
 // A row can end all a only if it holds every attribute that no right side holds: such rows'
-// work is done first, and with none of them the join is lossy before any step.
+// work is done first, and with none of them the join is lossy before any step. Stopped at its
+// answer, the chase first tries two shortcuts, each within work in proportion to the input: a row
+// taken to all a by steps whose other row holds the step's left side and the cell it gives from
+// the start (lossless), and the rows that can ever take part in a step, none of which can end all
+// a (lossy, uldoz_kizart).
 #pragma once
 
 #include <cstddef>
