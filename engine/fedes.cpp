@@ -62,11 +62,12 @@ bool balt_szukit(helyi& h, std::vector<fedes_lepes>* naplo) {
     return dontott;
 }
 
-// The dependencies of h that share their left side with another, a group for each side: tagok[g]
-// are group g's, in order; csoport[d] is d's group (-1: its left side is its own).
+// The dependencies of h that share their left side with another, a group for each side: group g's
+// are tagok[kezdet[g] .. kezdet[g + 1]), in order; csoport[d] is d's group (-1: its left side is
+// its own).
 struct bal_csoportok {
     std::vector<int> csoport;
-    std::vector<std::vector<std::size_t>> tagok;
+    std::vector<std::size_t> tagok, kezdet{0};
 };
 
 bal_csoportok bal_szerint(helyi& h) {
@@ -77,27 +78,33 @@ bal_csoportok bal_szerint(helyi& h) {
         oldal x = h.bal[(int)p], y = h.bal[(int)q];
         return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
     });
-    bal_csoportok cs{std::vector<int>(nd, -1), {}};
+    bal_csoportok cs{std::vector<int>(nd, -1), {}, {0}};
     for (std::size_t i = 1; i < nd; ++i) {
         h.munka += h.bal[(int)sorrend[i]].size();
         if (!helyi_egyforma(h, sorrend[i], sorrend[i - 1])) continue;
         if (cs.csoport[sorrend[i - 1]] < 0) {
-            cs.csoport[sorrend[i - 1]] = (int)cs.tagok.size();
-            cs.tagok.push_back({sorrend[i - 1]});
+            cs.csoport[sorrend[i - 1]] = (int)cs.kezdet.size() - 1;
+            cs.tagok.push_back(sorrend[i - 1]);
+            cs.kezdet.push_back(cs.tagok.size());
         }
         cs.csoport[sorrend[i]] = cs.csoport[sorrend[i - 1]];
-        cs.tagok.back().push_back(sorrend[i]);
+        cs.tagok.push_back(sorrend[i]);
+        ++cs.kezdet.back();
     }
     return cs;
 }
 
-// Marks in lehet those of the dependencies tagok, whose left side x is, that the others could
-// imply: the closure of x fires another that gives the same attribute. Dropping dependencies only
-// makes a closure smaller, so one that this closure, taken under the dependencies as they stand,
-// leaves alone is implied by no others later either.
-void lehet_jelol(helyi& h, oldal x, const std::vector<std::size_t>& tagok, std::vector<char>& lehet, std::vector<int>& adott) {
+// Marks in lehet those of the dependencies tagok[eleje .. vege), whose left side x is, that the
+// others could imply: the closure of x fires another that gives the same attribute. Dropping
+// dependencies only makes a closure smaller, so one that this closure, taken under the
+// dependencies as they stand, leaves alone is implied by no others later either. The closure is
+// taken only as far as a few steps for each of them, as each one's own may stop at once; past
+// that all of them take their own.
+void lehet_jelol(helyi& h, oldal x, const std::size_t* eleje, const std::size_t* vege, std::vector<char>& lehet, std::vector<int>& adott) {
     std::vector<int> ki;
-    helyi_lezar(h, x, ki);
+    std::uint64_t elotte = h.munka, legfeljebb = 4 * (std::uint64_t)(vege - eleje) * (x.size() + 1);
+    helyi_lezar(h, x, ki, -1, -1, legfeljebb);
+    if (h.munka - elotte >= legfeljebb) return;
     // A dependency fired is counted at the first entry of its left side.
     auto gyujt = [&](int jel) {
         for (int a : ki)
@@ -110,9 +117,12 @@ void lehet_jelol(helyi& h, oldal x, const std::vector<std::size_t>& tagok, std::
             }
     };
     gyujt(1);
-    for (std::size_t d : tagok) lehet[d] = adott[(std::size_t)h.jobb[d]] >= 2;
+    for (const std::size_t* d = eleje; d < vege; ++d) lehet[*d] = adott[(std::size_t)h.jobb[*d]] >= 2;
     gyujt(-1);
 }
+
+// Below this many dependencies, each one's own closure costs too little to share.
+constexpr std::size_t csoport_legalabb = 64;
 
 // Drops from h, while dontott, every dependency that the others imply. Returns false when it
 // stopped at the budget or did not start: each one dropped so far is implied by those kept, so
@@ -123,9 +133,9 @@ bool elhagy(helyi& h, bool dontott, std::vector<fedes_lepes>* naplo) {
     // Only a dependency whose right attribute some other one gives can be implied by the others.
     std::vector<int> adja = adok(h);
     // Those of one left side share a closure that tells which of them need one of their own.
-    bal_csoportok cs = dontott ? bal_szerint(h) : bal_csoportok{};
-    std::vector<int> adott((std::size_t)h.u, 0);
-    std::vector<char> lehet(nd, 1), kesz(cs.tagok.size(), 0);
+    bal_csoportok cs = dontott && nd >= csoport_legalabb ? bal_szerint(h) : bal_csoportok{std::vector<int>(nd, -1), {}, {0}};
+    std::vector<int> adott(cs.tagok.empty() ? 0 : (std::size_t)h.u, 0);
+    std::vector<char> lehet(nd, 1), kesz(cs.kezdet.size() - 1, 0);
     for (std::size_t d = 0; d < nd && dontott; ++d) {
         if (adja[(std::size_t)h.jobb[d]] < 2) continue;
         if (helyi_tullep(h)) {
@@ -134,7 +144,7 @@ bool elhagy(helyi& h, bool dontott, std::vector<fedes_lepes>* naplo) {
         }
         if (int g = cs.csoport[d]; g >= 0 && !kesz[(std::size_t)g]) {
             kesz[(std::size_t)g] = 1;
-            lehet_jelol(h, h.bal[(int)d], cs.tagok[(std::size_t)g], lehet, adott);
+            lehet_jelol(h, h.bal[(int)d], cs.tagok.data() + cs.kezdet[(std::size_t)g], cs.tagok.data() + cs.kezdet[(std::size_t)g + 1], lehet, adott);
         }
         if (!lehet[d]) continue;
         helyi_lezar(h, h.bal[(int)d], ki, (int)d, h.jobb[d]);

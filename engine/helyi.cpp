@@ -48,12 +48,13 @@ void helyi_index(helyi& h) {
     helyi_keret(h);
 }
 
-int helyi_lezar(helyi& h, oldal x, std::vector<int>& ki, int kihagy, int cel) {
+int helyi_lezar(helyi& h, oldal x, std::vector<int>& ki, int kihagy, int cel, std::uint64_t legfeljebb) {
     if (++h.kor == 0) {
         h.belyeg.assign(h.belyeg.size(), 0);
         h.bent.assign(h.bent.size(), 0);
         h.kor = 1;
     }
+    const std::uint64_t elotte = h.munka;
     h.munka += 1 + x.size();
     ki.clear();
     int sajat = 0;
@@ -65,7 +66,7 @@ int helyi_lezar(helyi& h, oldal x, std::vector<int>& ki, int kihagy, int cel) {
     };
     for (int a : x) vesz(a);
     for (std::size_t i = 0; i < ki.size(); ++i) {
-        if (cel >= 0 && h.bent[(std::size_t)cel] == h.kor) break;
+        if ((cel >= 0 && h.bent[(std::size_t)cel] == h.kor) || h.munka - elotte >= legfeljebb) break;
         int a = ki[i];
         for (int p = h.hkezd[(std::size_t)a]; p < h.hkezd[(std::size_t)a + 1]; ++p) {
             int d = h.hasznal[(std::size_t)p];

@@ -81,9 +81,9 @@ inline void helyi_keret(helyi& h, std::uint64_t lezarasok = helyi_keret_lezaraso
 
 // Writes into ki the closure of x under h's dependencies, leaving out dependency kihagy (-1:
 // none), and returns how many of the schema's own attributes 0..k-1 it holds; with cel >= 0 it
-// stops once cel is in. Marks the closure for helyi_benne until the next one. Costs the
-// dependencies it passes, counted in munka.
-int helyi_lezar(helyi& h, oldal x, std::vector<int>& ki, int kihagy = -1, int cel = -1);
+// stops once cel is in, and once it has cost legfeljebb, the closure then a part of it. Marks the
+// closure for helyi_benne until the next one. Costs the dependencies it passes, counted in munka.
+int helyi_lezar(helyi& h, oldal x, std::vector<int>& ki, int kihagy = -1, int cel = -1, std::uint64_t legfeljebb = UINT64_MAX);
 inline int helyi_lezar(helyi& h, const halmaz& x, std::vector<int>& ki, int kihagy = -1, int cel = -1) {
     return helyi_lezar(h, oldal{x.data(), x.data() + x.size()}, ki, kihagy, cel);
 }

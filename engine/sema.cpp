@@ -114,13 +114,19 @@ void sema_vizsgal(vetulet_tar& t, int sor, sema& s) {
         s.fedes = true;
     } else {
         vetulet_rend_epit(t);
-        lista nevek = nevezett(t, sor);
-        auto volt = t.sajatok.find(nevek);
+        // Only some rows' dependencies are kept (below), so a row looks for them once some are.
+        lista nevek;
+        auto volt = t.sajatok.end();
+        if (!t.sajatok.empty()) {
+            nevek = nevezett(t, sor);
+            volt = t.sajatok.find(nevek);
+        }
         kicsi = (int)tabla.sorok[sor].size() <= sema_mind_legfeljebb;
         if (volt != t.sajatok.end()) {
             felidez(volt->second, sor, s.g);
         } else {
             vetulet_epit(t, h, sor);
+            std::uint64_t bejart = h.munka, hossz = 16 * ((std::uint64_t)h.k + 1);
             std::vector<vetulet_fugg> fuggok;
             if (h.u == h.k) {
                 // Its closures pass through no other attribute: the dependencies are its own already.
@@ -131,7 +137,12 @@ void sema_vizsgal(vetulet_tar& t, int sor, sema& s) {
                 sajat(h, fuggok, s.g);
                 s.fedes = true;
             }
-            if (s.fedes) eltesz(t, nevek, s.g);
+            // Kept for a row that some dependency does not name whole, whose walk went far: rows
+            // that differ from it only where none names them take its dependencies.
+            if (s.fedes && bejart > hossz) {
+                if (t.sajatok.empty()) nevek = nevezett(t, sor);
+                if (nevek.size() < tabla.sorok[sor].size()) eltesz(t, nevek, s.g);
+            }
             if (!kicsi) h = helyi();
         }
         if (volt != t.sajatok.end() || s.fedes) {

@@ -88,4 +88,23 @@ TEST(Fedes, DependenciesOfOneLeftSideShareTheirClosure) {
     EXPECT_LE(h.munka - elotte, 20 * meret);
 }
 
+TEST(Fedes, AGroupsClosureStopsWhereItsMembersOwnWould) {
+    // A_i -> A_{i+1} and A_i -> A_n for each i < n: the closure of A_i runs down the whole chain,
+    // where each of the two finds in a step or two that it is needed or not.
+    const int n = 4000;
+    helyi h;
+    h.k = h.u = n + 1;
+    for (int a = 0; a < h.u; ++a) h.oszlop.push_back(a + 1);
+    for (int i = 0; i < n; ++i) {
+        helyi_fugg(h, halmaz{i}, i + 1);
+        if (i + 1 < n) helyi_fugg(h, halmaz{i}, n);
+    }
+    helyi_index(h);
+    std::uint64_t elotte = h.munka, meret = h.meret;
+    ASSERT_TRUE(fedes_minimal(h, true));
+    // What stays is the chain: each A_i -> A_n follows from it.
+    EXPECT_EQ(h.jobb.size(), (std::size_t)n);
+    EXPECT_LE(h.munka - elotte, 40 * meret);
+}
+
 }  // namespace
