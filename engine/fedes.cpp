@@ -133,20 +133,21 @@ bool elhagy(helyi& h, bool dontott, std::vector<fedes_lepes>* naplo) {
     // Only a dependency whose right attribute some other one gives can be implied by the others.
     std::vector<int> adja = adok(h);
     // Those of one left side share a closure that tells which of them need one of their own.
-    bal_csoportok cs = dontott && nd >= csoport_legalabb ? bal_szerint(h) : bal_csoportok{std::vector<int>(nd, -1), {}, {0}};
-    std::vector<int> adott(cs.tagok.empty() ? 0 : (std::size_t)h.u, 0);
-    std::vector<char> lehet(nd, 1), kesz(cs.kezdet.size() - 1, 0);
+    bal_csoportok cs = dontott && nd >= csoport_legalabb ? bal_szerint(h) : bal_csoportok{};
+    bool csoportban = !cs.tagok.empty();
+    std::vector<int> adott(csoportban ? (std::size_t)h.u : 0, 0);
+    std::vector<char> lehet(csoportban ? nd : 0, 1), kesz(cs.kezdet.size() - 1, 0);
     for (std::size_t d = 0; d < nd && dontott; ++d) {
         if (adja[(std::size_t)h.jobb[d]] < 2) continue;
         if (helyi_tullep(h)) {
             dontott = false;
             break;
         }
-        if (int g = cs.csoport[d]; g >= 0 && !kesz[(std::size_t)g]) {
+        if (int g = csoportban ? cs.csoport[d] : -1; g >= 0 && !kesz[(std::size_t)g]) {
             kesz[(std::size_t)g] = 1;
             lehet_jelol(h, h.bal[(int)d], cs.tagok.data() + cs.kezdet[(std::size_t)g], cs.tagok.data() + cs.kezdet[(std::size_t)g + 1], lehet, adott);
         }
-        if (!lehet[d]) continue;
+        if (csoportban && !lehet[d]) continue;
         helyi_lezar(h, h.bal[(int)d], ki, (int)d, h.jobb[d]);
         if (!helyi_benne(h, h.jobb[d])) continue;
         h.elhagyva[d] = 1;

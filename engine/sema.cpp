@@ -63,12 +63,21 @@ void mind_szerint(helyi& h, sema& s) {
     normalforma_dont(s.g, s.kulcs, s.nf, &zart);
 }
 
+bool nevezi(const vetulet_tar& t, int c) { return t.bkezd[(std::size_t)c + 1] > t.bkezd[(std::size_t)c] || t.jkezd[(std::size_t)c + 1] > t.jkezd[(std::size_t)c]; }
+
 // Returns the columns of table row sor that some dependency names.
 lista nevezett(const vetulet_tar& t, int sor) {
     lista ki;
     for (int c : tabla.sorok[sor])
-        if (t.bkezd[(std::size_t)c + 1] > t.bkezd[(std::size_t)c] || t.jkezd[(std::size_t)c + 1] > t.jkezd[(std::size_t)c]) ki.push_back(c);
+        if (nevezi(t, c)) ki.push_back(c);
     return ki;
+}
+
+// Returns whether table row sor has a column that no dependency names.
+bool nevtelen(const vetulet_tar& t, int sor) {
+    for (int c : tabla.sorok[sor])
+        if (!nevezi(t, c)) return true;
+    return false;
 }
 
 // Keeps the own dependencies of h for the subschemas whose named columns are nevek.
@@ -139,10 +148,7 @@ void sema_vizsgal(vetulet_tar& t, int sor, sema& s) {
             }
             // Kept for a row that some dependency does not name whole, whose walk went far: rows
             // that differ from it only where none names them take its dependencies.
-            if (s.fedes && bejart > hossz) {
-                if (t.sajatok.empty()) nevek = nevezett(t, sor);
-                if (nevek.size() < tabla.sorok[sor].size()) eltesz(t, nevek, s.g);
-            }
+            if (s.fedes && bejart > hossz && nevtelen(t, sor)) eltesz(t, t.sajatok.empty() ? nevezett(t, sor) : nevek, s.g);
             if (!kicsi) h = helyi();
         }
         if (volt != t.sajatok.end() || s.fedes) {
