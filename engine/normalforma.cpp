@@ -20,7 +20,8 @@ struct tudas {
     const std::vector<unsigned>* zart;
 };
 
-unsigned maszk(const halmaz& x) {
+template <class L>
+unsigned maszk(const L& x) {
     unsigned m = 0;
     for (int a : x) m |= 1u << a;
     return m;
@@ -29,9 +30,7 @@ unsigned maszk(const halmaz& x) {
 bool kulcsfelett_e(tudas& q, oldal x) {
     if (!q.zart) return helyi_kulcsfelett(q.h, x);
     q.h.munka += 1 + x.size();
-    unsigned m = 0;
-    for (int a : x) m |= 1u << a;
-    return (*q.zart)[m] == (unsigned)q.zart->size() - 1;
+    return (*q.zart)[maszk(x)] == (unsigned)q.zart->size() - 1;
 }
 
 bool tullep(const tudas& q) { return !q.zart && helyi_tullep(q.h); }

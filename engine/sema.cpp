@@ -133,6 +133,7 @@ void sema_vizsgal(vetulet_tar& t, int sor, sema& s) {
         kicsi = (int)tabla.sorok[sor].size() <= sema_mind_legfeljebb;
         if (volt != t.sajatok.end()) {
             felidez(volt->second, sor, s.g);
+            s.fedes = true;
         } else {
             vetulet_epit(t, h, sor);
             std::uint64_t bejart = h.munka, hossz = 16 * ((std::uint64_t)h.k + 1);
@@ -151,10 +152,7 @@ void sema_vizsgal(vetulet_tar& t, int sor, sema& s) {
             if (s.fedes && bejart > hossz && nevtelen(t, sor)) eltesz(t, t.sajatok.empty() ? nevezett(t, sor) : nevek, s.g);
             if (!kicsi) h = helyi();
         }
-        if (volt != t.sajatok.end() || s.fedes) {
-            s.minimalis = fedes_minimal(s.g, true);
-            s.fedes = true;
-        }
+        if (s.fedes) s.minimalis = fedes_minimal(s.g, true);
     }
     if (s.fedes) {
         kulcs_keres(s.g, s.kulcs);

@@ -17,3 +17,11 @@ inline int sorindex_db(const sorindex& ix, int c) { return c < 1 ? 0 : ix.kezdet
 
 // Returns whether table row sor holds column c.
 bool sorindex_tartja(int sor, int c);
+
+// Returns whether table row sor holds every entry of x.
+template <class L>
+bool sorindex_tartja_mind(int sor, const L& x) {
+    for (int c : x)
+        if (!sorindex_tartja(sor, c)) return false;
+    return true;
+}

@@ -264,14 +264,7 @@ int tanu(const uldozes& u, const sorindex& ix, rovidut& e, int d, int r, int y) 
     for (int j = ix.kezdet[(std::size_t)y]; j < ix.kezdet[(std::size_t)y + 1] && e.keret > 0; ++j) {
         int s = ix.sorai[(std::size_t)j];
         e.keret -= 1 + (double)u.bal[d].size();
-        if (s == r) continue;
-        bool mind = true;
-        for (int x : u.bal[d])
-            if (!sorindex_tartja(s, x)) {
-                mind = false;
-                break;
-            }
-        if (mind) return s;
+        if (s != r && sorindex_tartja_mind(s, u.bal[d])) return s;
     }
     return -1;
 }
@@ -326,8 +319,7 @@ bool rovidut_fut(uldozes& u, const sorindex& ix) {
     jelolo_meret(e.bent, u.oszlopdb + 1);
     e.hiany.assign(u.fugg.size(), 0);
     e.belyeg.assign(u.fugg.size(), 0);
-    double n = (double)(u.bal.elemek.size() + u.jobb.elemek.size() + tabla.sorok.elemek.size());
-    e.keret = 4 * ((double)u.oszlopdb + (double)u.sordb + n);
+    e.keret = uldoz_rovid_keret(u);
     const double indulo = e.keret;
     bool talalt = false;
     for (int r = 1; r <= u.sordb && e.keret > 0 && !talalt; ++r) {
@@ -409,6 +401,11 @@ bool uldoz_fut(uldozes& u, bool vegig) {
 int uldoz_jel(const uldozes& u, int sor, int oszlop) {
     int k = osztalya(u, sor, oszlop);
     return k < 0 ? sor : u.osztalyok[(std::size_t)k].jel;
+}
+
+double uldoz_rovid_keret(const uldozes& u) {
+    double n = (double)(u.bal.elemek.size() + u.jobb.elemek.size() + tabla.sorok.elemek.size());
+    return 4 * ((double)u.oszlopdb + (double)u.sordb + n);
 }
 
 double uldoz_korlat(const uldozes& u) {

@@ -116,6 +116,9 @@ double uldoz_korlat(const uldozes& u);
 
 struct sorindex;
 
+// The work that each shortcut before the chase may take: 4 times the input's size.
+double uldoz_rovid_keret(const uldozes& u);
+
 // Returns whether no row of u's tableau can end all a, found from which rows can ever take part
 // in a step, within work in proportion to the input: false when that cannot tell.
 bool uldoz_kizart(const uldozes& u, const sorindex& ix);

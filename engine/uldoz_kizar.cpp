@@ -18,13 +18,6 @@
 
 namespace {
 
-// Returns whether table row s holds every entry of x.
-bool tartja(int s, oldal x) {
-    for (int c : x)
-        if (!sorindex_tartja(s, c)) return false;
-    return true;
-}
-
 struct kizaro {
     const uldozes& u;
     const sorindex& ix;
@@ -55,7 +48,7 @@ void sorai(kizaro& k, oldal x, F&& f) {
     for (int j = k.ix.kezdet[(std::size_t)ritka]; j < k.ix.kezdet[(std::size_t)ritka + 1] && k.keret > 0; ++j) {
         int s = k.ix.sorai[(std::size_t)j];
         k.keret -= 1 + (double)x.size();
-        if (tartja(s, x)) f(s);
+        if (sorindex_tartja_mind(s, x)) f(s);
     }
 }
 
@@ -63,8 +56,7 @@ void sorai(kizaro& k, oldal x, F&& f) {
 
 bool uldoz_kizart(const uldozes& u, const sorindex& ix) {
     kizaro k{u, ix, std::vector<char>((std::size_t)u.sordb + 1, 0), std::vector<char>((std::size_t)u.oszlopdb + 1, 0), {}, {}, 0};
-    double n = (double)(u.bal.elemek.size() + u.jobb.elemek.size() + tabla.sorok.elemek.size());
-    k.keret = 4 * ((double)u.oszlopdb + (double)u.sordb + n);
+    k.keret = uldoz_rovid_keret(u);
     int db = (int)u.fugg.size();
     // An empty left side makes every two rows agree.
     for (int d = 0; d < db; ++d)
