@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 // Returns the input of shape fajta at size n (m: a second size, where the shape has one), or ""
 // for a shape it does not know:
@@ -11,6 +12,9 @@
 //   steps: subschemas A_i,A_{i+1}, dependencies A_i->A_{i+1};
 //   lostwalks: steps, and a subschema X,Y, and A_i->X for every i: each walks the chain and fails;
 //   cycle: subschemas A_i,A_{i+1 mod n}, dependencies A_i->A_{i+1 mod n};
+//   chainrows: steps, and subschemas A_i,C_i,D_i with A_i,C_i->D_i: each of these walks meets a row
+//     whose part, of two attributes, lies in no closure of one so far, and A_i's whole closure runs
+//     down the chain;
 //   keyall: subschemas K,A_i, one dependency K->A_0,...,A_{n-1};
 //   keyeach: one subschema K,A_0,...,A_{n-1}, dependencies K->A_i;
 //   keypair: one subschema K,L,A_0,...,A_{n-1}, dependencies K,L->A_i;
@@ -43,6 +47,10 @@
 //     a minimal cover keeps every one;
 //   projshare: subschemas X,W,U_i (i < n) and Y_0,...,Y_{n-1}; dependencies X->Y_j and Y_j->W: each
 //     of the first reaches W from X through every Y_j;
+//   randomdense: n/25 attributes in n/500 subschemas (at least 2), each attribute in one of them
+//     and each subschema holding one more drawn at random, and n dependencies of 1 or 2 names drawn
+//     freely to one: almost every name reaches every other, so the Zs are the subschemas' linked
+//     groups, and most walks are lost (seed m);
 //   randomwide: 2n/3 attributes, n/6 random subschemas of 8, n random dependencies of 1 to 3
 //     names to 1 or 2 (seed m);
 //   keypairs: one subschema A_0,B_0,...,A_{n-1},B_{n-1}, dependencies A_i->B_i and B_i->A_i: its
@@ -85,9 +93,17 @@ inline std::string visszafele(const std::string& f) {
     return vissza;
 }
 
-// chain, chainback, steps, lostwalks, cycle.
+// chain, chainback, steps, lostwalks, cycle, chainrows.
 inline void lancok(rajz& r) {
     long n = r.n;
+    if (r.fajta == "chainrows") {
+        lanc(r, false);
+        for (long i = 0; i < n; ++i) sor(r, a(i) + "," + nev("C", i) + "," + nev("D", i));
+        r.ki += "\n";
+        for (long i = 0; i < n; ++i) sor(r, a(i) + "->" + a(i + 1));
+        for (long i = 0; i < n; ++i) sor(r, a(i) + "," + nev("C", i) + "->" + nev("D", i));
+        return;
+    }
     if (r.fajta == "chain" || r.fajta == "chainback") {
         lanc(r, false);
         r.ki += "\n";
@@ -270,6 +286,21 @@ inline void veletlenek(rajz& r) {
         }
         return;
     }
+    if (r.fajta == "randomdense") {
+        long attr = std::max(2L, n / 25), db = std::max(2L, n / 500);
+        std::vector<std::string> sorai((std::size_t)db);
+        for (long x = 0; x < attr; ++x) {
+            std::string& s = sorai[(std::size_t)egy(db)];
+            s += (s.empty() ? "" : ",") + a(x);
+        }
+        for (std::string& s : sorai) sor(r, s + (s.empty() ? "" : ",") + a(egy(attr)));
+        r.ki += "\n";
+        for (long k = 0; k < n; ++k) {
+            for (long i = 0, w = 1 + egy(2); i < w; ++i) r.ki += (i ? "," : "") + a(egy(attr));
+            sor(r, "->" + a(egy(attr)));
+        }
+        return;
+    }
     long attr = std::max(2L, 2 * n / 3), sorok = std::max(1L, n / 6);
     for (long j = 0; j < sorok; ++j) {
         for (int i = 0; i < 8; ++i) r.ki += (i ? "," : "") + a(egy(attr));
@@ -293,12 +324,12 @@ inline std::string alakzat(const std::string& fajta, long n, long m = 0) {
         void (*rajzol)(r_::rajz&);
     };
     static const fajtaja fajtak[] = {
-        {"chain", r_::lancok}, {"chainback", r_::lancok}, {"steps", r_::lancok}, {"lostwalks", r_::lancok}, {"cycle", r_::lancok},
+        {"chain", r_::lancok}, {"chainback", r_::lancok}, {"steps", r_::lancok}, {"lostwalks", r_::lancok}, {"cycle", r_::lancok}, {"chainrows", r_::lancok},
         {"keyall", r_::kulcsok}, {"keyeach", r_::kulcsok}, {"keypair", r_::kulcsok}, {"star", r_::kulcsok}, {"hub", r_::kulcsok},
         {"keypairs", r_::kulcsok}, {"wideleft", r_::szelesek}, {"widerow", r_::szelesek}, {"longleft", r_::szelesek},
         {"wideone", r_::szelesek}, {"widepairs", r_::szelesek}, {"keywide", r_::kulcslancok}, {"lostkeys", r_::kulcslancok},
         {"pairchain", r_::kulcslancok}, {"joinchain", r_::illesztesek}, {"joinback", r_::illesztesek}, {"joinchainlost", r_::illesztesek}, {"joinwide", r_::illesztesek},
-        {"joinlossy", r_::illesztesek}, {"joinkey", r_::illesztesek}, {"joinkeylost", r_::illesztesek}, {"joinpairs", r_::illesztesek}, {"randomwide", r_::veletlenek}, {"keysrandom", r_::veletlenek},
+        {"joinlossy", r_::illesztesek}, {"joinkey", r_::illesztesek}, {"joinkeylost", r_::illesztesek}, {"joinpairs", r_::illesztesek}, {"randomwide", r_::veletlenek}, {"randomdense", r_::veletlenek}, {"keysrandom", r_::veletlenek},
         {"keyhalf", r_::kulcsok}, {"twowide", r_::vetuletek}, {"projshare", r_::vetuletek},
     };
     r_::rajz r{fajta, n, m, std::string()};

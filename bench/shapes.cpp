@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     std::string ki = n > 0 ? alakzat(argv[1], n, m) : "";
     if (ki.empty()) {
         std::fprintf(stderr,
-                     "usage: shapes chain|chainback|steps|lostwalks|cycle|keyall|keyeach|keypair|star|hub|wideleft|widerow|longleft|wideone|keywide|widepairs|pairchain|lostkeys|randomwide|keypairs|keysrandom|keyhalf|twowide|projshare|joinchain|joinback|joinchainlost|joinwide|joinlossy|joinkey|joinkeylost|joinpairs N [M]\n");
+                     "usage: shapes chain|chainback|steps|lostwalks|cycle|chainrows|keyall|keyeach|keypair|star|hub|wideleft|widerow|longleft|wideone|keywide|widepairs|pairchain|lostkeys|randomwide|randomdense|keypairs|keysrandom|keyhalf|twowide|projshare|joinchain|joinback|joinchainlost|joinwide|joinlossy|joinkey|joinkeylost|joinpairs N [M]\n");
         return 2;
     }
     std::fwrite(ki.data(), 1, ki.size(), stdout);

@@ -18,6 +18,7 @@ constexpr int belepett = 0;  // (row): met at Z's size value; the row's part was
 constexpr int kozosben = 1;  // (row): in shared slot value - 1; 0: in a context of its own
 constexpr int elo = 2;       // (slot): the rows in the shared slot that still matter
 constexpr int mag = 3;       // (row, 0): its last attribute given, plus 1; (row, 1, kind 4): the last one shown
+constexpr int keszben = 5;   // (row): its context is the kept closure of circle value - 1; 0 or -1: not
 
 // The room for kept Zs beyond twice the input's own entries.
 constexpr std::size_t tartott_alap = std::size_t(1) << 16;
@@ -157,6 +158,34 @@ void sajat(bejaras& b, int i, int zbe) {
     }
 }
 
+// Returns whether x is in the kept closure k.
+bool kesz_benne(bejaras& b, oldal k, int x) {
+    ++b.munka;
+    return std::binary_search(k.begin(), k.end(), x);
+}
+
+// Puts row i, met with part resz, in the kept closure of resz[0] when that closure holds the whole
+// part: the row's context is then that closure, whole, and the row takes what it holds of the row
+// at once. With csinal, makes the closure first when the work allows. Returns whether it did.
+bool keszbe(bejaras& b, int i, const lista& resz, bool csinal) {
+    if (b.nyomoz) return false;
+    oldal k = zartar_keres(b.zarak, resz[0], csinal, b.munka);
+    if (!k.eleje) return false;
+    for (int c : resz)
+        if (!kesz_benne(b, k, c)) return false;
+    ir(b, keszben, i, zartar_kore(b.zarak, resz[0]) + 1);
+    oldal sor = tabla.sorok[i];
+    if (k.size() < sor.size()) {
+        b.munka += k.size();
+        for (int c : k)
+            if (c >= 1 && jelolo_jelolt(b.termelt, c) && !jelolo_jelolt(b.zben, c) && sorindex_tartja(i, c)) felvesz(b, c, i);
+    } else {
+        for (int c : sor)
+            if (jelolo_jelolt(b.termelt, c) && !jelolo_jelolt(b.zben, c) && kesz_benne(b, k, c)) felvesz(b, c, i);
+    }
+    return true;
+}
+
 // Writes into resz row i's part of Z, increasing, reading the shorter of the row and Z.
 void reszet(bejaras& b, int i, lista& resz) {
     resz.clear();
@@ -185,11 +214,12 @@ void belep(bejaras& b, int i) {
     zterm_ir(b, i, db);
     if (!szamit(b, i)) return;
     for (int c : resz) magot_ir(b, i, c);
+    if (keszbe(b, i, resz, false)) return;
     int s = kozos_slot(b, resz[0]);
     b.munka += resz.size();
     bool kozos = std::all_of(resz.begin() + 1, resz.end(), [&](int c) { return kornyezet_benne(b.kozos, s, c); });
     if (!kozos) {
-        sajat(b, i, zbe);
+        if (!keszbe(b, i, resz, true)) sajat(b, i, zbe);
         return;
     }
     ir(b, kozosben, i, s + 1);
@@ -223,6 +253,14 @@ void ad(bejaras& b, int i, int x) {
     }
     if (!szamit(b, i)) return;
     magot_ir(b, i, x);
+    int kor = olvas(b, keszben, i) - 1;
+    if (kor >= 0) {
+        if (kesz_benne(b, zartar_zar(b.zarak, kor), x)) return;
+        // The part leaves the kept closure: the row goes on in a context of its own.
+        ir(b, keszben, i, 0);
+        sajat(b, i, olvas(b, belepett, i));
+        return;
+    }
     int s = olvas(b, kozosben, i) - 1;
     if (s < 0) {
         if (kornyezet_vesz(b.jegyek, i, x)) b.verem.push_back({i, x});
@@ -230,19 +268,59 @@ void ad(bejaras& b, int i, int x) {
     }
     ++b.munka;
     if (kornyezet_benne(b.kozos, s, x)) return;
-    // The part leaves the closure of x's context: the row goes on in a context of its own.
+    // The part leaves the closure of x's context: the row goes on in a kept closure that holds
+    // its part, or in a context of its own.
     ir(b, elo, s, olvas(b, elo, s) - 1);
+    ir(b, kozosben, i, 0);
+    if (!b.nyomoz) {
+        reszet(b, i, b.resz);
+        if (keszbe(b, i, b.resz, true)) return;
+    }
     sajat(b, i, olvas(b, belepett, i));
 }
 
+// Drops the work left, as the walk's end is reached: what was taken from below the point noted
+// is logged, to be put back with the walk.
+void abbahagy(bejaras& b) {
+    while (!b.verem.empty()) {
+        std::pair<int, int> e = b.verem.back();
+        b.verem.pop_back();
+        ++b.munka;
+        if (b.verem.size() < b.verem_alja) {
+            b.verem_naplo.push_back(e);
+            b.verem_alja = b.verem.size();
+        }
+    }
+}
+
+// With b.ugras, the kept end of x's walk, from eleje to vege, ends this walk when it holds X: Z
+// becomes that end. Returns whether it did.
+bool vegere(bejaras& b, int x, const int* eleje, const int* vege) {
+    b.kereses += b.bal.size();
+    b.munka += b.bal.size();
+    for (int y : b.bal)
+        if (!std::binary_search(eleje, vege, y)) return false;
+    if (b.ugras == ugras_ujra) {
+        bejaras_vissza(b, bejaras_pont{});
+        b.hianyzik = (int)b.jobb.size();
+    }
+    b.munka += (std::size_t)(vege - eleje);
+    for (const int* p = eleje; p < vege; ++p)
+        if (!jelolo_jelolt(b.zben, *p)) felvesz(b, *p, 0, x, true);
+    abbahagy(b);
+    return true;
+}
+
 // Looks into the kept Z of x, which joined Z: Z holds all of it, so the wanted attributes there
-// join Z.
-void atvesz(bejaras& b, int x) {
+// join Z. Returns whether that Z, an end, ended the walk.
+bool atvesz(bejaras& b, int x) {
     int hol = b.thol[(std::size_t)x];
-    if (hol < 0 || b.hianyzik == 0) return;
-    if (b.kereses > b.munka - b.kezdo_munka - b.kereses + b.meret) return;
+    if (hol < 0) return false;
+    if (b.kereses > b.munka - b.kezdo_munka - b.kereses + b.meret) return false;
     const int* eleje = b.tartott.data() + b.tkezdet[(std::size_t)hol];
     const int* vege = b.tartott.data() + b.tkezdet[(std::size_t)hol + 1];
+    if (b.ugras != ugras_nincs && b.tvege[(std::size_t)hol] && vegere(b, x, eleje, vege)) return true;
+    if (b.hianyzik == 0) return false;
     lista& talalt = b.talalt;
     talalt.clear();
     std::size_t db = 0;
@@ -259,12 +337,13 @@ void atvesz(bejaras& b, int x) {
     b.munka += db;
     for (int y : talalt)
         if (!jelolo_jelolt(b.zben, y)) felvesz(b, y, 0, x);
+    return false;
 }
 
-// Opens x, which has joined Z: its kept Z, then its rows.
-void nyit(bejaras& b, int x) {
+// Opens x, which has joined Z: its kept Z, then its rows. Returns whether the kept Z ended the walk.
+bool nyit(bejaras& b, int x) {
     b.nyitott[(std::size_t)x] = 1;
-    atvesz(b, x);
+    if (atvesz(b, x)) return true;
     for (int j = b.sorai.kezdet[x]; j < b.sorai.kezdet[x + 1]; ++j) {
         int i = b.sorai.sorai[(std::size_t)j];
         ++b.munka;
@@ -272,6 +351,7 @@ void nyit(bejaras& b, int x) {
         if (zbe < 0) belep(b, i);
         else if (b.zhely[(std::size_t)x] >= zbe) ad(b, i, x);
     }
+    return false;
 }
 
 // Fires dependency k in row i's own context.
@@ -332,7 +412,7 @@ void bejaras_indit(bejaras& b, bool nyomoz) {
     b.zterm.assign(r, 0);
     b.zterm_naplo.clear();
     b.jegyek = allas{};
-    for (int f = 0; f < 5; ++f) b.sorjegyek[f].assign(f == elo ? 0 : (f >= mag && !nyomoz ? 0 : r), -1);
+    for (int f = 0; f < 6; ++f) b.sorjegyek[f].assign(f == elo ? 0 : ((f == mag || f == mag + 1) && !nyomoz) || (f == keszben && nyomoz) ? 0 : r, -1);
     b.sorjegy_naplo.clear();
     b.verem.clear();
     b.verem_alja = 0;
@@ -344,6 +424,7 @@ void bejaras_indit(bejaras& b, bool nyomoz) {
     b.tartott.clear();
     b.tvege.clear();
     b.tkorlat = 2 * (b.sorai.sorai.size() + baltomb.elemek.size() + jobbtomb.elemek.size()) + tartott_alap;
+    zartar_indit(b.zarak, b.tkorlat, b.sorai.sorai.size() + baltomb.elemek.size() + jobbtomb.elemek.size());
     b.nyomoz = nyomoz;
     b.lepesek = lepestar{};
     b.magok.clear();
@@ -418,6 +499,9 @@ void bejaras_csoport(bejaras& b, oldal x, const int* fuggok, const int* fuggok_v
     // A wanted -1 that X lacks is never reached, as no row holds it: the walk goes on to its end.
     b.hianyzik = 0;
     for (int y : b.jobb) b.hianyzik += !jelolo_jelolt(b.zben, y);
+    b.bal = x;
+    // A walk from an empty Z can be made anew; one that goes on from another's is taken back after.
+    b.ugras = b.nyomoz ? ugras_nincs : b.z.empty() ? ugras_ujra : ugras_hozzaad;
     b.kezdo_munka = b.munka;
     b.kereses = 0;
     b.meret = x.size() + b.jobb.size();
@@ -457,11 +541,19 @@ void bejaras_halad(bejaras& b, bool vegig) {
             b.verem_alja = b.verem.size();
         }
         std::size_t tol = b.verem.size();
-        if (i < 0) nyit(b, x);
-        else if (i == 0) kozos_halad(b, x);
+        if (i < 0) {
+            if (nyit(b, x)) return;
+        } else if (i == 0) kozos_halad(b, x);
         else if (szamit(b, i)) kornyezet_erkezik(*b.ix, b.jegyek, i, x, b.munka, [&](int k) { tuzel_sajat(b, i, k); });
         rendez(b, tol);
     }
+}
+
+void bejaras_vegig(bejaras& b, oldal x) {
+    b.bal = x;
+    // The walk stood at its group's end: it was made from an empty Z, and can be made anew.
+    b.ugras = b.nyomoz ? ugras_nincs : ugras_ujra;
+    bejaras_halad(b, true);
 }
 
 void bejaras_tart(bejaras& b, int x, bool vege) {

@@ -8,7 +8,10 @@
 // closed again from the start; its context only takes the part's new attributes. A row whose part
 // lies in what the closure of one attribute x has reached shares x's context with the other rows
 // of the walk. A row stops mattering once every attribute of it that some right side holds is in
-// Z: no closure reaches an attribute that no right side holds.
+// Z: no closure reaches an attribute that no right side holds. Without the explanation's steps, a
+// row whose part lies in the closure of one attribute that the test has made whole (zartar) takes
+// that closure as its context at once, and a walk ends as soon as an attribute joins Z whose walk
+// was kept to its end and whose end holds X: X's walk ends there too.
 //
 // The work is a stack: the rows of an attribute that joins Z are opened when it comes off, the
 // attributes held by the fewest rows first, so that a walk that reaches what it wants early never
@@ -23,7 +26,8 @@
 // holding them (n + D + T). Looking into kept Zs costs at most the rest of the walk plus its X and
 // wanted entries, keeping a Z its size, and taking a walk back what it did. So a walk costs at
 // most c (|X| + |Y| + n log n + T + R (n + D + T)), and the whole test at most
-// c (N + G (n log n + T + R (n + D + T))): bejaras_korlat, for c = 1. The walk counts its
+// c (N + G (n log n + T + R (n + D + T))): bejaras_korlat, for c = 1. The closures made whole cost
+// at most the rest of the test's work plus N, each begun only while that holds. The walk counts its
 // elementary steps in munka, and the tests hold every input they make to the bound.
 #pragma once
 
@@ -36,6 +40,7 @@
 #include "engine/kornyezet.h"
 #include "engine/lepestar.h"
 #include "engine/sorindex.h"
+#include "engine/zartar.h"
 #include "model/oldal.h"
 
 // A context of one attribute x, shared by the rows of a walk: the closure of x so far, in order of
@@ -63,6 +68,14 @@ struct kozos_iras {
     std::size_t erkezett, db;  // db 0: the step made the slot
 };
 
+// What a walk does when an attribute whose walk is kept to its end joins Z and that end holds X:
+// X's walk then ends there too, as its end holds the other's and lies in it.
+enum bejaras_ugras {
+    ugras_nincs,    // nothing: the steps are kept, and the explanation shows each
+    ugras_hozzaad,  // Z takes that end and the walk ends, to be taken back before any walk goes on from it
+    ugras_ujra,     // Z is made anew as that end, a closed set whose rows are not opened, and the walk ends
+};
+
 struct bejaras {
     // The input's, built by bejaras_indit:
     const kornyezet_index* ix = nullptr;  // the dependency list as closures read it
@@ -83,7 +96,8 @@ struct bejaras {
     std::vector<int> zterm;          // zterm[i]: row i's attributes in Z that some right side holds, as far as known
     std::vector<std::pair<int, int>> zterm_naplo;  // the old values of zterm, to take back
     allas jegyek;                    // the rows' own contexts (row i's is context i)
-    std::vector<int> sorjegyek[5];   // the notes on each row and slot, by kind (see bejaras.cpp); -1: none
+    zartar zarak;                    // closures of one attribute kept whole, for the rows whose part lies in one
+    std::vector<int> sorjegyek[6];   // the notes on each row and slot, by kind (see bejaras.cpp); -1: none
     std::vector<sorjegy_iras> sorjegy_naplo;  // their old values, to take back
     lista resz;                      // a row's part of Z, read when the row is met
     lista talalt;                    // the wanted attributes found in a kept Z
@@ -93,6 +107,8 @@ struct bejaras {
     std::vector<std::pair<int, int>> verem_naplo;  // the work taken from below that point, in turn
     std::vector<int> forras;         // forras[x]: the row whose step gave x, while x is in Z; 0: none
     // The group's:
+    oldal bal;                       // X
+    bejaras_ugras ugras = ugras_nincs;  // what a kept end that holds X does
     jelolo jobbra;                   // the wanted attributes: the group's right sides
     lista jobb;                      // the wanted attributes, each once
     int hianyzik = 0;                // wanted attributes not in Z
@@ -129,6 +145,9 @@ void bejaras_csoport(bejaras& b, oldal x, const int* fuggok, const int* fuggok_v
 
 // Walks until every wanted attribute is in Z, or, with vegig, until no row step adds anything.
 void bejaras_halad(bejaras& b, bool vegig);
+
+// Walks the walk of left side x, standing where it stopped, on to its end.
+void bejaras_vegig(bejaras& b, oldal x);
 
 // Keeps Z as the Z of the walk from attribute x, within the room for kept Zs; vege: the walk is at
 // its end.

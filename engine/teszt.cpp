@@ -96,7 +96,7 @@ bool jar(futas& f, int g) {
         bool elveszett = !teszt_megvan(b, cs, d);
         bejaras_vissza(b, pont);
         if (!elveszett || vegen) continue;
-        bejaras_halad(b, true);
+        bejaras_vegig(b, bal);
         if (!f.vege(b, {g, -1, false, true, pont.z, pont.lepesek})) return false;
         if (egyes) bejaras_tart(b, *bal.begin(), true);
         vegen = true;

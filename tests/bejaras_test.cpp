@@ -74,7 +74,7 @@ TEST(Bejaras, GeneratedInputsWithinTheBound) {
 // Explained, lostwalks is the exception: each of its n lost dependencies ends with its own Z, a
 // different stretch of the chain, which the explanation lists.
 TEST(Bejaras, HardShapesGrowInProportion) {
-    for (const char* fajta : {"chain", "chainback", "steps", "lostwalks", "cycle", "keyall", "keyeach", "keypair", "star", "hub",
+    for (const char* fajta : {"chain", "chainback", "steps", "lostwalks", "cycle", "chainrows", "keyall", "keyeach", "keypair", "star", "hub",
                               "wideleft", "widerow", "wideone", "keywide", "widepairs", "pairchain", "lostkeys"})
         for (bool magyaraz : {false, true}) {
             if (magyaraz && std::string(fajta) == "lostwalks") continue;
@@ -92,6 +92,31 @@ TEST(Bejaras, HardShapesGrowInProportion) {
 // A random input whose Zs grow with it costs more than its size, but stays within the bound.
 TEST(Bejaras, RandomWideInputWithinTheBound) {
     for (bool magyaraz : {false, true}) munkaja(alakzat("randomwide", 600, 3), magyaraz, "randomwide 600");
+}
+
+// Every dependency's verdict, with and without each lost one's own Z, on inputs where almost
+// every name reaches every other: most walks are lost and end where earlier ones ended, and the
+// rows' parts lie in closures that other walks made whole, so the work stays within a few times
+// the input's entries and the lost walks' Zs, which the document lists.
+TEST(Bejaras, EveryVerdictOnDenseInputsWithinTheInputAndItsZs) {
+    for (long mag : {2L, 3L, 4L, 5L})
+        for (long n : {2500L, 5000L, 10000L}) {
+            verdiktje(alakzat("randomdense", n, mag));
+            double zk = 0;
+            for (bool zvel : {true, false}) {
+                int vesztett = 0;
+                fo_e_magyaraz([&](int, const nyom& m) {
+                    vesztett += !m.megorzott;
+                    if (zvel) zk += (double)m.z.size();
+                }, false, zvel);
+                fo_e_munka m = fo_e_mennyi();
+                std::string mi = "randomdense " + std::to_string(n) + " " + std::to_string(mag) + (zvel ? ", Z" : "");
+                EXPECT_LE((double)m.lepesek, szorzo * m.korlat) << mi;
+                double N = (double)(tabla.sorok.elemek.size() + baltomb.elemek.size() + jobbtomb.elemek.size());
+                EXPECT_LE((double)m.lepesek, szorzo * (N * std::log2(N + 2) + zk)) << mi;
+                if (mag == 2) { EXPECT_GT(vesztett, n / 5) << mi; }
+            }
+        }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "bench/alakzat.h"
 #include "fuzz/ellenoriz.h"
+#include "model/fuggoseg.h"
 #include "tests/egyszeru.h"
 #include "tests/tablaig.h"
 
@@ -146,6 +148,53 @@ TEST(FoE, MatchesThePlainTestOnTheHardShapes) {
         }
     EXPECT_GT(verdiktek[0], 100);
     EXPECT_GT(verdiktek[1], 100);
+}
+
+// Every dependency's verdict, and each lost one's own Z, as the plain pass-by-pass test has them,
+// in every way the traces are asked for: on inputs where almost every name reaches every other,
+// most walks are lost and end where earlier walks did, and rows' parts lie in closures that other
+// walks made whole.
+TEST(FoE, EveryVerdictAndZAsThePlainTestHasThem) {
+    std::mt19937 vel(23);
+    // A's own walk meets row m,y,w,t, then reaches x, whose walk ended where A's will, before y
+    // is opened: the walk of A,w -> t goes on from there, and needs y in that row.
+    std::vector<std::string> bemenetek = {
+        "A,m,p\nm,y,w,t\np,x,y\nx,A\np,u1\ny,u2\ny,u3\n\nx->r,s,Q\nr,s->A\nA->m,Q2\nA,m->p\np->x,y\nA,w->t\ny,w->t\n"};
+    for (int futam = 0; futam < 300; ++futam) bemenetek.push_back(veletlen_bemenet(vel, 3 + (int)(vel() % 8), 1 + (int)(vel() % 5), 1 + (int)(vel() % 30), 6));
+    for (long n : {100L, 200L, 400L, 800L})
+        for (long mag = 1; mag <= 6; ++mag) bemenetek.push_back(alakzat("randomdense", n, mag));
+    int vesztett = 0;
+    for (const std::string& be : bemenetek) {
+        tablaig(be);
+        std::ostringstream konzol;
+        hibajel hiba;
+        bool orzo = false;
+        ASSERT_TRUE(fo_e(konzol, orzo, hiba)) << be;
+        std::vector<lista> vart((std::size_t)fuggszam);
+        for (int k = 0; k < fuggszam; ++k) {
+            vart[(std::size_t)k] = egyszeru_z(baltomb[k]);
+            std::sort(vart[(std::size_t)k].begin(), vart[(std::size_t)k].end());
+            vart[(std::size_t)k].erase(std::unique(vart[(std::size_t)k].begin(), vart[(std::size_t)k].end()), vart[(std::size_t)k].end());
+        }
+        for (bool lepesekkel : {false, true})
+            for (bool zvel : {false, true}) {
+                int db = 0;
+                fo_e_magyaraz([&](int k, const nyom& m) {
+                    ++db;
+                    const lista& z = vart[(std::size_t)k];
+                    bool jo = std::all_of(jobbtomb[k].begin(), jobbtomb[k].end(), [&](int y) { return std::binary_search(z.begin(), z.end(), y); });
+                    ASSERT_EQ(m.megorzott, jo) << "dependency " << k + 1 << (lepesekkel ? ", steps" : "") << (zvel ? ", Z" : "") << "\n" << be;
+                    if (jo || !zvel) return;
+                    lista sajat = m.z;
+                    std::sort(sajat.begin(), sajat.end());
+                    sajat.erase(std::unique(sajat.begin(), sajat.end()), sajat.end());
+                    ASSERT_EQ(sajat, z) << "dependency " << k + 1 << (lepesekkel ? ", steps" : "") << "\n" << be;
+                    vesztett += lepesekkel;
+                }, lepesekkel, zvel);
+                ASSERT_EQ(db, fuggszam);
+            }
+    }
+    EXPECT_GT(vesztett, 1000);
 }
 
 }  // namespace
