@@ -126,8 +126,6 @@ for c in longleft-5000000 XL-preserving XXL-preserving; do
   measure "$c" skip
 done | awk -F'\t' '{ printf "%-18s %10d %10.1f %10d %12.1f %8.2f %10.1f\n", $1, $2, $3, $4, $5, $3 / $5, $4 * 1024 / $2 }'
 
-# The lossless-join test beside the plain run: the chase's shapes (DPCHECK_BENCH_JOIN_SIZES), then
-# XL and XXL with --lossless and --json; the explained run's output against the input's size.
 # ratio A B: A / B.
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
 # row NAME ARGS...: median wall ms and peak KiB of the tool with ARGS on $dir/NAME.txt.
@@ -136,6 +134,34 @@ row() {
   shift
   "$b/bench/meres" "$shape_runs" "$tool" "$@" "$dir/$c.txt" "$dir/report.txt" | cut -f1,3
 }
+
+# Every dependency's verdict, which --json, --batch and --explain give, beside the plain run that
+# stops at the first lost one: on dense random inputs, most walks lost (gen 400 20 10000 random,
+# and randomdense at DPCHECK_BENCH_DENSE_SIZES), with the document's size against the input's.
+echo
+echo "every dependency's verdict, medians of $shape_runs runs: plain, --json, --batch, --explain"
+printf '%-18s %10s %10s %10s %8s %10s %8s %10s %8s %10s\n' "case" "bytes" "plain ms" "json ms" "/plain" "batch ms" "/plain" \
+  "explain" "/plain" "json/in"
+"$b/bench/gen" 400 20 10000 random 1 >"$dir/dense-400.txt"
+dense=(dense-400)
+for n in ${DPCHECK_BENCH_DENSE_SIZES:-2500 5000 10000 20000}; do
+  "$b/bench/shapes" randomdense $n 2 >"$dir/randomdense-$n.txt"
+  dense+=("randomdense-$n")
+done
+for c in "${dense[@]}"; do
+  bytes=$(stat -c %s "$dir/$c.txt")
+  plain=$("$b/bench/meres" "$shape_runs" "$tool" "$dir/$c.txt" "$dir/report.txt" | cut -f1)
+  json=$("$b/bench/meres" "$shape_runs" "$tool" --json "$dir/$c.txt" "$dir/report.txt" | cut -f1)
+  batch=$("$b/bench/meres" "$shape_runs" "$tool" --batch "$dir/$c.txt" | cut -f1)
+  explain=$("$b/bench/meres" "$shape_runs" "$tool" --explain "$dir/$c.txt" "$dir/report.txt" | cut -f1)
+  out=$("$tool" --json "$dir/$c.txt" "$dir/report.txt" | wc -c)
+  printf '%-18s %10d %10.1f %10.1f %8.2f %10.1f %8.2f %10.1f %8.2f %10.1f\n' "$c" "$bytes" "$plain" "$json" "$(ratio "$json" "$plain")" \
+    "$batch" "$(ratio "$batch" "$plain")" "$explain" "$(ratio "$explain" "$plain")" "$(ratio "$out" "$bytes")"
+  rm -f "$dir/$c.txt"
+done
+
+# The lossless-join test beside the plain run: the chase's shapes (DPCHECK_BENCH_JOIN_SIZES), then
+# XL and XXL with --lossless and --json; the explained run's output against the input's size.
 echo
 echo "the lossless-join test, medians of $shape_runs runs: plain, --lossless, --explain, --explain --lossless"
 printf '%-18s %10s %10s %10s %8s %10s %12s %8s %12s %8s\n' "case" "bytes" "plain ms" "lossless" "/plain" "explain" \
