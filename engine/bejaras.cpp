@@ -500,6 +500,7 @@ void bejaras_csoport(bejaras& b, oldal x, const int* fuggok, const int* fuggok_v
     b.hianyzik = 0;
     for (int y : b.jobb) b.hianyzik += !jelolo_jelolt(b.zben, y);
     b.bal = x;
+    ++b.zarak.jaras;
     // A walk from an empty Z can be made anew; one that goes on from another's is taken back after.
     b.ugras = b.nyomoz ? ugras_nincs : b.z.empty() ? ugras_ujra : ugras_hozzaad;
     b.kezdo_munka = b.munka;

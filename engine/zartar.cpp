@@ -10,61 +10,60 @@
 
 namespace {
 
-// Finds every attribute's circle: the strongly connected parts of the graph whose arcs are x -> y
-// for each dependency whose left side is x alone and whose right side holds y (Tarjan's, without
-// recursion). Costs the attributes and the arcs.
-void korok(zartar& t) {
+// Finds the circle of x, and of every attribute it reaches: the strongly connected parts of the
+// graph whose arcs are y -> z for each dependency whose left side is y alone and whose right side
+// holds z (Tarjan's, without recursion, from x alone). Costs the attributes and arcs it reaches.
+void korok(zartar& t, int x) {
     const kornyezet_index& ix = *t.ix;
-    std::size_t n = (std::size_t)ix.felso + 2;  // attribute x is node x + 1
+    std::size_t n = (std::size_t)ix.felso + 2;  // attribute y is node y + 1
+    if (t.kor.empty()) {
+        t.kor.assign(n, -1);
+        t.sorszam.assign(n, -1);
+        t.also.assign(n, 0);
+    }
     // Where a node stands in its arcs: at entry p of the right side of its q-th dependency.
     struct hely {
         std::size_t v;
         int q;
         std::size_t p;
     };
-    t.kor.assign(n, -1);
-    std::vector<int> sorszam(n, -1), also(n, 0), verem;
+    std::vector<int> verem;
     std::vector<hely> hivas;
-    int szamlalo = 0, korszam = 0;
     auto belep = [&](std::size_t v) {
-        sorszam[v] = also[v] = szamlalo++;
+        t.sorszam[v] = t.also[v] = t.szamlalo++;
         verem.push_back((int)v);
         hivas.push_back({v, ix.egyeskezd[v], 0});
         ++t.munka;
     };
-    for (std::size_t s = 0; s < n; ++s) {
-        if (sorszam[s] >= 0) continue;
-        belep(s);
-        while (!hivas.empty()) {
-            hely& h = hivas.back();
-            std::size_t v = h.v;
-            if (h.q < ix.egyeskezd[v + 1]) {
-                oldal jobb = jobbtomb[ix.egyes[(std::size_t)h.q]];
-                ++t.munka;
-                if (h.p == jobb.size()) {
-                    ++h.q;
-                    h.p = 0;
-                    continue;
-                }
-                std::size_t w = (std::size_t)(jobb.begin()[h.p++] + 1);
-                if (sorszam[w] < 0) belep(w);
-                else if (t.kor[w] < 0) also[v] = std::min(also[v], sorszam[w]);
+    belep((std::size_t)(x + 1));
+    while (!hivas.empty()) {
+        hely& h = hivas.back();
+        std::size_t v = h.v;
+        if (h.q < ix.egyeskezd[v + 1]) {
+            oldal jobb = jobbtomb[ix.egyes[(std::size_t)h.q]];
+            ++t.munka;
+            if (h.p == jobb.size()) {
+                ++h.q;
+                h.p = 0;
                 continue;
             }
-            if (also[v] == sorszam[v]) {
-                int u;
-                do {
-                    u = verem.back();
-                    verem.pop_back();
-                    t.kor[(std::size_t)u] = korszam;
-                } while (u != (int)v);
-                ++korszam;
-            }
-            hivas.pop_back();
-            if (!hivas.empty()) also[hivas.back().v] = std::min(also[hivas.back().v], also[v]);
+            std::size_t w = (std::size_t)(jobb.begin()[h.p++] + 1);
+            if (t.sorszam[w] < 0) belep(w);
+            else if (t.kor[w] < 0) t.also[v] = std::min(t.also[v], t.sorszam[w]);
+            continue;
         }
+        if (t.also[v] == t.sorszam[v]) {
+            int u;
+            do {
+                u = verem.back();
+                verem.pop_back();
+                t.kor[(std::size_t)u] = (int)t.hol.size();
+            } while (u != (int)v);
+            t.hol.push_back(-1);
+        }
+        hivas.pop_back();
+        if (!hivas.empty()) t.also[hivas.back().v] = std::min(t.also[hivas.back().v], t.also[v]);
     }
-    t.hol.assign((std::size_t)korszam, -1);
 }
 
 // Makes the closure of x whole in t.ered, increasing.
@@ -89,6 +88,11 @@ void lezar(zartar& t, int x) {
 void zartar_indit(zartar& t, std::size_t korlat, std::size_t alap) {
     t.ix = &kornyezet_epit();
     t.kor.clear();
+    t.sorszam.clear();
+    t.also.clear();
+    t.szamlalo = 0;
+    t.kert.clear();
+    t.jaras = 1;
     t.hol.clear();
     t.kezdet.assign(1, 0);
     t.zarak.clear();
@@ -104,12 +108,21 @@ oldal zartar_keres(zartar& t, int x, bool csinal, std::size_t& munka) {
     int c = zartar_kore(t, x);
     if (c >= 0 && t.hol[(std::size_t)c] >= 0) return zartar_zar(t, c);
     if (c >= 0 && t.hol[(std::size_t)c] == zartar_nagy) return {};
-    // Making a closure costs at most the attributes and every dependency's entries: it is begun
-    // only while the closures made so far cost no more than the rest.
-    if (!csinal || t.munka > munka - t.munka + t.alap) return {};
+    if (!csinal) return {};
+    // A closure is made for an attribute asked for by a second walk, as one that a single walk asks
+    // for is most often never asked for again; and only while the closures made so far cost no
+    // more than an eighth of the rest, as making one costs at most the attributes and every
+    // dependency's entries.
+    if (t.kert.empty()) t.kert.assign((std::size_t)t.ix->felso + 2, 0);
+    std::size_t& kert = t.kert[(std::size_t)(x + 1)];
+    if (kert == 0 || kert == t.jaras) {
+        kert = t.jaras;
+        return {};
+    }
+    if (32 * t.munka > munka - t.munka + t.alap) return {};
     std::size_t elotte = t.munka;
     if (c < 0) {
-        korok(t);
+        korok(t, x);
         c = zartar_kore(t, x);
     }
     lezar(t, x);

@@ -25,6 +25,14 @@ lista lezarva(int x) {
     return ered;
 }
 
+// Asks for x's closure as two walks do: the first only notes it.
+oldal ket_jaras(zartar& t, int x, std::size_t& munka) {
+    oldal k = zartar_keres(t, x, true, munka);
+    if (k.eleje) return k;
+    ++t.jaras;
+    return zartar_keres(t, x, true, munka);
+}
+
 // Attributes share a circle exactly when each reaches the other through dependencies of one left
 // attribute; a left side of two makes no arc, and a repeated entry is one attribute.
 TEST(Zartar, CirclesAndTheirClosures) {
@@ -49,7 +57,8 @@ TEST(Zartar, CirclesAndTheirClosures) {
             int elso = -2;
             for (const char* nev : kor) {
                 int x = nev == std::string("X") ? -1 : tabla_nev(nev);
-                oldal k = zartar_keres(t, x, true, munka);
+                // The closure of a circle is made once: the others of it find it kept.
+                oldal k = elso == -2 ? ket_jaras(t, x, munka) : zartar_keres(t, x, false, munka);
                 ASSERT_TRUE(k.eleje) << e.mi << ": " << nev;
                 EXPECT_EQ(lista(k), lezarva(x)) << e.mi << ": " << nev;
                 int c = zartar_kore(t, x);
@@ -62,32 +71,35 @@ TEST(Zartar, CirclesAndTheirClosures) {
     }
 }
 
-// A circle's closure is made once; past the work allowed none is begun, and one past the room is
-// not kept and not made again.
-TEST(Zartar, MadeOnceWithinItsWorkAndItsRoom) {
+// A closure is made only for a second walk's asking, and only while the closures made cost no
+// more than a 32nd of the rest of the work; one past the room is not kept and not made again.
+TEST(Zartar, MadeForASecondWalkWithinItsWorkAndItsRoom) {
     verdiktje("A,B,C\n\nA->B\nB->C\n");
     zartar t;
     zartar_indit(t, 1000, 0);
     std::size_t munka = 0;
+    EXPECT_FALSE(zartar_keres(t, 1, true, munka).eleje);
+    EXPECT_FALSE(zartar_keres(t, 1, true, munka).eleje);
+    ++t.jaras;
     ASSERT_TRUE(zartar_keres(t, 1, true, munka).eleje);
     EXPECT_EQ(munka, t.munka);
     // No other work yet: the next closure waits for it.
-    EXPECT_FALSE(zartar_keres(t, 2, true, munka).eleje);
-    munka += 2 * t.munka;
+    EXPECT_FALSE(ket_jaras(t, 2, munka).eleje);
+    munka += 32 * t.munka;
     EXPECT_TRUE(zartar_keres(t, 2, true, munka).eleje);
     std::size_t utana = munka;
-    EXPECT_TRUE(zartar_keres(t, 2, true, munka).eleje);
+    EXPECT_TRUE(zartar_keres(t, 2, false, munka).eleje);
     EXPECT_EQ(munka, utana);
     EXPECT_FALSE(zartar_keres(t, 3, false, munka).eleje);
 
     verdiktje("A,B,C,D,E\n\nA->B\nB->C\nC->D\nD->E\n");
     zartar_indit(t, 3, 1000);
     munka = 0;
-    EXPECT_FALSE(zartar_keres(t, 1, true, munka).eleje);
+    EXPECT_FALSE(ket_jaras(t, 1, munka).eleje);
     utana = munka;
-    EXPECT_FALSE(zartar_keres(t, 1, true, munka).eleje);
+    EXPECT_FALSE(ket_jaras(t, 1, munka).eleje);
     EXPECT_EQ(munka, utana);
-    EXPECT_TRUE(zartar_keres(t, 4, true, munka).eleje);
+    EXPECT_TRUE(ket_jaras(t, 4, munka).eleje);
     EXPECT_LE(t.zarak.size(), 3u);
 }
 
