@@ -27,8 +27,8 @@
 // wanted entries, keeping a Z its size, and taking a walk back what it did. So a walk costs at
 // most c (|X| + |Y| + n log n + T + R (n + D + T)), and the whole test at most
 // c (N + G (n log n + T + R (n + D + T))): bejaras_korlat, for c = 1. The closures made whole cost
-// at most an eighth of the rest of the test's work plus N, each begun only while that holds. The walk counts its
-// elementary steps in munka, and the tests hold every input they make to the bound.
+// at most a 32nd of the rest of the test's work plus N, each begun only while that holds. The walk
+// counts its elementary steps in munka, and the tests hold every input they make to the bound.
 #pragma once
 
 #include <cstddef>

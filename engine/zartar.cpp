@@ -111,7 +111,7 @@ oldal zartar_keres(zartar& t, int x, bool csinal, std::size_t& munka) {
     if (!csinal) return {};
     // A closure is made for an attribute asked for by a second walk, as one that a single walk asks
     // for is most often never asked for again; and only while the closures made so far cost no
-    // more than an eighth of the rest, as making one costs at most the attributes and every
+    // more than a 32nd of the rest, as making one costs at most the attributes and every
     // dependency's entries.
     if (t.kert.empty()) t.kert.assign((std::size_t)t.ix->felso + 2, 0);
     std::size_t& kert = t.kert[(std::size_t)(x + 1)];

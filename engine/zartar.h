@@ -30,14 +30,14 @@ struct zartar {
     lista ered;                      // the closure being made
 };
 
-// Makes t ready for the dependencies read, keeping at most korlat entries, its work at most an
-// eighth of the rest's plus alap.
+// Makes t ready for the dependencies read, keeping at most korlat entries, its work at most a
+// 32nd of the rest's plus alap.
 void zartar_indit(zartar& t, std::size_t korlat, std::size_t alap);
 
 // Returns the kept closure of x, increasing; with csinal, makes it first when it is not kept, an
-// earlier walk (jaras) asked for it, and the work so far allows: the closures' work at most an eighth of the
-// rest of munka's plus the input's entries. Adds the work it does to munka. An empty side (eleje
-// nullptr) when none is kept.
+// earlier walk (jaras) asked for it, and the work so far allows: the closures' work at most a 32nd
+// of the rest of munka's plus the input's entries. Adds the work it does to munka. An empty side
+// (eleje nullptr) when none is kept.
 oldal zartar_keres(zartar& t, int x, bool csinal, std::size_t& munka);
 
 // Returns the number of x's circle, or -1 when it is not found yet.
