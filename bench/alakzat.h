@@ -50,7 +50,7 @@
 //   randomdense: n/25 attributes in n/500 subschemas (at least 2), each attribute in one of them
 //     and each subschema holding one more drawn at random, and n dependencies of 1 or 2 names drawn
 //     freely to one: almost every name reaches every other, so the Zs are the subschemas' linked
-//     groups, and most walks are lost (seed m);
+//     groups, and with more than one group most walks are lost (seed m);
 //   randomwide: 2n/3 attributes, n/6 random subschemas of 8, n random dependencies of 1 to 3
 //     names to 1 or 2 (seed m);
 //   keypairs: one subschema A_0,B_0,...,A_{n-1},B_{n-1}, dependencies A_i->B_i and B_i->A_i: its
