@@ -90,13 +90,24 @@ bool biral_alapoz(const std::string& sajat, biral_alap& b, hibajel& hiba) {
     }
     std::vector<bizonyitas_fugg> vettek;
     biral_vettek(vettek, b.vett);
-    for (const bizonyitas_fugg& f : vettek) {
+    for (std::size_t i = 0; i < vettek.size(); ++i) {
+        const bizonyitas_fugg& f = vettek[i];
         std::string szovegsor, jobbra;
         for (int a : f.bal) szovegsor += (szovegsor.empty() ? "" : ",") + b.nevek[(std::size_t)a + 1];
         std::vector<std::string> jobbnevek;
         for (int a : f.jobb) jobbnevek.push_back(b.nevek[(std::size_t)a + 1]);
-        // The input's own line ended in a name that holds no carriage return, so one can go last.
-        biral_sor(jobbnevek, jobbra);
+        // A line cannot end in a carriage return. When every name left on the right ends in one (the
+        // input's line ended in a name in no subschema), a left name that does not goes last: X -> Y
+        // and X -> Y, x say the same for x in X.
+        if (!biral_sor(jobbnevek, jobbra)) {
+            for (int a : f.bal)
+                if (b.nevek[(std::size_t)a + 1].back() != '\r') {
+                    jobbnevek.push_back(b.nevek[(std::size_t)a + 1]);
+                    break;
+                }
+            if (!biral_sor(jobbnevek, jobbra))
+                b.irhatatlan = "dependency " + std::to_string(b.vett[i] + 1) + "'s names all end in a carriage return, which no line of an input can hold last";
+        }
         b.fuggosegek += szovegsor + "->" + jobbra + "\n";
     }
     b.elveszett.assign((std::size_t)fuggszam, 0);

@@ -19,6 +19,7 @@ struct biral_alap {
                                                   //   notation: those whose left side holds a name in no subschema
                                                   //   left out, such names dropped from right sides
     std::vector<int> vett;                        // vett[i]: the dependency (from 0) of line i of fuggosegek
+    std::string irhatatlan;                       // why fuggosegek cannot hold some dependency; empty when it holds each
     std::vector<std::string> nevek;               // nevek[c]: the name of column c, from 1
     std::unordered_map<std::string, int> oszlopa; // name -> column
     std::size_t leghosszabb = 0;                  // the longest name's bytes

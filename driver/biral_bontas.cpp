@@ -35,6 +35,7 @@ biralat biral_felbontas(const allitas& a, const biral_alap& b) {
     for (std::size_t c = 1; c < b.nevek.size(); ++c)
         if (!benne[c]) hianyzik += (hianyzik.empty() ? "" : ", ") + mutat_szo(b.nevek[c]);
     if (!hianyzik.empty()) return biral_okokbol({"no subschema holds " + hianyzik + ": a decomposition holds every attribute of the schema"});
+    if (!b.irhatatlan.empty()) return biral_nem("the decomposition cannot be checked: " + b.irhatatlan);
     std::string szoveg;
     for (std::size_t i = 0; i < reszek.size(); ++i) {
         std::vector<std::string> sora;

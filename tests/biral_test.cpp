@@ -184,6 +184,24 @@ TEST(Biral, ALostDependencyAndALossyJoin) {
     for (const auto& e : esetek) EXPECT_EQ(itelete(ketto, e.allitas), e.vart) << e.allitas;
 }
 
+// A decomposition is checked as an input with the exercise's dependency lines, names in no
+// subschema dropped: when what is left on a right side ends in a carriage return, which no line
+// can hold last, a left name goes last, or, when each name ends in one, the claim is not graded.
+TEST(Biral, ADecompositionWhoseDependencyLineWouldEndInACarriageReturn) {
+    struct eset {
+        const char* mi;
+        std::string feladat, allitas, vart;
+    } esetek[] = {
+        {"the right side's one name in a subschema ends in a carriage return", "A,B\r,B\r\n\r\nA->B\rBA,B\r,B\r0\r\n",
+         "decomposition 3NF: R1(A, \"B\r\"), R2(A, B)", "right"},
+        {"so does every left name", "A\r,B\r,C\r,D\n\nA\r,B\r->C\r,X\n",
+         "decomposition 3NF: R1(\"A\r\", \"B\r\", \"C\r\", D)",
+         "not graded: the decomposition cannot be checked: dependency 1's names all end in a carriage return, which no line of an "
+         "input can hold last"},
+    };
+    for (const auto& e : esetek) EXPECT_EQ(itelete(e.feladat, e.allitas), e.vart) << e.mi;
+}
+
 TEST(Biral, GluedNamesReadOneWayOnly) {
     biral_alap b;
     hibajel hiba;
