@@ -164,28 +164,6 @@ bool kesz_benne(bejaras& b, oldal k, int x) {
     return std::binary_search(k.begin(), k.end(), x);
 }
 
-// Puts row i, met with part resz, in the kept closure of resz[0] when that closure holds the whole
-// part: the row's context is then that closure, whole, and the row takes what it holds of the row
-// at once. With csinal, makes the closure first when the work allows. Returns whether it did.
-bool keszbe(bejaras& b, int i, const lista& resz, bool csinal) {
-    if (b.nyomoz) return false;
-    oldal k = zartar_keres(b.zarak, resz[0], csinal, b.munka);
-    if (!k.eleje) return false;
-    for (int c : resz)
-        if (!kesz_benne(b, k, c)) return false;
-    ir(b, keszben, i, zartar_kore(b.zarak, resz[0]) + 1);
-    oldal sor = tabla.sorok[i];
-    if (k.size() < sor.size()) {
-        b.munka += k.size();
-        for (int c : k)
-            if (c >= 1 && jelolo_jelolt(b.termelt, c) && !jelolo_jelolt(b.zben, c) && sorindex_tartja(i, c)) felvesz(b, c, i);
-    } else {
-        for (int c : sor)
-            if (jelolo_jelolt(b.termelt, c) && !jelolo_jelolt(b.zben, c) && kesz_benne(b, k, c)) felvesz(b, c, i);
-    }
-    return true;
-}
-
 // Writes into resz row i's part of Z, increasing, reading the shorter of the row and Z.
 void reszet(bejaras& b, int i, lista& resz) {
     resz.clear();
@@ -202,6 +180,37 @@ void reszet(bejaras& b, int i, lista& resz) {
         if (jelolo_jelolt(b.zben, c)) resz.push_back(c);
 }
 
+// Puts row i in the kept closure of kulcs, an attribute of its part, when that closure holds the
+// whole part (resz, read here only once the closure is found when it is null): the row's context
+// is then that closure, whole, and the row takes what it holds of the row at once. With csinal,
+// makes the closure first when the work allows. Returns whether it did.
+bool keszbe(bejaras& b, int i, int kulcs, const lista* resz, bool csinal) {
+    if (b.nyomoz) return false;
+    oldal k = zartar_keres(b.zarak, kulcs, csinal, b.munka);
+    if (!k.eleje) return false;
+    if (!resz) {
+        reszet(b, i, b.resz);
+        resz = &b.resz;
+    }
+    for (int c : *resz)
+        if (!kesz_benne(b, k, c)) {
+            ++b.zarak.nem_tartja;
+            return false;
+        }
+    ++b.zarak.tartja;
+    ir(b, keszben, i, zartar_kore(b.zarak, kulcs) + 1);
+    oldal sor = tabla.sorok[i];
+    if (k.size() < sor.size()) {
+        b.munka += k.size();
+        for (int c : k)
+            if (c >= 1 && jelolo_jelolt(b.termelt, c) && !jelolo_jelolt(b.zben, c) && sorindex_tartja(i, c)) felvesz(b, c, i);
+    } else {
+        for (int c : sor)
+            if (jelolo_jelolt(b.termelt, c) && !jelolo_jelolt(b.zben, c) && kesz_benne(b, k, c)) felvesz(b, c, i);
+    }
+    return true;
+}
+
 // Meets row i: reads its part of Z, and puts it in x's shared context when the part lies in
 // the closure of its first attribute x so far, else in a context of its own.
 void belep(bejaras& b, int i) {
@@ -214,12 +223,12 @@ void belep(bejaras& b, int i) {
     zterm_ir(b, i, db);
     if (!szamit(b, i)) return;
     for (int c : resz) magot_ir(b, i, c);
-    if (keszbe(b, i, resz, false)) return;
+    if (keszbe(b, i, resz[0], &resz, false)) return;
     int s = kozos_slot(b, resz[0]);
     b.munka += resz.size();
     bool kozos = std::all_of(resz.begin() + 1, resz.end(), [&](int c) { return kornyezet_benne(b.kozos, s, c); });
     if (!kozos) {
-        if (!keszbe(b, i, resz, true)) sajat(b, i, zbe);
+        if (!keszbe(b, i, resz[0], &resz, true)) sajat(b, i, zbe);
         return;
     }
     ir(b, kozosben, i, s + 1);
@@ -272,10 +281,7 @@ void ad(bejaras& b, int i, int x) {
     // its part, or in a context of its own.
     ir(b, elo, s, olvas(b, elo, s) - 1);
     ir(b, kozosben, i, 0);
-    if (!b.nyomoz) {
-        reszet(b, i, b.resz);
-        if (keszbe(b, i, b.resz, true)) return;
-    }
+    if (keszbe(b, i, b.kozosek[(std::size_t)s].elert[0], nullptr, true)) return;
     sajat(b, i, olvas(b, belepett, i));
 }
 
@@ -296,10 +302,11 @@ void abbahagy(bejaras& b) {
 // With b.ugras, the kept end of x's walk, from eleje to vege, ends this walk when it holds X: Z
 // becomes that end. Returns whether it did.
 bool vegere(bejaras& b, int x, const int* eleje, const int* vege) {
-    b.kereses += b.bal.size();
-    b.munka += b.bal.size();
-    for (int y : b.bal)
+    for (int y : b.bal) {
+        ++b.kereses;
+        ++b.munka;
         if (!std::binary_search(eleje, vege, y)) return false;
+    }
     if (b.ugras == ugras_ujra) {
         bejaras_vissza(b, bejaras_pont{});
         b.hianyzik = (int)b.jobb.size();

@@ -364,7 +364,7 @@ bool uldoz_fut(uldozes& u, bool vegig) {
             for (int j = ix.kezdet[(std::size_t)c]; j < ix.kezdet[(std::size_t)c + 1]; ++j) belep(u, ix.sorai[(std::size_t)j], c, k);
         }
         if (u.csupa_a >= 0 || (!vegig && rovidut_fut(u, ix))) return true;
-        if (!vegig && uldoz_kizart(u, ix)) return false;
+        if (!vegig && uldoz_kizart(u, ix, uldoz_rovid_keret(u))) return false;
     }
     // Every start cell's fingerprints, those of the rows that can end all a first, the agreements
     // they find put aside.

@@ -120,5 +120,5 @@ struct sorindex;
 double uldoz_rovid_keret(const uldozes& u);
 
 // Returns whether no row of u's tableau can end all a, found from which rows can ever take part
-// in a step, within work in proportion to the input: false when that cannot tell.
-bool uldoz_kizart(const uldozes& u, const sorindex& ix);
+// in a step, within work keret (uldoz_rovid_keret): false when that cannot tell.
+bool uldoz_kizart(const uldozes& u, const sorindex& ix, double keret);

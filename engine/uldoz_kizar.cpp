@@ -54,9 +54,9 @@ void sorai(kizaro& k, oldal x, F&& f) {
 
 }  // namespace
 
-bool uldoz_kizart(const uldozes& u, const sorindex& ix) {
+bool uldoz_kizart(const uldozes& u, const sorindex& ix, double keret) {
     kizaro k{u, ix, std::vector<char>((std::size_t)u.sordb + 1, 0), std::vector<char>((std::size_t)u.oszlopdb + 1, 0), {}, {}, 0};
-    k.keret = uldoz_rovid_keret(u);
+    k.keret = keret;
     int db = (int)u.fugg.size();
     // An empty left side makes every two rows agree.
     for (int d = 0; d < db; ++d)

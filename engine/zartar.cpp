@@ -15,31 +15,27 @@ namespace {
 // holds z (Tarjan's, without recursion, from x alone). Costs the attributes and arcs it reaches.
 void korok(zartar& t, int x) {
     const kornyezet_index& ix = *t.ix;
-    std::size_t n = (std::size_t)ix.felso + 2;  // attribute y is node y + 1
-    if (t.kor.empty()) {
-        t.kor.assign(n, -1);
-        t.sorszam.assign(n, -1);
-        t.also.assign(n, 0);
-    }
-    // Where a node stands in its arcs: at entry p of the right side of its q-th dependency.
+    // Where an attribute stands in its arcs: at entry p of the right side of its q-th dependency.
     struct hely {
-        std::size_t v;
-        int q;
+        int v, q;
         std::size_t p;
     };
     std::vector<int> verem;
     std::vector<hely> hivas;
-    auto belep = [&](std::size_t v) {
-        t.sorszam[v] = t.also[v] = t.szamlalo++;
-        verem.push_back((int)v);
-        hivas.push_back({v, ix.egyeskezd[v], 0});
+    if (t.latott.empty()) t.latott.assign((std::size_t)ix.felso + 2, false);
+    auto belep = [&](int v) {
+        t.latott[(std::size_t)(v + 1)] = true;
+        zartar_csucs& c = t.csucsok[v];
+        c.sorszam = c.also = t.szamlalo++;
+        verem.push_back(v);
+        hivas.push_back({v, ix.egyeskezd[(std::size_t)(v + 1)], 0});
         ++t.munka;
     };
-    belep((std::size_t)(x + 1));
+    belep(x);
     while (!hivas.empty()) {
         hely& h = hivas.back();
-        std::size_t v = h.v;
-        if (h.q < ix.egyeskezd[v + 1]) {
+        int v = h.v;
+        if (h.q < ix.egyeskezd[(std::size_t)(v + 2)]) {
             oldal jobb = jobbtomb[ix.egyes[(std::size_t)h.q]];
             ++t.munka;
             if (h.p == jobb.size()) {
@@ -47,22 +43,28 @@ void korok(zartar& t, int x) {
                 h.p = 0;
                 continue;
             }
-            std::size_t w = (std::size_t)(jobb.begin()[h.p++] + 1);
-            if (t.sorszam[w] < 0) belep(w);
-            else if (t.kor[w] < 0) t.also[v] = std::min(t.also[v], t.sorszam[w]);
+            int w = jobb.begin()[h.p++];
+            auto hol = t.csucsok.find(w);
+            if (hol == t.csucsok.end()) belep(w);
+            else if (hol->second.kor < 0) t.csucsok[v].also = std::min(t.csucsok[v].also, hol->second.sorszam);
             continue;
         }
-        if (t.also[v] == t.sorszam[v]) {
+        zartar_csucs& c = t.csucsok[v];
+        if (c.also == c.sorszam) {
             int u;
             do {
                 u = verem.back();
                 verem.pop_back();
-                t.kor[(std::size_t)u] = (int)t.hol.size();
-            } while (u != (int)v);
+                t.csucsok[u].kor = (int)t.hol.size();
+            } while (u != v);
             t.hol.push_back(-1);
         }
+        int also = c.also;
         hivas.pop_back();
-        if (!hivas.empty()) t.also[hivas.back().v] = std::min(t.also[hivas.back().v], t.also[v]);
+        if (!hivas.empty()) {
+            zartar_csucs& f = t.csucsok[hivas.back().v];
+            f.also = std::min(f.also, also);
+        }
     }
 }
 
@@ -87,12 +89,12 @@ void lezar(zartar& t, int x) {
 
 void zartar_indit(zartar& t, std::size_t korlat, std::size_t alap) {
     t.ix = &kornyezet_epit();
-    t.kor.clear();
-    t.sorszam.clear();
-    t.also.clear();
+    t.csucsok.clear();
+    t.latott.clear();
     t.szamlalo = 0;
     t.kert.clear();
     t.jaras = 1;
+    t.tartja = t.nem_tartja = 0;
     t.hol.clear();
     t.kezdet.assign(1, 0);
     t.zarak.clear();
@@ -108,18 +110,17 @@ oldal zartar_keres(zartar& t, int x, bool csinal, std::size_t& munka) {
     int c = zartar_kore(t, x);
     if (c >= 0 && t.hol[(std::size_t)c] >= 0) return zartar_zar(t, c);
     if (c >= 0 && t.hol[(std::size_t)c] == zartar_nagy) return {};
-    if (!csinal) return {};
+    // Closures that mostly fail to hold the rows' parts are not worth making more of; and they are
+    // made only while those made so far cost no more than a 32nd of the rest, as making one costs
+    // at most the attributes and every dependency's entries.
+    if (!csinal || t.nem_tartja > 2 * t.tartja + 8 || 32 * t.munka > munka - t.munka + t.alap) return {};
     // A closure is made for an attribute asked for by a second walk, as one that a single walk asks
-    // for is most often never asked for again; and only while the closures made so far cost no
-    // more than a 32nd of the rest, as making one costs at most the attributes and every
-    // dependency's entries.
-    if (t.kert.empty()) t.kert.assign((std::size_t)t.ix->felso + 2, 0);
-    std::size_t& kert = t.kert[(std::size_t)(x + 1)];
+    // for is most often never asked for again.
+    std::size_t& kert = t.kert[x];
     if (kert == 0 || kert == t.jaras) {
         kert = t.jaras;
         return {};
     }
-    if (32 * t.munka > munka - t.munka + t.alap) return {};
     std::size_t elotte = t.munka;
     if (c < 0) {
         korok(t, x);

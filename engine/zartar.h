@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/allas.h"
@@ -12,13 +13,22 @@
 
 constexpr int zartar_nagy = -2;
 
+// An attribute met by the search for circles: the order it was met in, the lowest reached from it,
+// and its circle, the attributes it reaches that reach it back (-1: not found yet).
+struct zartar_csucs {
+    int sorszam = 0, also = 0, kor = -1;
+};
+
 struct zartar {
     const kornyezet_index* ix = nullptr;
-    std::vector<int> kor;            // kor[x + 1]: the circle of x, the attributes it reaches that reach it back; -1: not found yet
-    std::vector<int> sorszam, also;  // the search for circles: the order a node was met in, the lowest reached from it
-    int szamlalo = 0;                // the nodes met so far
-    std::vector<std::size_t> kert;   // kert[x + 1]: the walk that first asked for x's closure; 0: none has
+    // The attributes met by the search for circles, by attribute (only they: a search reaches few,
+    // and the room of every attribute would cost more than the rest on a large input).
+    std::unordered_map<int, zartar_csucs> csucsok;
+    std::vector<bool> latott;        // latott[x + 1]: x is among them, a bit an attribute, asked before the map is
+    int szamlalo = 0;                // the attributes met so far
+    std::unordered_map<int, std::size_t> kert;  // the walk that first asked for an attribute's closure, for those asked
     std::size_t jaras = 1;           // the walk under way, counted from 1
+    std::size_t tartja = 0, nem_tartja = 0;  // the parts of rows that a kept closure asked held, and did not
     std::vector<int> hol;            // hol[c]: circle c's closure is zarak[kezdet[hol[c]] .. kezdet[hol[c] + 1]); -1: none
                                      //   yet; zartar_nagy: made, but past the room
     std::vector<std::size_t> kezdet{0};
@@ -35,13 +45,18 @@ struct zartar {
 void zartar_indit(zartar& t, std::size_t korlat, std::size_t alap);
 
 // Returns the kept closure of x, increasing; with csinal, makes it first when it is not kept, an
-// earlier walk (jaras) asked for it, and the work so far allows: the closures' work at most a 32nd
-// of the rest of munka's plus the input's entries. Adds the work it does to munka. An empty side
-// (eleje nullptr) when none is kept.
+// earlier walk (jaras) asked for it, the closures kept have failed to hold the parts asked of them
+// at most twice as often as they held them, give or take a few (tartja, nem_tartja), and the work
+// so far allows: the closures' work at most a 32nd of the rest of munka's plus the input's
+// entries. Adds the work it does to munka. An empty side (eleje nullptr) when none is kept.
 oldal zartar_keres(zartar& t, int x, bool csinal, std::size_t& munka);
 
 // Returns the number of x's circle, or -1 when it is not found yet.
-inline int zartar_kore(const zartar& t, int x) { return t.kor.empty() ? -1 : t.kor[(std::size_t)(x + 1)]; }
+inline int zartar_kore(const zartar& t, int x) {
+    if ((std::size_t)(x + 1) >= t.latott.size() || !t.latott[(std::size_t)(x + 1)]) return -1;
+    auto hol = t.csucsok.find(x);
+    return hol == t.csucsok.end() ? -1 : hol->second.kor;
+}
 
 // Returns the kept closure of circle c, which has one.
 inline oldal zartar_zar(const zartar& t, int c) {

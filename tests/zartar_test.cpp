@@ -72,7 +72,8 @@ TEST(Zartar, CirclesAndTheirClosures) {
 }
 
 // A closure is made only for a second walk's asking, and only while the closures made cost no
-// more than a 32nd of the rest of the work; one past the room is not kept and not made again.
+// more than a 32nd of the rest of the work and those kept mostly hold what they are asked; one
+// past the room is not kept and not made again.
 TEST(Zartar, MadeForASecondWalkWithinItsWorkAndItsRoom) {
     verdiktje("A,B,C\n\nA->B\nB->C\n");
     zartar t;
@@ -86,11 +87,19 @@ TEST(Zartar, MadeForASecondWalkWithinItsWorkAndItsRoom) {
     // No other work yet: the next closure waits for it.
     EXPECT_FALSE(ket_jaras(t, 2, munka).eleje);
     munka += 32 * t.munka;
-    EXPECT_TRUE(zartar_keres(t, 2, true, munka).eleje);
+    EXPECT_TRUE(ket_jaras(t, 2, munka).eleje);
     std::size_t utana = munka;
     EXPECT_TRUE(zartar_keres(t, 2, false, munka).eleje);
     EXPECT_EQ(munka, utana);
     EXPECT_FALSE(zartar_keres(t, 3, false, munka).eleje);
+
+    // Kept closures that mostly fail to hold the parts asked of them stop the making of more.
+    zartar_indit(t, 1000, 1000);
+    munka = 0;
+    t.nem_tartja = 9;
+    EXPECT_FALSE(ket_jaras(t, 1, munka).eleje);
+    t.tartja = 1;
+    EXPECT_TRUE(ket_jaras(t, 1, munka).eleje);
 
     verdiktje("A,B,C,D,E\n\nA->B\nB->C\nC->D\nD->E\n");
     zartar_indit(t, 3, 1000);
