@@ -164,6 +164,24 @@ bool kesz_benne(bejaras& b, oldal k, int x) {
     return std::binary_search(k.begin(), k.end(), x);
 }
 
+// Row i takes at once what a closure of its context has reached of the row and Z lacks: zar, its
+// attributes, benne, whether it holds one; the shorter of zar and the row is read.
+template <class L, class B>
+void atvesz_zarbol(bejaras& b, int i, const L& zar, B&& benne) {
+    oldal sor = tabla.sorok[i];
+    if (zar.size() < sor.size()) {
+        for (int c : zar) {
+            ++b.munka;
+            if (c >= 1 && jelolo_jelolt(b.termelt, c) && !jelolo_jelolt(b.zben, c) && sorindex_tartja(i, c)) felvesz(b, c, i);
+        }
+    } else {
+        for (int c : sor) {
+            ++b.munka;
+            if (jelolo_jelolt(b.termelt, c) && !jelolo_jelolt(b.zben, c) && benne(c)) felvesz(b, c, i);
+        }
+    }
+}
+
 // Writes into resz row i's part of Z, increasing, reading the shorter of the row and Z.
 void reszet(bejaras& b, int i, lista& resz) {
     resz.clear();
@@ -199,15 +217,7 @@ bool keszbe(bejaras& b, int i, int kulcs, const lista* resz, bool csinal) {
         }
     ++b.zarak.tartja;
     ir(b, keszben, i, zartar_kore(b.zarak, kulcs) + 1);
-    oldal sor = tabla.sorok[i];
-    if (k.size() < sor.size()) {
-        b.munka += k.size();
-        for (int c : k)
-            if (c >= 1 && jelolo_jelolt(b.termelt, c) && !jelolo_jelolt(b.zben, c) && sorindex_tartja(i, c)) felvesz(b, c, i);
-    } else {
-        for (int c : sor)
-            if (jelolo_jelolt(b.termelt, c) && !jelolo_jelolt(b.zben, c) && kesz_benne(b, k, c)) felvesz(b, c, i);
-    }
+    atvesz_zarbol(b, i, k, [&](int c) { return std::binary_search(k.begin(), k.end(), c); });
     return true;
 }
 
@@ -233,20 +243,7 @@ void belep(bejaras& b, int i) {
     }
     ir(b, kozosben, i, s + 1);
     ir(b, elo, s, std::max(olvas(b, elo, s), 0) + 1);
-    // What x's context has reached already, the row takes at once: the shorter of the two is read.
-    const lista& elert = b.kozosek[(std::size_t)s].elert;
-    if (elert.size() < tabla.sorok[i].size()) {
-        for (std::size_t p = 0; p < elert.size(); ++p) {
-            int c = elert[p];
-            ++b.munka;
-            if (c >= 1 && jelolo_jelolt(b.termelt, c) && !jelolo_jelolt(b.zben, c) && sorindex_tartja(i, c)) felvesz(b, c, i);
-        }
-    } else {
-        for (int c : tabla.sorok[i]) {
-            ++b.munka;
-            if (jelolo_jelolt(b.termelt, c) && !jelolo_jelolt(b.zben, c) && kornyezet_benne(b.kozos, s, c)) felvesz(b, c, i);
-        }
-    }
+    atvesz_zarbol(b, i, b.kozosek[(std::size_t)s].elert, [&](int c) { return kornyezet_benne(b.kozos, s, c); });
     b.verem.push_back({0, s});
 }
 
@@ -285,18 +282,22 @@ void ad(bejaras& b, int i, int x) {
     sajat(b, i, olvas(b, belepett, i));
 }
 
-// Drops the work left, as the walk's end is reached: what was taken from below the point noted
-// is logged, to be put back with the walk.
-void abbahagy(bejaras& b) {
-    while (!b.verem.empty()) {
-        std::pair<int, int> e = b.verem.back();
-        b.verem.pop_back();
-        ++b.munka;
-        if (b.verem.size() < b.verem_alja) {
-            b.verem_naplo.push_back(e);
-            b.verem_alja = b.verem.size();
-        }
+// Takes the top of the work off: what is taken from below the point noted is logged, to be put
+// back with the walk.
+std::pair<int, int> levesz(bejaras& b) {
+    std::pair<int, int> e = b.verem.back();
+    b.verem.pop_back();
+    ++b.munka;
+    if (b.verem.size() < b.verem_alja) {
+        b.verem_naplo.push_back(e);
+        b.verem_alja = b.verem.size();
     }
+    return e;
+}
+
+// Drops the work left, as the walk's end is reached.
+void abbahagy(bejaras& b) {
+    while (!b.verem.empty()) levesz(b);
 }
 
 // With b.ugras, the kept end of x's walk, from eleje to vege, ends this walk when it holds X: Z
@@ -541,13 +542,8 @@ void bejaras_csoport(bejaras& b, oldal x, const int* fuggok, const int* fuggok_v
 void bejaras_halad(bejaras& b, bool vegig) {
     while (!b.verem.empty() && (vegig || b.hianyzik > 0)) {
         // Plain names, not a structured binding: a lambda below takes i, which C++17 allows only so.
-        int i = b.verem.back().first, x = b.verem.back().second;
-        b.verem.pop_back();
-        ++b.munka;
-        if (b.verem.size() < b.verem_alja) {
-            b.verem_naplo.push_back({i, x});
-            b.verem_alja = b.verem.size();
-        }
+        std::pair<int, int> e = levesz(b);
+        int i = e.first, x = e.second;
         std::size_t tol = b.verem.size();
         if (i < 0) {
             if (nyit(b, x)) return;

@@ -1,6 +1,8 @@
 // lezar: the closure of an attribute set under every dependency read.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/jelolo.h"
 #include "model/oldal.h"
 
@@ -9,3 +11,7 @@
 // them, and no others, in benne. ered shares no storage with a. Costs the entries of a plus the
 // dependencies the closure passes, each left side passed round once (see kornyezet.h).
 void lezar(lista& ered, jelolo& benne, const lista& a);
+
+// The closure of a as lezar writes it, without the marker, adding its work to munka: the entries
+// of a, the dependencies it passes and what it fires, and the notes it leaves to be taken back.
+void lezar_munkaval(lista& ered, const lista& a, std::size_t& munka);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/lezar.h"
 #include "model/fuggoseg.h"
 #include "platform/memoria.h"
 
@@ -68,23 +69,6 @@ void korok(zartar& t, int x) {
     }
 }
 
-// Makes the closure of x whole in t.ered, increasing.
-void lezar(zartar& t, int x) {
-    const kornyezet_index& ix = *t.ix;
-    t.ered.assign(1, x);
-    kornyezet_vesz(t.jegyek, 0, x);
-    for (std::size_t i = 0; i < t.ered.size(); ++i)
-        kornyezet_erkezik(ix, t.jegyek, 0, t.ered[i], t.munka, [&](int k) {
-            for (int y : jobbtomb[k]) {
-                ++t.munka;
-                if (kornyezet_vesz(t.jegyek, 0, y)) t.ered.push_back(y);
-            }
-        });
-    t.munka += allas_pont(t.jegyek) + t.ered.size();
-    allas_vissza(t.jegyek, 0);
-    std::sort(t.ered.begin(), t.ered.end());
-}
-
 }  // namespace
 
 void zartar_indit(zartar& t, std::size_t korlat, std::size_t alap) {
@@ -101,7 +85,6 @@ void zartar_indit(zartar& t, std::size_t korlat, std::size_t alap) {
     t.korlat = korlat;
     t.alap = alap;
     t.munka = 0;
-    t.jegyek = allas{};
     t.ered.clear();
 }
 
@@ -126,7 +109,8 @@ oldal zartar_keres(zartar& t, int x, bool csinal, std::size_t& munka) {
         korok(t, x);
         c = zartar_kore(t, x);
     }
-    lezar(t, x);
+    lezar_munkaval(t.ered, lista{x}, t.munka);
+    std::sort(t.ered.begin(), t.ered.end());
     munka += t.munka - elotte;
     if (t.zarak.size() + t.ered.size() > t.korlat) {
         t.hol[(std::size_t)c] = zartar_nagy;

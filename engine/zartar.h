@@ -7,7 +7,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/allas.h"
 #include "engine/kornyezet.h"
 #include "model/oldal.h"
 
@@ -36,7 +35,6 @@ struct zartar {
     std::size_t korlat = 0;          // entries kept at most
     std::size_t alap = 0;            // the input's entries: the work that making closures may pass the rest by
     std::size_t munka = 0;           // the work of the circles and the closures made
-    allas jegyek;                    // the notes of the closure being made
     lista ered;                      // the closure being made
 };
 
