@@ -32,8 +32,21 @@ void raepulok(csoportok& cs) {
 
 }  // namespace
 
-void csoport_bal(int k, lista& bal) {
-    bal.assign(baltomb[k].begin(), baltomb[k].end());
+void csoport_bal(int k, lista& bal, jelolo& latott) {
+    oldal x = baltomb[k];
+    if (x.size() <= 4096) {
+        bal.assign(x.begin(), x.end());
+    } else {
+        // A left side of five million names, all the same, is one entry, not five million.
+        jelolo_meret(latott, ymax);
+        jelolo_urit(latott);
+        bal.clear();
+        for (int a : x)
+            if (!jelolo_jelolt(latott, a)) {
+                jelolo_jelol(latott, a);
+                bal.push_back(a);
+            }
+    }
     if (bal.size() == 2 && bal[0] > bal[1]) std::swap(bal[0], bal[1]);
     if (bal.size() > 2) std::sort(bal.begin(), bal.end());
     bal.erase(std::unique(bal.begin(), bal.end()), bal.end());
@@ -46,16 +59,17 @@ void csoportosit(csoportok& cs) {
     std::vector<std::uint64_t> kivonatok;  // kivonatok[g]: the hash of group g's left side
     std::vector<int> elsok;                // elsok[g]: group g's first dependency
     lista bal, masik;
+    jelolo latott;
     cs.csoport.assign((std::size_t)fuggszam, 0);
     cs.egyes.assign((std::size_t)std::max(ymax, 1), -1);
     for (int k = 0; k < fuggszam; ++k) {
-        csoport_bal(k, bal);
+        csoport_bal(k, bal, latott);
         std::uint64_t h = bal_kivonat(bal);
         std::size_t i = rekesz_keres(meret, h, [&](std::size_t j) {
             int g = rekesz[j];
             if (g < 0) return true;
             if (kivonatok[(std::size_t)g] != h) return false;
-            csoport_bal(elsok[(std::size_t)g], masik);
+            csoport_bal(elsok[(std::size_t)g], masik, latott);
             return masik == bal;
         });
         if (rekesz[i] < 0) {

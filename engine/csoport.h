@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/jelolo.h"
 #include "model/oldal.h"
 
 struct csoportok {
@@ -22,5 +23,6 @@ void csoportosit(csoportok& cs);
 // Returns the first dependency of group g.
 inline int csoport_elso(const csoportok& cs, int g) { return cs.fuggok[(std::size_t)cs.kezdet[(std::size_t)g]]; }
 
-// Writes into bal the different entries of dependency k's left side, increasing.
-void csoport_bal(int k, lista& bal);
+// Writes into bal the different entries of dependency k's left side, increasing. A long left
+// side is not copied whole: latott, a marker kept by the caller, keeps each entry once.
+void csoport_bal(int k, lista& bal, jelolo& latott);

@@ -18,26 +18,44 @@ void kezdetek(std::vector<int>& kezd) {
 }
 
 // Gathers into ix each dependency's different left entries; returns for every entry x, at
-// [x + 1], how many left sides hold it.
+// [x + 1], how many left sides hold it. The left sides read serve as they are unless one names an
+// entry twice: only then are they copied, each entry once.
 std::vector<int> balok(kornyezet_index& ix) {
     std::size_t meret = (std::size_t)ix.felso + 2;  // entries -1..felso
-    ix.bal.clear();
-    memoria_foglal(ix.bal, baltomb.elemek.size());
-    ix.balkezd.assign(1, 0);
-    memoria_foglal(ix.balkezd, (std::size_t)fuggszam + 1);
     std::vector<int> db(meret, 0);
     jelolo latott;
     jelolo_meret(latott, ix.felso + 1);
+    std::size_t kulonbozo = 0;
     for (int k = 0; k < fuggszam; ++k) {
         jelolo_urit(latott);
         for (int x : baltomb[k])
             if (!jelolo_jelolt(latott, x)) {
                 jelolo_jelol(latott, x);
-                ix.bal.push_back(x);
                 ++db[(std::size_t)(x + 1)];
+                ++kulonbozo;
             }
-        ix.balkezd.push_back(ix.bal.size());
     }
+    ix.sajat_bal = {};
+    ix.sajat_balkezd = {};
+    if (kulonbozo == baltomb.elemek.size()) {
+        ix.bal = baltomb.elemek.data();
+        ix.balkezd = baltomb.kezdet.data();
+        return db;
+    }
+    memoria_foglal(ix.sajat_bal, kulonbozo);
+    memoria_foglal(ix.sajat_balkezd, (std::size_t)fuggszam + 1);
+    ix.sajat_balkezd.push_back(0);
+    for (int k = 0; k < fuggszam; ++k) {
+        jelolo_urit(latott);
+        for (int x : baltomb[k])
+            if (!jelolo_jelolt(latott, x)) {
+                jelolo_jelol(latott, x);
+                ix.sajat_bal.push_back(x);
+            }
+        ix.sajat_balkezd.push_back(ix.sajat_bal.size());
+    }
+    ix.bal = ix.sajat_bal.data();
+    ix.balkezd = ix.sajat_balkezd.data();
     return db;
 }
 

@@ -15,13 +15,21 @@
 struct kornyezet_index {
     unsigned long valtozas = ~0ul;      // the dependency list it was built for (fuggvaltozas)
     int felso = 0;                      // the largest entry of any side: entries -1..felso
-    std::vector<int> bal;               // dependency k's different left entries are bal[balkezd[k] .. balkezd[k + 1])
-    std::vector<std::size_t> balkezd;
+    // Dependency k's different left entries are bal[balkezd[k] .. balkezd[k + 1]): the left sides
+    // read themselves when none names an entry twice, else sajat_bal and sajat_balkezd.
+    const int* bal = nullptr;
+    const std::size_t* balkezd = nullptr;
+    std::vector<int> sajat_bal;
+    std::vector<std::size_t> sajat_balkezd;
     std::vector<int> egyes;             // the dependencies whose left side is x alone: egyes[egyeskezd[x + 1] .. egyeskezd[x + 2])
     std::vector<int> egyeskezd;
     std::vector<int> figyelo;           // the others watching x at first: figyelo[figyelokezd[x + 1] .. figyelokezd[x + 2])
     std::vector<int> figyelokezd;
     std::vector<int> figyelt;           // figyelt[k]: where in k's entries of bal the one it watches at first is
+
+    kornyezet_index() = default;
+    kornyezet_index(const kornyezet_index&) = delete;  // bal may point into its own lists
+    kornyezet_index& operator=(const kornyezet_index&) = delete;
 };
 
 // Returns the index of the dependency list read, built unless it is built for it already; it
