@@ -3,6 +3,7 @@
 #include "engine/fedes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -14,6 +15,86 @@ std::vector<int> adok(const helyi& h) {
     return adja;
 }
 
+// What can fire in a closure of h: an attribute that no dependency gives is in a closure only when
+// its start holds it, so a dependency fires only from a start that holds every such attribute of
+// its left side, its rest. Each dependency with a rest watches the attribute of it that the fewest
+// rests hold; those giving attribute c are sorted by what they watch, those whose rest is empty
+// first. Built, it costs a few steps for each entry of the dependencies, and is built only when
+// the budget has room for that.
+struct tuzelhet {
+    std::vector<int> kezd;           // the dependencies giving c: sorban[kezd[c] .. kezd[c + 1])
+    std::vector<int> sorban;
+    std::vector<int> figyel;         // figyel[d]: the attribute d watches; -1: its rest is empty
+    const std::vector<int>* adja = nullptr;  // adja[a]: the dependencies giving a; null: not built
+};
+
+// Builds t for h's dependencies as they stand, unless that would pass h's budget: t is then left
+// empty, and every closure is taken.
+void tuzelhet_epit(helyi& h, const std::vector<int>& adja, tuzelhet& t) {
+    std::size_t u = (std::size_t)h.u, nd = h.jobb.size();
+    std::uint64_t ara = 3 * (h.bal.elemek.size() + nd + u + 1);
+    if (h.munka + ara > h.keret) return;
+    h.munka += ara;
+    t.adja = &adja;
+    t.figyel.assign(nd, -1);
+    std::vector<int> hanyban(u, 0);
+    for (int a : h.bal.elemek) hanyban[(std::size_t)a] += adja[(std::size_t)a] == 0;
+    for (std::size_t d = 0; d < nd; ++d)
+        for (int a : h.bal[(int)d])
+            if (adja[(std::size_t)a] == 0 && (t.figyel[d] < 0 || hanyban[(std::size_t)a] < hanyban[(std::size_t)t.figyel[d]])) t.figyel[d] = a;
+    // By what each watches, then by the attribute each gives: each one's list stays in the first order.
+    std::vector<int> fkezd(u + 2, 0), elso(nd);
+    for (std::size_t d = 0; d < nd; ++d) ++fkezd[(std::size_t)(t.figyel[d] + 2)];
+    for (std::size_t a = 0; a + 1 < fkezd.size(); ++a) fkezd[a + 1] += fkezd[a];
+    for (std::size_t d = 0; d < nd; ++d) elso[(std::size_t)fkezd[(std::size_t)(t.figyel[d] + 1)]++] = (int)d;
+    t.kezd.assign(u + 1, 0);
+    for (std::size_t d = 0; d < nd; ++d) ++t.kezd[(std::size_t)h.jobb[d] + 1];
+    for (std::size_t c = 0; c < u; ++c) t.kezd[c + 1] += t.kezd[c];
+    t.sorban.resize(nd);
+    std::vector<int> hova(t.kezd.begin(), t.kezd.end() - 1);
+    for (int d : elso) t.sorban[(std::size_t)hova[(std::size_t)h.jobb[(std::size_t)d]]++] = d;
+}
+
+// Returns false when no dependency but kihagy (-1: none) that gives cel can fire in a closure of
+// z less its entry kiveve (-1: none), z increasing: that closure then lacks cel. Returns true when
+// one may, or when finding out would cost more than a few steps for each entry of z.
+bool tuzelhet_e(helyi& h, const tuzelhet& t, oldal z, long kiveve, int cel, int kihagy) {
+    if (!t.adja) return true;
+    const int* eleje = t.sorban.data() + t.kezd[(std::size_t)cel];
+    const int* vege = t.sorban.data() + t.kezd[(std::size_t)cel + 1];
+    auto figyelo = [&](int d, int a) { return t.figyel[(std::size_t)d] < a; };
+    // Those that nothing stops: any but kihagy.
+    const int* szabadok = std::lower_bound(eleje, vege, 0, figyelo);
+    h.munka += 2;
+    if (szabadok - eleje > (kihagy >= 0 && t.figyel[(std::size_t)kihagy] < 0 && h.jobb[(std::size_t)kihagy] == cel)) return true;
+    auto benne = [&](int a) {
+        const int* p = std::lower_bound(z.begin(), z.end(), a);
+        return p != z.end() && *p == a && p - z.begin() != kiveve;
+    };
+    std::uint64_t keret = 4 * ((std::uint64_t)z.size() + 16);
+    for (long i = 0; i < (long)z.size(); ++i) {
+        if (i == kiveve) continue;
+        int a = z.begin()[i];
+        h.munka += 1 + (std::uint64_t)std::log2((double)(vege - szabadok) + 2);
+        for (const int* p = std::lower_bound(szabadok, vege, a, figyelo); p < vege && t.figyel[(std::size_t)*p] == a; ++p) {
+            int d = *p;
+            ++h.munka;
+            if (keret-- == 0) return true;
+            if (d == kihagy) continue;
+            bool mind = true;
+            for (int b : h.bal[d]) {
+                ++h.munka;
+                if ((*t.adja)[(std::size_t)b] == 0 && !benne(b)) {
+                    mind = false;
+                    break;
+                }
+            }
+            if (mind) return true;
+        }
+    }
+    return false;
+}
+
 // Makes each left side of h minimal, under the dependencies as they were, which the new ones are
 // equivalent to, so that the index stays as it is until all are done. Returns false when it
 // stopped at the budget, the sides made smaller so far in place.
@@ -21,6 +102,8 @@ bool balt_szukit(helyi& h, std::vector<fedes_lepes>* naplo) {
     bool dontott = true;
     std::size_t nd = h.jobb.size();
     std::vector<int> adja = adok(h);
+    tuzelhet t;
+    tuzelhet_epit(h, adja, t);
     std::vector<halmaz> ujbal;
     std::vector<std::size_t> melyik;
     for (std::size_t d = 0; d < nd && dontott; ++d) {
@@ -30,8 +113,10 @@ bool balt_szukit(helyi& h, std::vector<fedes_lepes>* naplo) {
         // When no other dependency gives the right attribute, this one must fire without y[i],
         // so y[i] must be given: one that no dependency gives stays. Stopped at the budget, the
         // left sides made smaller so far still give an equivalent set.
+        // Nor is a closure taken that no dependency giving the right attribute can fire in.
         dontott = helyi_szukit(h, y, h.jobb[d], 1, true, [&](const halmaz& z, std::size_t i) {
-            return adja[(std::size_t)h.jobb[d]] == 1 && adja[(std::size_t)z[i]] == 0;
+            return (adja[(std::size_t)h.jobb[d]] == 1 && adja[(std::size_t)z[i]] == 0) ||
+                   !tuzelhet_e(h, t, oldal{z.data(), z.data() + z.size()}, (long)i, h.jobb[d], -1);
         });
         if (y.size() < h.bal[(int)d].size()) {
             if (naplo) {
@@ -132,6 +217,8 @@ bool elhagy(helyi& h, bool dontott, std::vector<fedes_lepes>* naplo) {
     std::vector<int> ki;
     // Only a dependency whose right attribute some other one gives can be implied by the others.
     std::vector<int> adja = adok(h);
+    tuzelhet t;
+    if (dontott) tuzelhet_epit(h, adja, t);
     // Those of one left side share a closure that tells which of them need one of their own.
     bal_csoportok cs = dontott && nd >= csoport_legalabb ? bal_szerint(h) : bal_csoportok{};
     bool csoportban = !cs.tagok.empty();
@@ -148,6 +235,7 @@ bool elhagy(helyi& h, bool dontott, std::vector<fedes_lepes>* naplo) {
             lehet_jelol(h, h.bal[(int)d], cs.tagok.data() + cs.kezdet[(std::size_t)g], cs.tagok.data() + cs.kezdet[(std::size_t)g + 1], lehet, adott);
         }
         if (csoportban && !lehet[d]) continue;
+        if (!tuzelhet_e(h, t, h.bal[(int)d], -1, h.jobb[d], (int)d)) continue;
         helyi_lezar(h, h.bal[(int)d], ki, (int)d, h.jobb[d]);
         if (!helyi_benne(h, h.jobb[d])) continue;
         h.elhagyva[d] = 1;

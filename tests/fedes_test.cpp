@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -105,6 +109,118 @@ TEST(Fedes, AGroupsClosureStopsWhereItsMembersOwnWould) {
     // What stays is the chain: each A_i -> A_n follows from it.
     EXPECT_EQ(h.jobb.size(), (std::size_t)n);
     EXPECT_LE(h.munka - elotte, 40 * meret);
+}
+
+// A dependency of a schema given as a list.
+struct fugg {
+    halmaz bal;
+    int jobb;
+    bool operator==(const fugg& m) const { return bal == m.bal && jobb == m.jobb; }
+};
+
+void PrintTo(const fugg& d, std::ostream* ki) {
+    for (int a : d.bal) *ki << a << ' ';
+    *ki << "-> " << d.jobb;
+}
+
+// The closure of x under f, leaving out kihagy and those marked in el, by passes until none adds.
+std::vector<char> egyszeru_zar(int u, const std::vector<fugg>& f, const halmaz& x, int kihagy, const std::vector<char>& el) {
+    std::vector<char> z((std::size_t)u, 0);
+    for (int a : x) z[(std::size_t)a] = 1;
+    for (bool uj = true; uj;) {
+        uj = false;
+        for (std::size_t d = 0; d < f.size(); ++d) {
+            if ((int)d == kihagy || el[d] || z[(std::size_t)f[d].jobb]) continue;
+            if (std::all_of(f[d].bal.begin(), f[d].bal.end(), [&](int a) { return z[(std::size_t)a] != 0; })) z[(std::size_t)f[d].jobb] = uj = true;
+        }
+    }
+    return z;
+}
+
+// The minimal cover that fedes_minimal makes, by a closure for every question: each left side in
+// turn loses, in order, each attribute without which the rest still gives the right one under the
+// dependencies as they were; once one has lost any, of two the same the later goes; then each
+// dependency in turn that those kept imply goes.
+std::vector<fugg> egyszeru_fedes(int u, std::vector<fugg> f) {
+    std::vector<char> semmi(f.size(), 0);
+    std::vector<fugg> uj = f;
+    bool szukult = false;
+    for (auto& d : uj)
+        for (std::size_t i = 0; i < d.bal.size() && d.bal.size() > 1;) {
+            halmaz y = d.bal;
+            y.erase(y.begin() + (long)i);
+            if (egyszeru_zar(u, f, y, -1, semmi)[(std::size_t)d.jobb]) d.bal = y, szukult = true;
+            else ++i;
+        }
+    std::vector<fugg> egyszer;
+    for (const auto& d : uj)
+        if (!szukult || std::find(egyszer.begin(), egyszer.end(), d) == egyszer.end()) egyszer.push_back(d);
+    std::vector<char> el(egyszer.size(), 0);
+    for (std::size_t d = 0; d < egyszer.size(); ++d) el[d] = egyszeru_zar(u, egyszer, egyszer[d].bal, (int)d, el)[(std::size_t)egyszer[d].jobb];
+    std::vector<fugg> ki;
+    for (std::size_t d = 0; d < egyszer.size(); ++d)
+        if (!el[d]) ki.push_back(egyszer[d]);
+    return ki;
+}
+
+// Random schemas where some attributes no dependency gives: the closures that cannot reach the
+// right attribute are left out, and the cover is the one that a closure for every question makes.
+TEST(Fedes, TheCoverIsTheOneThatAClosureForEachQuestionMakes) {
+    std::mt19937 vel(5);
+    for (int eset = 0; eset < 3000; ++eset) {
+        int u = 3 + (int)(vel() % 7), nd = 1 + (int)(vel() % 14);
+        std::vector<char> adott((std::size_t)u);
+        for (auto& a : adott) a = vel() % 3 != 0;
+        std::vector<fugg> f;
+        for (int d = 0; d < nd; ++d) {
+            fugg e;
+            do e.jobb = (int)(vel() % (unsigned)u);
+            while (!adott[(std::size_t)e.jobb] && std::count(adott.begin(), adott.end(), 1) > 0 && vel() % 4 != 0);
+            int db = 1 + (int)(vel() % 3);
+            for (int i = 0; i < db; ++i) {
+                int a = (int)(vel() % (unsigned)u);
+                if (a != e.jobb && std::find(e.bal.begin(), e.bal.end(), a) == e.bal.end()) e.bal.push_back(a);
+            }
+            if (e.bal.empty()) continue;
+            std::sort(e.bal.begin(), e.bal.end());
+            f.push_back(e);
+        }
+        helyi h;
+        h.k = h.u = u;
+        for (int a = 0; a < u; ++a) h.oszlop.push_back(a + 1);
+        for (const auto& d : f) helyi_fugg(h, d.bal, d.jobb);
+        helyi_index(h);
+        ASSERT_TRUE(fedes_minimal(h, true));
+        std::vector<fugg> kapott;
+        for (std::size_t d = 0; d < h.jobb.size(); ++d) kapott.push_back({halmaz(h.bal[(int)d].begin(), h.bal[(int)d].end()), h.jobb[d]});
+        std::string be;
+        for (const auto& d : f) {
+            for (int a : d.bal) be += std::to_string(a) + " ";
+            be += "-> " + std::to_string(d.jobb) + "; ";
+        }
+        ASSERT_EQ(kapott, egyszeru_fedes(u, f)) << "case " << eset << ": " << be;
+    }
+}
+
+TEST(Fedes, AClosureThatNothingCanFireInIsNotTaken) {
+    // K -> B_i for each i < n, B_{n-1} -> Y, and K, D_i -> W for each i: neither K nor D_i alone,
+    // nor K and D_i without K, D_i -> W, gives W, as no dependency gives K or another D_j; a
+    // closure of each would pass K's n dependencies, n^2 steps in all.
+    const int n = 4000;
+    const int K = 0, Y = n + 1, W = n + 2;
+    auto B = [](int i) { return 1 + i; };
+    auto D = [](int i) { return n + 3 + i; };
+    helyi h;
+    h.k = h.u = 2 * n + 3;
+    for (int a = 0; a < h.u; ++a) h.oszlop.push_back(a + 1);
+    for (int i = 0; i < n; ++i) helyi_fugg(h, halmaz{K}, B(i));
+    helyi_fugg(h, halmaz{B(n - 1)}, Y);
+    for (int i = 0; i < n; ++i) helyi_fugg(h, halmaz{K, D(i)}, W);
+    helyi_index(h);
+    std::uint64_t elotte = h.munka, meret = h.meret;
+    ASSERT_TRUE(fedes_minimal(h, true));
+    EXPECT_EQ(h.jobb.size(), (std::size_t)(2 * n + 1));
+    EXPECT_LE(h.munka - elotte, 20 * meret);
 }
 
 }  // namespace
