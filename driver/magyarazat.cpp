@@ -87,6 +87,11 @@ bool kivulallok_ir(std::ostream& konzol) {
 
 // Writes step l of a walk.
 void lepes_ir(std::ostream& konzol, const lepes& l) {
+    if (l.sor == 0 && l.ujra) {
+        konzol << "  " << mutat_szo(tabla_cella(0, l.resz[0])) << " is in Z, so Z holds all that the walk of dependency " << l.honnan + 1
+               << " from it ended with\n";
+        return;
+    }
     if (l.sor == 0) {
         konzol << "  " << mutat_szo(tabla_cella(0, l.resz[0])) << " is in Z, so Z holds what the walk of dependency " << l.honnan + 1
                << " from it reached: " << magyarazat_halmaz(l.uj, {}) << '\n';
@@ -98,6 +103,15 @@ void lepes_ir(std::ostream& konzol, const lepes& l) {
     else if (!l.resz.empty()) konzol << "with " << magyarazat_halmaz(l.resz, {}) << " in its part too, the closure adds ";
     else konzol << "its closure goes on to add ";
     konzol << magyarazat_halmaz(l.uj, {}) << '\n';
+}
+
+// Returns the words that name the walks whose ends Z took whole, vegek, after what else Z ended as.
+std::string vegek_szo(const std::vector<int>& vegek) {
+    if (vegek.empty()) return "";
+    std::string ki = vegek.size() == 1 ? ", and all that the walk of dependency " : ", and all that the walks of dependencies ";
+    for (std::size_t i = 0; i < vegek.size(); ++i)
+        ki += (i == 0 ? "" : i + 1 == vegek.size() ? " and " : ", ") + std::to_string(vegek[i] + 1);
+    return ki + " ended with";
 }
 
 // Writes how the test went for dependency k, whose names are n, from its trace m; with peldaval,
@@ -138,12 +152,12 @@ void fuggoseg_ir(std::ostream& konzol, int k, const nevsor& n, const nyom& m, bo
     }
     konzol << "  never reached: " << magyarazat_halmaz(m.hianyzo, jobb_kivul) << '\n';
     if (m.vegso_mint >= 0) konzol << "  Z ends as for dependency " << m.vegso_mint + 1 << '\n';
-    else if (m.alap < 0) konzol << "  Z ends as " << magyarazat_halmaz(m.vegso, bal_kivul) << '\n';
+    else if (m.alap < 0) konzol << "  Z ends as " << magyarazat_halmaz(m.vegso, bal_kivul) << vegek_szo(m.vegek) << '\n';
     else {
         konzol << "  Z ends as " << (m.alap_vege ? "all that the walk of dependency " : "what the walk of dependency ") << m.alap + 1
                << (m.alap_vege ? " reaches" : " reached");
         if (!m.vegso.empty()) konzol << ", with " << magyarazat_halmaz(m.vegso, bal_kivul);
-        konzol << '\n';
+        konzol << vegek_szo(m.vegek) << '\n';
     }
     if (peldaval) pelda_ir(konzol, k, m, kivul, tar);
 }

@@ -53,9 +53,10 @@ void magot_ir(bejaras& b, int i, int x) {
 }
 
 // Z takes y; forras is the row whose step gave it, 0 with honnan when the walk from attribute
-// honnan gave it, -1 when X did. With zartban, y lies in the end of a walk that Z holds whole, so
-// its rows are not opened: a part inside that closed set adds nothing to it.
-void felvesz(bejaras& b, int y, int forras, int honnan = 0, bool zartban = false) {
+// honnan gave it, -1 when X did or no step is kept for it. With zartban, y lies in the end of a walk
+// that Z holds whole, so its rows are not opened: a part inside that closed set adds nothing to
+// it. vegbol: that end was taken whole, as a step of its own.
+void felvesz(bejaras& b, int y, int forras, int honnan = 0, bool zartban = false, bool vegbol = false) {
     ++b.munka;
     jelolo_jelol(b.zben, y);
     if (y >= 1) {
@@ -73,7 +74,8 @@ void felvesz(bejaras& b, int y, int forras, int honnan = 0, bool zartban = false
     if (b.nyomoz && forras >= 0) {
         lepestar& l = b.lepesek;
         int utolso = olvas(b, mag, forras, 0), mutatott = olvas(b, mag, forras, 1);
-        bool folytat = lepestar_db(l) > 0 && l.sorok.back() == forras && (forras > 0 ? utolso == mutatott : l.elemek[l.kezdet[l.kezdet.size() - 3]] == honnan);
+        bool folytat = lepestar_db(l) > 0 && l.sorok.back() == forras &&
+                       (forras > 0 ? utolso == mutatott : !l.ujra.back() && l.elemek[l.kezdet[l.kezdet.size() - 3]] == honnan);
         if (!folytat) {
             lista resz;
             if (forras == 0) {
@@ -88,7 +90,10 @@ void felvesz(bejaras& b, int y, int forras, int honnan = 0, bool zartban = false
         }
         lepestar_ad(l, y);
     }
-    if (b.nyomoz && y >= 1) b.mikor[(std::size_t)y] = (int)lepestar_db(b.lepesek);
+    if (b.nyomoz && y >= 1) {
+        b.mikor[(std::size_t)y] = (int)lepestar_db(b.lepesek);
+        b.vegbol[(std::size_t)y] = vegbol;
+    }
     if (y < 1) return;
     if (zartban) b.nyitott[(std::size_t)y] = 1;
     else b.verem.push_back({-1, y});
@@ -319,8 +324,35 @@ bool vegere(bejaras& b, int x, const int* eleje, const int* vege) {
     return true;
 }
 
+// Takes the kept end of x's walk, from eleje to vege, whole into Z, as one step that names that
+// walk: Z holds x, so it holds all that x's walk reached. That end is closed, so a row met later
+// whose part lies in it adds nothing: its attributes are given to the rows met so far alone, and
+// are not opened. A row met later reads them in its part.
+void egeszet(bejaras& b, int x, const int* eleje, const int* vege) {
+    std::size_t tol = b.z.size();
+    for (const int* p = eleje; p < vege; ++p) {
+        ++b.kereses;
+        ++b.munka;
+        if (jelolo_jelolt(b.zben, *p)) continue;
+        if (b.z.size() == tol) lepestar_kezd(b.lepesek, 0, true, &x, &x + 1);
+        felvesz(b, *p, -1, x, true, true);
+    }
+    for (std::size_t q = tol; q < b.z.size(); ++q) {
+        int y = b.z[q];
+        if (y < 1) continue;
+        for (int j = b.sorai.kezdet[y]; j < b.sorai.kezdet[y + 1]; ++j) {
+            int i = b.sorai.sorai[(std::size_t)j];
+            ++b.kereses;
+            ++b.munka;
+            if (olvas(b, belepett, i) >= 0) ad(b, i, y);
+        }
+    }
+}
+
 // Looks into the kept Z of x, which joined Z: Z holds all of it, so the wanted attributes there
-// join Z. Returns whether that Z, an end, ended the walk.
+// join Z; with the steps kept, an end that leaves one missing then joins whole, as one step of
+// its own (egeszet).
+// Returns whether that Z, an end, ended the walk.
 bool atvesz(bejaras& b, int x) {
     int hol = b.thol[(std::size_t)x];
     if (hol < 0) return false;
@@ -345,6 +377,7 @@ bool atvesz(bejaras& b, int x) {
     b.munka += db;
     for (int y : talalt)
         if (!jelolo_jelolt(b.zben, y)) felvesz(b, y, 0, x);
+    if (b.nyomoz && b.tvege[(std::size_t)hol] && b.hianyzik > 0) egeszet(b, x, eleje, vege);
     return false;
 }
 
@@ -438,6 +471,7 @@ void bejaras_indit(bejaras& b, bool nyomoz) {
     b.magok.clear();
     b.magelozo.clear();
     b.mikor.assign(nyomoz ? n : 0, 0);
+    b.vegbol.assign(nyomoz ? n : 0, 0);
     b.munka = 0;
 }
 

@@ -127,6 +127,7 @@ struct bejaras {
     std::vector<int> magok;          // the attributes given to the rows' contexts, in turn
     std::vector<int> magelozo;       // magelozo[m]: the one given to the same row before magok[m], plus 1; 0: none
     std::vector<int> mikor;          // mikor[x]: the steps kept when x joined Z
+    std::vector<char> vegbol;        // vegbol[x]: x joined Z with a kept end taken whole, while x is in Z
     std::size_t munka = 0;           // the test's elementary steps so far
 };
 

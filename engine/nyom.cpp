@@ -79,7 +79,12 @@ void nyom_tesz(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const be
     fuggoket_tesz(n, cs, b, vege);
     // Where Z ended is shown only for a lost dependency.
     if (std::find(n.jo.begin(), n.jo.end(), 0) == n.jo.end()) return;
-    n.vegso.assign(b.z.begin() + (long)vege.z_eleje, b.z.end());
+    n.vegso.clear();
+    for (std::size_t i = vege.z_eleje; i < b.z.size(); ++i)
+        if (b.z[i] < 1 || !b.nyomoz || !b.vegbol[(std::size_t)b.z[i]]) n.vegso.push_back(b.z[i]);
+    n.vegek.clear();
+    for (std::size_t s = vege.lepes_eleje; s < lepestar_db(l); ++s)
+        if (l.sorok[s] == 0 && l.ujra[s]) n.vegek.push_back(l.elemek[l.kezdet[2 * s]]);
     if (zvel) n.z = vege.zart_z ? *vege.zart_z : b.z;
 }
 
@@ -123,6 +128,7 @@ void nyom_kiad(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const st
             if (h.elso_vesztett < 0) {
                 h.elso_vesztett = k;
                 n.vegso = cn.vegso;
+                for (int x : cn.vegek) n.vegek.push_back(csoport_elso(cs, cs.egyes[(std::size_t)x]));
             }
         }
         tovabb(k, n);

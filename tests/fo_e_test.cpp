@@ -157,9 +157,12 @@ TEST(FoE, MatchesThePlainTestOnTheHardShapes) {
 TEST(FoE, EveryVerdictAndZAsThePlainTestHasThem) {
     std::mt19937 vel(23);
     // A's own walk meets row m,y,w,t, then reaches x, whose walk ended where A's will, before y
-    // is opened: the walk of A,w -> t goes on from there, and needs y in that row.
+    // is opened: the walk of A,w -> t goes on from there, and needs y in that row. In the second,
+    // A's walk meets row P,Y,W through P before Q joins and brings the end of Q's walk, {Q, Y}:
+    // that row, met already, needs Y to give W.
     std::vector<std::string> bemenetek = {
-        "A,m,p\nm,y,w,t\np,x,y\nx,A\np,u1\ny,u2\ny,u3\n\nx->r,s,Q\nr,s->A\nA->m,Q2\nA,m->p\np->x,y\nA,w->t\ny,w->t\n"};
+        "A,m,p\nm,y,w,t\np,x,y\nx,A\np,u1\ny,u2\ny,u3\n\nx->r,s,Q\nr,s->A\nA->m,Q2\nA,m->p\np->x,y\nA,w->t\ny,w->t\n",
+        "A,P,Q\nP,Y,W\nQ,Y\nQ,V\nZ0\n\nA->P\nA->Q\nA->W\nQ->Y\nQ->Z0\nP,Y->W\n"};
     for (int futam = 0; futam < 300; ++futam) bemenetek.push_back(veletlen_bemenet(vel, 3 + (int)(vel() % 8), 1 + (int)(vel() % 5), 1 + (int)(vel() % 30), 6));
     for (long n : {100L, 200L, 400L, 800L})
         for (long mag = 1; mag <= 6; ++mag) bemenetek.push_back(alakzat("randomdense", n, mag));

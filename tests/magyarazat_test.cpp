@@ -90,10 +90,30 @@ struct latott {
     lista z;
     std::map<int, lista> reszek;
     std::size_t alap_meret = 0;  // Z's entries that the walk it went on from gave
+    lista vegbol;                // Z's entries that a walk's end taken whole gave
+    std::vector<int> vegek;      // the dependencies whose walks' ends Z took whole, in turn
 };
 
 // Follows step l from w, checking it against the plain forms. Returns the first fault, or "".
 std::string lepes_jo(latott& w, const lepes& l) {
+    if (l.sor == 0 && l.ujra) {
+        // A walk's end taken whole: all that the plain test reaches from the attribute.
+        if (l.resz.size() != 1 || !egyszeru_van(w.z, l.resz[0])) return "a kept end of an attribute not in Z";
+        if (!l.uj.empty()) return "a kept end taken whole that lists what it adds";
+        lista kulcs;
+        for (int x : baltomb[l.honnan])
+            if (!egyszeru_van(kulcs, x)) kulcs.push_back(x);
+        if (kulcs != l.resz) return "a kept end named by another left side";
+        std::size_t volt = w.z.size();
+        for (int y : egyszeru_z(l.resz))
+            if (!egyszeru_van(w.z, y)) {
+                w.z.push_back(y);
+                w.vegbol.push_back(y);
+            }
+        if (w.z.size() == volt) return "a kept end taken whole that adds nothing";
+        w.vegek.push_back(l.honnan);
+        return "";
+    }
     if (l.uj.empty()) return "a step that adds nothing";
     if (l.sor == 0) {
         if (l.resz.size() != 1 || !egyszeru_van(w.z, l.resz[0])) return "a kept walk of an attribute not in Z";
@@ -134,7 +154,7 @@ std::string lepes_jo(latott& w, const lepes& l) {
 TEST(Magyarazat, EveryTraceIsAPlainRun) {
     std::mt19937 vel(7);
     auto egy = [&](int h) { return (int)(vel() % (unsigned)h); };
-    int vesztett = 0, folytatott = 0, atvett = 0, kiindult = 0, ujra = 0, zartban = 0;
+    int vesztett = 0, folytatott = 0, atvett = 0, kiindult = 0, ujra = 0, zartban = 0, egeszben = 0;
     for (int futam = 0; futam < 3000; ++futam) {
         std::string be;
         for (int j = 0, m = 1 + egy(4); j < m; ++j)
@@ -167,6 +187,8 @@ TEST(Magyarazat, EveryTraceIsAPlainRun) {
                     ASSERT_TRUE(egy_bal.size() == 1 && egyszeru_van(bal, egy_bal[0]) && bal.size() > 1) << be;
                     w = n.alap_vege ? vegen[(std::size_t)n.alap] : megallt[(std::size_t)n.alap];
                     w.alap_meret = w.z.size();
+                    w.vegbol.clear();
+                    w.vegek.clear();
                     ++kiindult;
                 }
                 for (int x : bal)
@@ -174,8 +196,9 @@ TEST(Magyarazat, EveryTraceIsAPlainRun) {
             }
             for (const lepes& l : n.lepesek) {
                 ASSERT_EQ(lepes_jo(w, l), "") << be;
-                atvett += l.sor == 0;
-                ujra += l.ujra && !l.resz.empty();
+                atvett += l.sor == 0 && !l.ujra;
+                egeszben += l.sor == 0 && l.ujra;
+                ujra += l.sor > 0 && l.ujra && !l.resz.empty();
             }
             megallt[(std::size_t)k] = w;
             for (const lepes& l : n.tovabb) ASSERT_EQ(lepes_jo(w, l), "") << be;
@@ -200,8 +223,13 @@ TEST(Magyarazat, EveryTraceIsAPlainRun) {
                 continue;
             }
             for (int y : jobbtomb[k]) ASSERT_TRUE(egyszeru_van(egesz, y) || egyszeru_van(n.hianyzo, y)) << be;
+            // Where Z ended: what no walk's end taken whole gave, in turn, and the walks named.
             if (n.vegso_mint < 0) {
-                ASSERT_EQ(n.vegso, lista(w.z.begin() + (long)w.alap_meret, w.z.end())) << be;
+                lista vart;
+                for (auto p = w.z.begin() + (long)w.alap_meret; p != w.z.end(); ++p)
+                    if (!egyszeru_van(w.vegbol, *p)) vart.push_back(*p);
+                ASSERT_EQ(n.vegso, vart) << be;
+                ASSERT_EQ(n.vegek, w.vegek) << be;
             }
         }
     }
@@ -211,6 +239,7 @@ TEST(Magyarazat, EveryTraceIsAPlainRun) {
     EXPECT_GT(kiindult, 200);
     EXPECT_GT(ujra, 20);
     EXPECT_GT(zartban, 20);
+    EXPECT_GT(egeszben, 20);
 }
 
 }  // namespace
