@@ -208,7 +208,6 @@ void reszet(bejaras& b, int i, lista& resz) {
 // is then that closure, whole, and the row takes what it holds of the row at once. With csinal,
 // makes the closure first when the work allows. Returns whether it did.
 bool keszbe(bejaras& b, int i, int kulcs, const lista* resz, bool csinal) {
-    if (b.nyomoz) return false;
     oldal k = zartar_keres(b.zarak, kulcs, csinal, b.munka);
     if (!k.eleje) return false;
     if (!resz) {
@@ -453,7 +452,7 @@ void bejaras_indit(bejaras& b, bool nyomoz) {
     b.zterm.assign(r, 0);
     b.zterm_naplo.clear();
     b.jegyek = allas{};
-    for (int f = 0; f < 6; ++f) b.sorjegyek[f].assign(f == elo ? 0 : ((f == mag || f == mag + 1) && !nyomoz) || (f == keszben && nyomoz) ? 0 : r, -1);
+    for (int f = 0; f < 6; ++f) b.sorjegyek[f].assign(f == elo || ((f == mag || f == mag + 1) && !nyomoz) ? 0 : r, -1);
     b.sorjegy_naplo.clear();
     b.verem.clear();
     b.verem_alja = 0;

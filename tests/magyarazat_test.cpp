@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/alakzat.h"
 #include "engine/fo_e.h"
 #include "tests/egyszeru.h"
 #include "tests/tablaig.h"
@@ -155,6 +156,7 @@ TEST(Magyarazat, EveryTraceIsAPlainRun) {
     std::mt19937 vel(7);
     auto egy = [&](int h) { return (int)(vel() % (unsigned)h); };
     int vesztett = 0, folytatott = 0, atvett = 0, kiindult = 0, ujra = 0, zartban = 0, egeszben = 0;
+    std::vector<std::string> bemenetek;
     for (int futam = 0; futam < 3000; ++futam) {
         std::string be;
         for (int j = 0, m = 1 + egy(4); j < m; ++j)
@@ -163,6 +165,11 @@ TEST(Magyarazat, EveryTraceIsAPlainRun) {
         for (int k = 0, d = egy(8); k < d; ++k)
             be += "a" + std::to_string(egy(4)) + (egy(3) ? "" : ",a" + std::to_string(egy(7))) + "->a" + std::to_string(egy(7)) +
                   (egy(4) ? "" : ",a" + std::to_string(egy(7))) + "\n";
+        bemenetek.push_back(be);
+    }
+    // Dense ones, where rows take closures kept whole at once.
+    for (long mag = 1; mag <= 3; ++mag) bemenetek.push_back(alakzat("randomdense", 1000, mag));
+    for (const std::string& be : bemenetek) {
         auto nyomok = magyarazd(be);
         ASSERT_EQ((int)nyomok.size(), fuggszam);
         std::vector<latott> megallt((std::size_t)fuggszam), vegen((std::size_t)fuggszam);
