@@ -350,8 +350,7 @@ void egeszet(bejaras& b, int x, const int* eleje, const int* vege) {
 
 // Looks into the kept Z of x, which joined Z: Z holds all of it, so the wanted attributes there
 // join Z; with the steps kept, an end that leaves one missing then joins whole, as one step of
-// its own (egeszet).
-// Returns whether that Z, an end, ended the walk.
+// its own (egeszet). Returns whether that Z, an end, ended the walk.
 bool atvesz(bejaras& b, int x) {
     int hol = b.thol[(std::size_t)x];
     if (hol < 0) return false;
