@@ -137,7 +137,8 @@ row() {
 
 # Every dependency's verdict, which --json, --batch and --explain give, beside the plain run that
 # stops at the first lost one: on dense random inputs, most walks lost (gen 400 20 10000 random,
-# and randomdense at DPCHECK_BENCH_DENSE_SIZES), with the document's size against the input's.
+# and randomdense at DPCHECK_BENCH_DENSE_SIZES), and on randomwide (DPCHECK_BENCH_WIDE_SIZES),
+# whose lost walks each pass most attributes, with the document's size against the input's.
 echo
 echo "every dependency's verdict, medians of $shape_runs runs: plain, --json, --batch, --explain"
 printf '%-18s %10s %10s %10s %8s %10s %8s %10s %8s %10s\n' "case" "bytes" "plain ms" "json ms" "/plain" "batch ms" "/plain" \
@@ -147,6 +148,10 @@ dense=(dense-400)
 for n in ${DPCHECK_BENCH_DENSE_SIZES:-2500 5000 10000 20000}; do
   "$b/bench/shapes" randomdense $n 2 >"$dir/randomdense-$n.txt"
   dense+=("randomdense-$n")
+done
+for n in ${DPCHECK_BENCH_WIDE_SIZES:-1500 3000}; do
+  "$b/bench/shapes" randomwide $n 1 >"$dir/randomwide-$n.txt"
+  dense+=("randomwide-$n")
 done
 for c in "${dense[@]}"; do
   bytes=$(stat -c %s "$dir/$c.txt")

@@ -324,16 +324,16 @@ bool vegere(bejaras& b, int x, const int* eleje, const int* vege) {
 }
 
 // Takes the kept end of x's walk, from eleje to vege, whole into Z, as one step that names that
-// walk: Z holds x, so it holds all that x's walk reached. That end is closed, so a row met later
-// whose part lies in it adds nothing: its attributes are given to the rows met so far alone, and
-// are not opened. A row met later reads them in its part.
+// walk when the steps are kept: Z holds x, so it holds all that x's walk reached. That end is
+// closed, so a row met later whose part lies in it adds nothing: its attributes are given to the
+// rows met so far alone, and are not opened. A row met later reads them in its part.
 void egeszet(bejaras& b, int x, const int* eleje, const int* vege) {
     std::size_t tol = b.z.size();
     for (const int* p = eleje; p < vege; ++p) {
         ++b.kereses;
         ++b.munka;
         if (jelolo_jelolt(b.zben, *p)) continue;
-        if (b.z.size() == tol) lepestar_kezd(b.lepesek, 0, true, &x, &x + 1);
+        if (b.nyomoz && b.z.size() == tol) lepestar_kezd(b.lepesek, 0, true, &x, &x + 1);
         felvesz(b, *p, -1, x, true, true);
     }
     for (std::size_t q = tol; q < b.z.size(); ++q) {
@@ -349,8 +349,8 @@ void egeszet(bejaras& b, int x, const int* eleje, const int* vege) {
 }
 
 // Looks into the kept Z of x, which joined Z: Z holds all of it, so the wanted attributes there
-// join Z; with the steps kept, an end that leaves one missing then joins whole, as one step of
-// its own (egeszet). Returns whether that Z, an end, ended the walk.
+// join Z; an end that leaves one missing then joins whole (egeszet), so that the walk does not
+// find it again step by step. Returns whether that Z, an end, ended the walk.
 bool atvesz(bejaras& b, int x) {
     int hol = b.thol[(std::size_t)x];
     if (hol < 0) return false;
@@ -375,7 +375,7 @@ bool atvesz(bejaras& b, int x) {
     b.munka += db;
     for (int y : talalt)
         if (!jelolo_jelolt(b.zben, y)) felvesz(b, y, 0, x);
-    if (b.nyomoz && b.tvege[(std::size_t)hol] && b.hianyzik > 0) egeszet(b, x, eleje, vege);
+    if (b.tvege[(std::size_t)hol] && b.hianyzik > 0) egeszet(b, x, eleje, vege);
     return false;
 }
 
