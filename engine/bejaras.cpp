@@ -324,9 +324,9 @@ bool vegere(bejaras& b, int x, const int* eleje, const int* vege) {
 }
 
 // Takes the kept end of x's walk, from eleje to vege, whole into Z, as one step that names that
-// walk when the steps are kept: Z holds x, so it holds all that x's walk reached. That end is
-// closed, so a row met later whose part lies in it adds nothing: its attributes are given to the
-// rows met so far alone, and are not opened. A row met later reads them in its part.
+// walk when the steps are kept: Z holds x, so it holds all that x's walk reached. Its attributes
+// are opened as any other: that end is closed, but a row whose part lies in it and in what else
+// Z holds can still step.
 void egeszet(bejaras& b, int x, const int* eleje, const int* vege) {
     std::size_t tol = b.z.size();
     for (const int* p = eleje; p < vege; ++p) {
@@ -334,23 +334,13 @@ void egeszet(bejaras& b, int x, const int* eleje, const int* vege) {
         ++b.munka;
         if (jelolo_jelolt(b.zben, *p)) continue;
         if (b.nyomoz && b.z.size() == tol) lepestar_kezd(b.lepesek, 0, true, &x, &x + 1);
-        felvesz(b, *p, -1, x, true, true);
-    }
-    for (std::size_t q = tol; q < b.z.size(); ++q) {
-        int y = b.z[q];
-        if (y < 1) continue;
-        for (int j = b.sorai.kezdet[y]; j < b.sorai.kezdet[y + 1]; ++j) {
-            int i = b.sorai.sorai[(std::size_t)j];
-            ++b.kereses;
-            ++b.munka;
-            if (olvas(b, belepett, i) >= 0) ad(b, i, y);
-        }
+        felvesz(b, *p, -1, x, false, true);
     }
 }
 
 // Looks into the kept Z of x, which joined Z: Z holds all of it, so the wanted attributes there
-// join Z; an end that leaves one missing then joins whole (egeszet), so that the walk does not
-// find it again step by step. Returns whether that Z, an end, ended the walk.
+// join Z; an end that leaves one missing then joins whole (egeszet), so that no row's closure
+// has to find it again. Returns whether that Z, an end, ended the walk.
 bool atvesz(bejaras& b, int x) {
     int hol = b.thol[(std::size_t)x];
     if (hol < 0) return false;

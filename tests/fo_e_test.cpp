@@ -159,10 +159,16 @@ TEST(FoE, EveryVerdictAndZAsThePlainTestHasThem) {
     // A's own walk meets row m,y,w,t, then reaches x, whose walk ended where A's will, before y
     // is opened: the walk of A,w -> t goes on from there, and needs y in that row. In the second,
     // A's walk meets row P,Y,W through P before Q joins and brings the end of Q's walk, {Q, Y}:
-    // that row, met already, needs Y to give W.
+    // that row, met already, needs Y to give W. In the third, A171's walk takes whole the ends of
+    // A130's and A86's walks: each is closed, but row A1,A16,A11,A92 has A92 from one and A16 from
+    // the other, and gives A11 only from both.
     std::vector<std::string> bemenetek = {
         "A,m,p\nm,y,w,t\np,x,y\nx,A\np,u1\ny,u2\ny,u3\n\nx->r,s,Q\nr,s->A\nA->m,Q2\nA,m->p\np->x,y\nA,w->t\ny,w->t\n",
-        "A,P,Q\nP,Y,W\nQ,Y\nQ,V\nZ0\n\nA->P\nA->Q\nA->W\nQ->Y\nQ->Z0\nP,Y->W\n"};
+        "A,P,Q\nP,Y,W\nQ,Y\nQ,V\nZ0\n\nA->P\nA->Q\nA->W\nQ->Y\nQ->Z0\nP,Y->W\n",
+        "A134,A11,A167\nA1,A16,A11,A92\nA54,A121,A92\nA9,A108,A40,A25,A16,A83,A86,A22,A148,A129,A146,A179\n"
+        "A111,A90,A141,A171,A72\nA119,A130,A166,A121,A44,A171\nA30,A86,A171\n\n"
+        "A16,A92->A11,A1\nA121->A54,A92\nA86->A16,A129\nA114,A59->A90\nA171->A141,A167\nA130->A22,A157\n"
+        "A86->A92,A146\nA11->A134,A167\nA158,A11->A121\nA90,A112->A86\nA167->A189,A159\nA180->A145,A130\n"};
     for (int futam = 0; futam < 300; ++futam) bemenetek.push_back(veletlen_bemenet(vel, 3 + (int)(vel() % 8), 1 + (int)(vel() % 5), 1 + (int)(vel() % 30), 6));
     for (long n : {100L, 200L, 400L, 800L})
         for (long mag = 1; mag <= 6; ++mag) bemenetek.push_back(alakzat("randomdense", n, mag));
