@@ -39,13 +39,8 @@ void csoport_bal(int k, lista& bal, jelolo& latott) {
     } else {
         // A left side of five million names, all the same, is one entry, not five million.
         jelolo_meret(latott, ymax);
-        jelolo_urit(latott);
         bal.clear();
-        for (int a : x)
-            if (!jelolo_jelolt(latott, a)) {
-                jelolo_jelol(latott, a);
-                bal.push_back(a);
-            }
+        jelolo_egyszer(latott, x, [&](int a) { bal.push_back(a); });
     }
     if (bal.size() == 2 && bal[0] > bal[1]) std::swap(bal[0], bal[1]);
     if (bal.size() > 2) std::sort(bal.begin(), bal.end());

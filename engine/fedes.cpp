@@ -19,13 +19,14 @@ std::vector<int> adok(const helyi& h) {
 // its start holds it, so a dependency fires only from a start that holds every such attribute of
 // its left side, its rest. Each dependency with a rest watches the attribute of it that the fewest
 // rests hold; those giving attribute c are sorted by what they watch, those whose rest is empty
-// first. Built, it costs a few steps for each entry of the dependencies, and is built only when
-// the budget has room for that.
+// first. It is built when first asked, at a few steps for each entry of the dependencies, and
+// only when the budget has room for that.
 struct tuzelhet {
     std::vector<int> kezd;           // the dependencies giving c: sorban[kezd[c] .. kezd[c + 1])
     std::vector<int> sorban;
     std::vector<int> figyel;         // figyel[d]: the attribute d watches; -1: its rest is empty
     const std::vector<int>* adja = nullptr;  // adja[a]: the dependencies giving a; null: not built
+    bool probalt = false;                    // building it was tried
 };
 
 // Builds t for h's dependencies as they stand, unless that would pass h's budget: t is then left
@@ -57,8 +58,13 @@ void tuzelhet_epit(helyi& h, const std::vector<int>& adja, tuzelhet& t) {
 
 // Returns false when no dependency but kihagy (-1: none) that gives cel can fire in a closure of
 // z less its entry kiveve (-1: none), z increasing: that closure then lacks cel. Returns true when
-// one may, or when finding out would cost more than a few steps for each entry of z.
-bool tuzelhet_e(helyi& h, const tuzelhet& t, oldal z, long kiveve, int cel, int kihagy) {
+// one may, or when finding out would cost more than a few steps for each entry of z. Builds t,
+// for adja, when first asked.
+bool tuzelhet_e(helyi& h, tuzelhet& t, const std::vector<int>& adja, oldal z, long kiveve, int cel, int kihagy) {
+    if (!t.probalt) {
+        t.probalt = true;
+        tuzelhet_epit(h, adja, t);
+    }
     if (!t.adja) return true;
     const int* eleje = t.sorban.data() + t.kezd[(std::size_t)cel];
     const int* vege = t.sorban.data() + t.kezd[(std::size_t)cel + 1];
@@ -103,7 +109,6 @@ bool balt_szukit(helyi& h, std::vector<fedes_lepes>* naplo) {
     std::size_t nd = h.jobb.size();
     std::vector<int> adja = adok(h);
     tuzelhet t;
-    tuzelhet_epit(h, adja, t);
     std::vector<halmaz> ujbal;
     std::vector<std::size_t> melyik;
     for (std::size_t d = 0; d < nd && dontott; ++d) {
@@ -116,7 +121,7 @@ bool balt_szukit(helyi& h, std::vector<fedes_lepes>* naplo) {
         // Nor is a closure taken that no dependency giving the right attribute can fire in.
         dontott = helyi_szukit(h, y, h.jobb[d], 1, true, [&](const halmaz& z, std::size_t i) {
             return (adja[(std::size_t)h.jobb[d]] == 1 && adja[(std::size_t)z[i]] == 0) ||
-                   !tuzelhet_e(h, t, oldal{z.data(), z.data() + z.size()}, (long)i, h.jobb[d], -1);
+                   !tuzelhet_e(h, t, adja, oldal{z.data(), z.data() + z.size()}, (long)i, h.jobb[d], -1);
         });
         if (y.size() < h.bal[(int)d].size()) {
             if (naplo) {
@@ -218,7 +223,6 @@ bool elhagy(helyi& h, bool dontott, std::vector<fedes_lepes>* naplo) {
     // Only a dependency whose right attribute some other one gives can be implied by the others.
     std::vector<int> adja = adok(h);
     tuzelhet t;
-    if (dontott) tuzelhet_epit(h, adja, t);
     // Those of one left side share a closure that tells which of them need one of their own.
     bal_csoportok cs = dontott && nd >= csoport_legalabb ? bal_szerint(h) : bal_csoportok{};
     bool csoportban = !cs.tagok.empty();
@@ -235,7 +239,7 @@ bool elhagy(helyi& h, bool dontott, std::vector<fedes_lepes>* naplo) {
             lehet_jelol(h, h.bal[(int)d], cs.tagok.data() + cs.kezdet[(std::size_t)g], cs.tagok.data() + cs.kezdet[(std::size_t)g + 1], lehet, adott);
         }
         if (csoportban && !lehet[d]) continue;
-        if (!tuzelhet_e(h, t, h.bal[(int)d], -1, h.jobb[d], (int)d)) continue;
+        if (!tuzelhet_e(h, t, adja, h.bal[(int)d], -1, h.jobb[d], (int)d)) continue;
         helyi_lezar(h, h.bal[(int)d], ki, (int)d, h.jobb[d]);
         if (!helyi_benne(h, h.jobb[d])) continue;
         h.elhagyva[d] = 1;

@@ -43,3 +43,14 @@ inline void jelolo_torol(jelolo& m, int x) {
 inline bool jelolo_jelolt(const jelolo& m, int x) {
     return (std::size_t)(x + 1) < m.belyeg.size() && m.belyeg[x + 1] == m.kor;
 }
+
+// Hands f each different entry of l once, in l's order: m is emptied first, then marks them.
+template <class L, class F>
+void jelolo_egyszer(jelolo& m, const L& l, F&& f) {
+    jelolo_urit(m);
+    for (int x : l)
+        if (!jelolo_jelolt(m, x)) {
+            jelolo_jelol(m, x);
+            f(x);
+        }
+}

@@ -26,15 +26,11 @@ std::vector<int> balok(kornyezet_index& ix) {
     jelolo latott;
     jelolo_meret(latott, ix.felso + 1);
     std::size_t kulonbozo = 0;
-    for (int k = 0; k < fuggszam; ++k) {
-        jelolo_urit(latott);
-        for (int x : baltomb[k])
-            if (!jelolo_jelolt(latott, x)) {
-                jelolo_jelol(latott, x);
-                ++db[(std::size_t)(x + 1)];
-                ++kulonbozo;
-            }
-    }
+    for (int k = 0; k < fuggszam; ++k)
+        jelolo_egyszer(latott, baltomb[k], [&](int x) {
+            ++db[(std::size_t)(x + 1)];
+            ++kulonbozo;
+        });
     ix.sajat_bal = {};
     ix.sajat_balkezd = {};
     if (kulonbozo == baltomb.elemek.size()) {
@@ -46,12 +42,7 @@ std::vector<int> balok(kornyezet_index& ix) {
     memoria_foglal(ix.sajat_balkezd, (std::size_t)fuggszam + 1);
     ix.sajat_balkezd.push_back(0);
     for (int k = 0; k < fuggszam; ++k) {
-        jelolo_urit(latott);
-        for (int x : baltomb[k])
-            if (!jelolo_jelolt(latott, x)) {
-                jelolo_jelol(latott, x);
-                ix.sajat_bal.push_back(x);
-            }
+        jelolo_egyszer(latott, baltomb[k], [&](int x) { ix.sajat_bal.push_back(x); });
         ix.sajat_balkezd.push_back(ix.sajat_bal.size());
     }
     ix.bal = ix.sajat_bal.data();

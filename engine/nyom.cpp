@@ -47,12 +47,7 @@ void fuggoket_tesz(csoport_nyoma& n, const csoportok& cs, const bejaras& b, cons
 // Returns the different entries of dependency k's left side, in their order: where Z starts.
 lista indulo(int k) {
     lista ki;
-    jelolo_urit(latott);
-    for (int x : baltomb[k])
-        if (!jelolo_jelolt(latott, x)) {
-            jelolo_jelol(latott, x);
-            ki.push_back(x);
-        }
+    jelolo_egyszer(latott, baltomb[k], [&](int x) { ki.push_back(x); });
     return ki;
 }
 
