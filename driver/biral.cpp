@@ -100,11 +100,13 @@ bool biral_alapoz(const std::string& sajat, biral_alap& b, hibajel& hiba) {
         // input's line ended in a name in no subschema), a left name that does not goes last: X -> Y
         // and X -> Y, x say the same for x in X.
         if (!biral_sor(jobbnevek, jobbra)) {
-            for (int a : f.bal)
-                if (b.nevek[(std::size_t)a + 1].back() != '\r') {
-                    jobbnevek.push_back(b.nevek[(std::size_t)a + 1]);
+            for (int a : f.bal) {
+                const std::string& nev = b.nevek[(std::size_t)a + 1];
+                if (nev.empty() || nev.back() != '\r') {
+                    jobbnevek.push_back(nev);
                     break;
                 }
+            }
             if (!biral_sor(jobbnevek, jobbra))
                 b.irhatatlan = "dependency " + std::to_string(b.vett[i] + 1) + "'s names all end in a carriage return, which no line of an input can hold last";
         }

@@ -200,6 +200,12 @@ TEST(Biral, ADecompositionWhoseDependencyLineWouldEndInACarriageReturn) {
          "input can hold last"},
     };
     for (const auto& e : esetek) EXPECT_EQ(itelete(e.feladat, e.allitas), e.vart) << e.mi;
+    // The empty name, which no answer can write, goes last as well as any.
+    biral_alap b;
+    hibajel hiba;
+    ASSERT_TRUE(biral_alapoz("B\r,\n\n->A,B\r", b, hiba));
+    EXPECT_EQ(b.fuggosegek, "->B\r,\n");
+    EXPECT_EQ(b.irhatatlan, "");
 }
 
 TEST(Biral, GluedNamesReadOneWayOnly) {
