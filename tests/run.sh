@@ -60,8 +60,10 @@ check_skips build plain
 ran+=("plain")
 
 stage "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+# The library's own checks too (back() of an empty string, an index past the end), which the
+# sanitizers let through when the bytes read are the object's own.
 cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS"
 cmake --build build-san -j "$jobs"
 ctest --test-dir build-san --output-on-failure -j "$jobs"
 check_skips build-san sanitizers
@@ -127,7 +129,7 @@ fuzz() {
   fi
   rm -rf "$probe"
   CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DDPCHECK_FUZZ=ON \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS"
   cmake --build build-fuzz -j "$jobs"
   # The seeds are the end-to-end inputs, taken afresh each run; new inputs go to a scratch folder.
   # A finding is saved as build-fuzz/crash-* and fails the run: copy it into fuzz/regressions.
