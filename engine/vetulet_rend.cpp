@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/reszek.h"
 #include "model/fuggoseg.h"
 #include "model/tabla.h"
 
@@ -27,10 +28,8 @@ void csr(std::vector<int>& kezd, std::vector<int>& elemek, const std::vector<std
 // recursion.
 void rendez(vetulet_tar& t) {
     int oszlopok = ymax, n = ymax + fuggszam;  // node c < ymax: column c; node ymax + k: dependency k
-    std::vector<int> sorszam((std::size_t)n, -1), legkisebb((std::size_t)n, 0), resz((std::size_t)n, -1), verem, ut;
-    std::vector<std::size_t> hol((std::size_t)n, 0);
-    // The i-th node that node v leads to, in w (-1: none there); false past the last.
-    auto kovetkezo = [&](int v, std::size_t i, int& w) {
+    std::vector<int> resz;
+    int reszek = reszek_keres(n, 1, oszlopok, resz, [&](int v, std::size_t i, int& w) {
         if (v < oszlopok) {
             if (i >= (std::size_t)(t.bkezd[(std::size_t)v + 1] - t.bkezd[(std::size_t)v])) return false;
             w = oszlopok + t.bfugg[(std::size_t)t.bkezd[(std::size_t)v] + i];
@@ -40,37 +39,7 @@ void rendez(vetulet_tar& t) {
         if (t.baldb[(std::size_t)(v - oszlopok)] == 0 || i >= y.size()) return false;
         w = y.begin()[i] >= 1 ? y.begin()[i] : -1;
         return true;
-    };
-    int szamlalo = 0, reszek = 0;
-    for (int s = 1; s < oszlopok; ++s) {
-        if (sorszam[(std::size_t)s] >= 0) continue;
-        ut.push_back(s);
-        sorszam[(std::size_t)s] = legkisebb[(std::size_t)s] = szamlalo++;
-        verem.push_back(s);
-        while (!ut.empty()) {
-            int v = ut.back(), w = -1;
-            if (kovetkezo(v, hol[(std::size_t)v]++, w)) {
-                if (w < 0) continue;
-                if (sorszam[(std::size_t)w] < 0) {
-                    sorszam[(std::size_t)w] = legkisebb[(std::size_t)w] = szamlalo++;
-                    verem.push_back(w);
-                    ut.push_back(w);
-                } else if (resz[(std::size_t)w] < 0) {
-                    legkisebb[(std::size_t)v] = std::min(legkisebb[(std::size_t)v], sorszam[(std::size_t)w]);
-                }
-                continue;
-            }
-            ut.pop_back();
-            if (!ut.empty()) legkisebb[(std::size_t)ut.back()] = std::min(legkisebb[(std::size_t)ut.back()], legkisebb[(std::size_t)v]);
-            if (legkisebb[(std::size_t)v] != sorszam[(std::size_t)v]) continue;
-            for (int x = -1; x != v;) {
-                x = verem.back();
-                verem.pop_back();
-                resz[(std::size_t)x] = reszek;
-            }
-            ++reszek;
-        }
-    }
+    });
     // The parts come out the last first.
     t.rend.assign((std::size_t)oszlopok, 0);
     for (int c = 1; c < oszlopok; ++c) t.rend[(std::size_t)c] = reszek - 1 - resz[(std::size_t)c];
