@@ -6,6 +6,9 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/reszek.h"
+#include "engine/terkep.h"
+
 namespace {
 
 // Returns how many dependencies of h give each attribute.
@@ -211,6 +214,49 @@ void lehet_jelol(helyi& h, oldal x, const std::size_t* eleje, const std::size_t*
     gyujt(-1);
 }
 
+// What the walks that drop dependencies have shown: t is in the closure of attribute y. The
+// dependencies kept stay equivalent to the first ones, so a closure of one attribute is the same
+// throughout. A walk for d that meets y with t = d's right attribute known may stop there when y
+// leads to no part that some left attribute of d is in: d then never fires in y's closure, which
+// is y's closure without d too. The parts are those of the arcs from each left attribute to its
+// dependency's right one, built when the first fact is known, and only when the budget has room.
+struct ismert {
+    terkep tenyek;           // key (y, t): t is in y's closure
+    std::vector<int> resz;   // every attribute's part: an attribute leads only to parts numbered no higher
+    bool probalt = false;    // building the parts was tried
+};
+
+// The key of the fact (y, t); a terkep's keys are 2 and up.
+std::uint64_t teny(int y, int t) { return 2 + ((std::uint64_t)(std::uint32_t)y << 32 | (std::uint32_t)t); }
+
+// Builds i's parts for h's dependencies as they stand, unless that would pass h's budget.
+void ismert_epit(helyi& h, ismert& i) {
+    std::uint64_t ara = 2 * (h.bal.elemek.size() + (std::size_t)h.u + 1);
+    if (h.munka + ara > h.keret) return;
+    h.munka += ara;
+    reszek_keres(h.u, 0, h.u, i.resz, [&](int a, std::size_t j, int& w) {
+        if (j >= (std::size_t)(h.hkezd[(std::size_t)a + 1] - h.hkezd[(std::size_t)a])) return false;
+        w = h.jobb[(std::size_t)h.hasznal[(std::size_t)h.hkezd[(std::size_t)a] + j]];
+        return true;
+    });
+}
+
+// Returns whether what i knows shows that the closure of d's left side without d, which holds y,
+// holds d's right attribute; felso is the highest part of d's left attributes once looked up
+// (-1 before).
+bool ismert_e(helyi& h, ismert& i, std::size_t d, int y, int& felso) {
+    if (i.tenyek.db == 0) return false;
+    if (!i.probalt) {
+        i.probalt = true;
+        ismert_epit(h, i);
+    }
+    if (i.resz.empty()) return false;
+    if (felso < 0)
+        for (int a : h.bal[(int)d]) felso = std::max(felso, i.resz[(std::size_t)a]);
+    ++h.munka;
+    return i.resz[(std::size_t)y] < felso && terkep_olvas(i.tenyek, teny(y, h.jobb[d])) >= 0;
+}
+
 // Below this many dependencies, each one's own closure costs too little to share.
 constexpr std::size_t csoport_legalabb = 64;
 
@@ -223,6 +269,7 @@ bool elhagy(helyi& h, bool dontott, std::vector<fedes_lepes>* naplo) {
     // Only a dependency whose right attribute some other one gives can be implied by the others.
     std::vector<int> adja = adok(h);
     tuzelhet t;
+    ismert tudott;
     // Those of one left side share a closure that tells which of them need one of their own.
     bal_csoportok cs = dontott && nd >= csoport_legalabb ? bal_szerint(h) : bal_csoportok{};
     bool csoportban = !cs.tagok.empty();
@@ -240,8 +287,10 @@ bool elhagy(helyi& h, bool dontott, std::vector<fedes_lepes>* naplo) {
         }
         if (csoportban && !lehet[d]) continue;
         if (!tuzelhet_e(h, t, adja, h.bal[(int)d], -1, h.jobb[d], (int)d)) continue;
-        helyi_lezar(h, h.bal[(int)d], ki, (int)d, h.jobb[d]);
+        int felso = -1;
+        helyi_lezar_rovid(h, h.bal[(int)d], ki, (int)d, h.jobb[d], UINT64_MAX, [&](int y) { return ismert_e(h, tudott, d, y, felso); });
         if (!helyi_benne(h, h.jobb[d])) continue;
+        if (h.bal[(int)d].size() == 1) terkep_hely(tudott.tenyek, teny(*h.bal[(int)d].begin(), h.jobb[d]), 0);
         h.elhagyva[d] = 1;
         if (naplo) naplo->push_back({h.bal[(int)d], h.jobb[d], {}, false, {}});
         --adja[(std::size_t)h.jobb[d]];

@@ -88,6 +88,47 @@ inline int helyi_lezar(helyi& h, const halmaz& x, std::vector<int>& ki, int kiha
     return helyi_lezar(h, oldal{x.data(), x.data() + x.size()}, ki, kihagy, cel);
 }
 
+// helyi_lezar, and with cel >= 0 it stops, cel taken in, at an attribute a of the closure for
+// which rovid(a) says that the closure holds cel.
+template <class Rovid>
+int helyi_lezar_rovid(helyi& h, oldal x, std::vector<int>& ki, int kihagy, int cel, std::uint64_t legfeljebb, Rovid&& rovid) {
+    if (++h.kor == 0) {
+        h.belyeg.assign(h.belyeg.size(), 0);
+        h.bent.assign(h.bent.size(), 0);
+        h.kor = 1;
+    }
+    const std::uint64_t elotte = h.munka;
+    h.munka += 1 + x.size();
+    ki.clear();
+    int sajat = 0;
+    auto vesz = [&](int a) {
+        if (h.bent[(std::size_t)a] == h.kor) return;
+        h.bent[(std::size_t)a] = h.kor;
+        ki.push_back(a);
+        if (a < h.k) ++sajat;
+    };
+    for (int a : x) vesz(a);
+    for (std::size_t i = 0; i < ki.size(); ++i) {
+        if ((cel >= 0 && h.bent[(std::size_t)cel] == h.kor) || h.munka - elotte >= legfeljebb) break;
+        int a = ki[i];
+        if (cel >= 0 && rovid(a)) {
+            vesz(cel);
+            break;
+        }
+        for (int p = h.hkezd[(std::size_t)a]; p < h.hkezd[(std::size_t)a + 1]; ++p) {
+            int d = h.hasznal[(std::size_t)p];
+            ++h.munka;
+            if (d == kihagy || h.elhagyva[(std::size_t)d]) continue;
+            if (h.belyeg[(std::size_t)d] != h.kor) {
+                h.belyeg[(std::size_t)d] = h.kor;
+                h.hiany[(std::size_t)d] = (int)h.bal[d].size();
+            }
+            if (--h.hiany[(std::size_t)d] == 0) vesz(h.jobb[(std::size_t)d]);
+        }
+    }
+    return sajat;
+}
+
 // Returns whether a is in the last closure.
 inline bool helyi_benne(const helyi& h, int a) { return h.bent[(std::size_t)a] == h.kor; }
 

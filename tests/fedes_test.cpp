@@ -223,4 +223,49 @@ TEST(Fedes, AClosureThatNothingCanFireInIsNotTaken) {
     EXPECT_LE(h.munka - elotte, 20 * meret);
 }
 
+// A_i -> A_n for i = n-1 down to 0, then the chain A_i -> A_{i+1} from the far end: each
+// A_i -> A_n follows through the chain, and a walk for each to A_n would take n^2/2 steps in all.
+// Each one dropped shows that A_n is in A_i's closure, so the walk for A_{i-1} -> A_n stops at
+// A_i, which leads nowhere back to A_{i-1}.
+TEST(Fedes, AWalkStopsWhereAClosureIsKnownToHoldItsTarget) {
+    const int n = 4000;
+    helyi h;
+    h.k = h.u = n + 1;
+    for (int a = 0; a < h.u; ++a) h.oszlop.push_back(a + 1);
+    for (int i = n - 1; i >= 0; --i) helyi_fugg(h, halmaz{i}, n);
+    for (int i = n - 1; i >= 0; --i) helyi_fugg(h, halmaz{i}, i + 1);
+    helyi_index(h);
+    std::uint64_t elotte = h.munka, meret = h.meret;
+    ASSERT_TRUE(fedes_minimal(h, true));
+    ASSERT_EQ(h.jobb.size(), (std::size_t)n);
+    for (std::size_t d = 0; d < h.jobb.size(); ++d) EXPECT_EQ(lista(h.bal[(int)d]), lista{h.jobb[d] - 1});
+    EXPECT_LE(h.munka - elotte, 20 * meret);
+}
+
+// What is known of a closure holds for a walk without d only where d cannot fire in it.
+TEST(Fedes, AKnownClosureThatLeadsBackToTheLeftSideIsWalked) {
+    struct eset {
+        const char* mi;
+        std::vector<fugg> f, vart;
+    } esetek[] = {
+        // B -> T goes through A -> T; so A -> T, whose walk meets B, is kept (E -> T, which C
+        // gives E to, keeps T given twice, so that A -> T is asked at all).
+        {"B leads back to A", {{{1}, 3}, {{0}, 3}, {{0}, 1}, {{1}, 0}, {{4}, 3}, {{2}, 4}}, {{{0}, 3}, {{0}, 1}, {{1}, 0}, {{4}, 3}, {{2}, 4}}},
+        // C -> T, and C cannot reach A: the walk of A -> T stops at C.
+        {"C leads nowhere back", {{{2}, 3}, {{2}, 4}, {{4}, 3}, {{0}, 3}, {{0}, 2}}, {{{2}, 4}, {{4}, 3}, {{0}, 2}}},
+    };
+    for (const auto& e : esetek) {
+        helyi h;
+        h.k = h.u = 5;
+        for (int a = 0; a < h.u; ++a) h.oszlop.push_back(a + 1);
+        for (const auto& d : e.f) helyi_fugg(h, d.bal, d.jobb);
+        helyi_index(h);
+        ASSERT_TRUE(fedes_minimal(h, true)) << e.mi;
+        std::vector<fugg> kapott;
+        for (std::size_t d = 0; d < h.jobb.size(); ++d) kapott.push_back({halmaz(h.bal[(int)d].begin(), h.bal[(int)d].end()), h.jobb[d]});
+        EXPECT_EQ(kapott, e.vart) << e.mi;
+        EXPECT_EQ(kapott, egyszeru_fedes(h.u, e.f)) << e.mi;
+    }
+}
+
 }  // namespace
