@@ -251,8 +251,10 @@ bool ismert_e(helyi& h, ismert& i, std::size_t d, int y, int& felso) {
         ismert_epit(h, i);
     }
     if (i.resz.empty()) return false;
-    if (felso < 0)
+    if (felso < 0) {
         for (int a : h.bal[(int)d]) felso = std::max(felso, i.resz[(std::size_t)a]);
+        h.munka += h.bal[(int)d].size();
+    }
     ++h.munka;
     return i.resz[(std::size_t)y] < felso && terkep_olvas(i.tenyek, teny(y, h.jobb[d])) >= 0;
 }
