@@ -53,6 +53,20 @@ bool szoroz(helyi& h, std::size_t d, const std::vector<std::vector<halmaz>>& S, 
     return true;
 }
 
+// szoroz for a dependency d of one left attribute c, whose ways are S[c] itself, as S[c] is kept
+// minimal: counts the work and holds the budget as szoroz does, without making the sets again.
+bool egyes(helyi& h, const std::vector<halmaz>& ut) {
+    std::uint64_t elotte = 0;  // the entries of the ways before the j-th
+    for (std::size_t j = 0; j < ut.size(); ++j) {
+        if (helyi_tullep(h)) return false;
+        std::uint64_t meret = ut[j].size();
+        // The union, then betesz: no way before it lies within it, and it lies within none.
+        h.munka += meret + (elotte + j) + (j * meret + elotte);
+        elotte += meret;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool vetulet_fedes(helyi& h, std::vector<vetulet_fugg>& ered) {
@@ -82,14 +96,18 @@ bool vetulet_fedes(helyi& h, std::vector<vetulet_fugg>& ered) {
         int d = varo.front();
         varo.pop_front();
         sorban[(std::size_t)d] = 0;
-        if (!szoroz(h, (std::size_t)d, S, szorzat)) return false;
+        oldal bal = h.bal[d];
+        // A left side of one attribute c (never the right one b) has S[c] as its ways, read in place.
+        bool egy = bal.size() == 1;
+        if (egy ? !egyes(h, S[(std::size_t)*bal.begin()]) : !szoroz(h, (std::size_t)d, S, szorzat)) return false;
+        const std::vector<halmaz>& utak = egy ? S[(std::size_t)*bal.begin()] : szorzat;
         int b = h.jobb[(std::size_t)d];
         if (b < h.k) {
-            for (const halmaz& x : szorzat)
+            for (const halmaz& x : utak)
                 if (!std::binary_search(x.begin(), x.end(), b)) betesz(T[(std::size_t)b], x, h.munka);
         } else {
             bool valtozott = false;
-            for (const halmaz& x : szorzat) valtozott = betesz(S[(std::size_t)b], x, h.munka) || valtozott;
+            for (const halmaz& x : utak) valtozott = betesz(S[(std::size_t)b], x, h.munka) || valtozott;
             if (valtozott) jelez(b);
         }
         if (helyi_tullep(h)) return false;
