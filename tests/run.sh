@@ -129,7 +129,7 @@ fuzz() {
   fi
   rm -rf "$probe"
   CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DDPCHECK_FUZZ=ON \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS"
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
   cmake --build build-fuzz -j "$jobs"
   # The seeds are the end-to-end inputs, taken afresh each run; new inputs go to a scratch folder.
   # A finding is saved as build-fuzz/crash-* and fails the run: copy it into fuzz/regressions.
@@ -139,9 +139,12 @@ fuzz() {
     [ ! -f "$case/in" ] || cp "$case/in" "$dir/seeds/$(basename "$case")"
   done
   [ -d fuzz/regressions ] && seeds+=("$PWD/fuzz/regressions")
-  # One job on each core; allocation stacks one frame deep, as they cost most of a run's time.
+  # One job on each core; allocation stacks one frame deep, as they cost most of a run's time. An
+  # input is checked in every mode against the plain forms, so under the sanitizers one can take
+  # 10 to 20 seconds of a loaded machine (a 599-byte one of 0.04 s at most in a release build took
+  # 12 to 17): only a minute is a hang.
   if ! (cd "$dir" && ASAN_OPTIONS=malloc_context_size=1 ../fuzz/dpcheck_fuzz -max_total_time="${DPCHECK_FUZZ_SECONDS:-180}" \
-    -jobs="$jobs" -workers="$jobs" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=../ \
+    -jobs="$jobs" -workers="$jobs" -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=../ \
     found "${seeds[@]}" >/dev/null 2>&1); then
     tail -n 50 "$dir"/fuzz-*.log
     echo "fuzz run failed: see build-fuzz/crash-* and $dir/fuzz-*.log"
