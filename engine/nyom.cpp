@@ -56,7 +56,8 @@ lista indulo(int k) {
 void nyom_tesz(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const bejaras& b, const teszt_vege& vege, bool zvel) {
     csoport_nyoma& n = nyomok[(std::size_t)vege.g];
     const lepestar& l = b.lepesek;
-    for (std::size_t s = vege.lepes_eleje; s < lepestar_db(l); ++s) {
+    // A group lost inside a kept end needs no step, though taking X's own kept end may have made one.
+    for (std::size_t s = vege.lepes_eleje; vege.zartban < 0 && s < lepestar_db(l); ++s) {
         lepes e = lepestar_lepes(l, s);
         lepestar_kezd(n.lepesek, e.sor, e.ujra, e.resz.data(), e.resz.data() + e.resz.size());
         for (int y : e.uj) lepestar_ad(n.lepesek, y);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <sstream>
@@ -152,7 +153,7 @@ std::string lepes_jo(latott& w, const lepes& l) {
 // Z in its row and adds only what the plain closure of the row's part gives there; a preserved
 // dependency's right side is in Z after its steps, a lost one's missing entries are what the plain
 // test never reaches, and a walk that goes on from another starts from what that one showed.
-TEST(Magyarazat, EveryTraceIsAPlainRun) {
+void minden_nyom_sima() {
     std::mt19937 vel(7);
     auto egy = [&](int h) { return (int)(vel() % (unsigned)h); };
     int vesztett = 0, folytatott = 0, atvett = 0, kiindult = 0, ujra = 0, zartban = 0, egeszben = 0;
@@ -165,6 +166,39 @@ TEST(Magyarazat, EveryTraceIsAPlainRun) {
         for (int k = 0, d = egy(8); k < d; ++k)
             be += "a" + std::to_string(egy(4)) + (egy(3) ? "" : ",a" + std::to_string(egy(7))) + "->a" + std::to_string(egy(7)) +
                   (egy(4) ? "" : ",a" + std::to_string(egy(7))) + "\n";
+        bemenetek.push_back(be);
+    }
+    // Ones where walks of one left attribute reach one another and are lost, so that a walk takes
+    // others' ends whole and is kept with them.
+    // Ones where walks of one left attribute reach one another and are lost, so that a walk takes
+    // others' ends whole and is kept with them: rows and dependencies mostly along a chain.
+    auto a = [](int i) { return "a" + std::to_string(i); };
+    for (int futam = 0; futam < 2000; ++futam) {
+        std::string be;
+        for (int i = 0; i < 9; ++i)
+            if (egy(5)) be += a(i) + "," + a(i + 1) + (egy(4) ? "" : "," + a(egy(10))) + "\n";
+        be += "x\n\n";
+        for (int k = 0, d = 4 + egy(12); k < d; ++k) {
+            int i = egy(9);
+            be += a(i) + (egy(8) ? "" : "," + a(egy(10))) + "->" + (egy(3) ? a(egy(4) ? i + 1 : egy(10)) : "x") + "\n";
+        }
+        bemenetek.push_back(be);
+    }
+    for (const char* fajta : {"lostwalks", "chainrows", "lostkeys"})
+        for (long n : {5L, 12L, 40L}) bemenetek.push_back(alakzat(fajta, n, n / 2));
+    // And lostwalks' chain with its dependencies in a random order, some left out.
+    for (int futam = 0; futam < 300; ++futam) {
+        std::string be = alakzat("steps", 3 + egy(20));
+        std::size_t ures = be.find("\n\n");
+        std::istringstream sorok(be.substr(ures + 2));
+        std::vector<std::string> fuggok;
+        for (std::string sor; std::getline(sorok, sor);)
+            if (egy(5)) fuggok.push_back(sor);
+        for (std::size_t i = 0, n = fuggok.size(); i < n; ++i)
+            if (egy(3)) fuggok.push_back(fuggok[i].substr(0, fuggok[i].find("->")) + "->X");
+        std::shuffle(fuggok.begin(), fuggok.end(), vel);
+        be = be.substr(0, ures) + "\nX,Y\n\n";
+        for (const std::string& f : fuggok) be += f + "\n";
         bemenetek.push_back(be);
     }
     // Dense ones, where rows take closures kept whole at once.
@@ -247,6 +281,19 @@ TEST(Magyarazat, EveryTraceIsAPlainRun) {
     EXPECT_GT(ujra, 20);
     EXPECT_GT(zartban, 20);
     EXPECT_GT(egeszben, 20);
+}
+
+TEST(Magyarazat, EveryTraceIsAPlainRun) { minden_nyom_sima(); }
+
+// a8,a7 -> x lies inside the end of a6's lost walk, which holds a7's and a8's ends and lacks x:
+// it is lost with no walk, so no step is shown, not even the one that took a7's kept end.
+TEST(Magyarazat, ALostGroupInsideAKeptEndShowsNoStep) {
+    auto m = magyarazd("a6,a7,a0\na7,a8,a3\na8,a9\nx\n\na6->a1\na8,a7->x\na8->x\na7->x\na8->a9\na7->a8\na6->a7\n");
+    ASSERT_EQ(m.size(), 7u);
+    EXPECT_FALSE(m[1].megorzott);
+    EXPECT_EQ(m[1].zartban, 0);
+    EXPECT_TRUE(m[1].lepesek.empty());
+    EXPECT_EQ(m[1].hianyzo, (lista{keres(0, "x")}));
 }
 
 }  // namespace
