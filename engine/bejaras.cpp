@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/kornyezet.h"
 #include "model/fuggoseg.h"
@@ -55,12 +56,14 @@ void magot_ir(bejaras& b, int i, int x) {
 // Z takes y; forras is the row whose step gave it, 0 with honnan when the walk from attribute
 // honnan gave it, -1 when X did or no step is kept for it. With zartban, y lies in the end of a walk
 // that Z holds whole, so its rows are not opened: a part inside that closed set adds nothing to
-// it. vegbol: that end was taken whole, as a step of its own.
-void felvesz(bejaras& b, int y, int forras, int honnan = 0, bool zartban = false, bool vegbol = false) {
+// it. vegbol: that end was taken whole, as a step of its own. tolvett: the kept Z taken whole
+// that gave y; -1: none.
+void felvesz(bejaras& b, int y, int forras, int honnan = 0, bool zartban = false, bool vegbol = false, int tolvett = -1) {
     ++b.munka;
     jelolo_jelol(b.zben, y);
     if (y >= 1) {
         b.zhely[(std::size_t)y] = (int)b.z.size();
+        b.tolvett[(std::size_t)y] = tolvett;
         b.forras[(std::size_t)y] = std::max(forras, 0);
         // The row that gave y knows at once that it holds one attribute more of Z.
         if (forras > 0 && jelolo_jelolt(b.termelt, y)) {
@@ -304,9 +307,50 @@ void abbahagy(bejaras& b) {
     while (!b.verem.empty()) levesz(b);
 }
 
-// With b.ugras, the kept end of x's walk, from eleje to vege, ends this walk when it holds X: Z
-// becomes that end. Returns whether it did.
-bool vegere(bejaras& b, int x, const int* eleje, const int* vege) {
+// Starts a new stamp for the kept Zs met.
+void tkor_uj(bejaras& b) {
+    if (++b.tkor != 0) return;
+    std::fill(b.tlatott.begin(), b.tlatott.end(), 0u);
+    b.tkor = 1;
+}
+
+// Sets eleje and vege to the attributes of kept Z hol, increasing: its own entries when it names
+// no other kept Z, else all that it holds, read into tlapos. Returns what reading it cost.
+std::size_t tartott_olvas(bejaras& b, int hol, const int*& eleje, const int*& vege) {
+    std::size_t h = (std::size_t)hol;
+    if (b.trkezdet[h] == b.trkezdet[h + 1]) {
+        eleje = b.tartott.data() + b.tkezdet[h];
+        vege = b.tartott.data() + b.tkezdet[h + 1];
+        return 0;
+    }
+    tkor_uj(b);
+    lista& ki = b.tlapos;
+    ki.clear();
+    b.tsorban.assign(1, hol);
+    b.tlatott[h] = b.tkor;
+    std::size_t ara = 0;
+    for (std::size_t i = 0; i < b.tsorban.size(); ++i) {
+        std::size_t g = (std::size_t)b.tsorban[i];
+        ki.insert(ki.end(), b.tartott.begin() + (long)b.tkezdet[g], b.tartott.begin() + (long)b.tkezdet[g + 1]);
+        for (std::size_t r = b.trkezdet[g]; r < b.trkezdet[g + 1]; ++r) {
+            std::size_t q = (std::size_t)b.trefek[r];
+            if (b.tlatott[q] == b.tkor) continue;
+            b.tlatott[q] = b.tkor;
+            b.tsorban.push_back((int)q);
+        }
+        ara += 1 + (b.tkezdet[g + 1] - b.tkezdet[g]) + (b.trkezdet[g + 1] - b.trkezdet[g]);
+    }
+    ara += ki.size() * (std::size_t)std::log2((double)ki.size() + 2);
+    std::sort(ki.begin(), ki.end());
+    ki.erase(std::unique(ki.begin(), ki.end()), ki.end());
+    eleje = ki.data();
+    vege = ki.data() + ki.size();
+    return ara;
+}
+
+// With b.ugras, the kept end hol of x's walk, from eleje to vege, ends this walk when it holds X:
+// Z becomes that end. Returns whether it did.
+bool vegere(bejaras& b, int x, int hol, const int* eleje, const int* vege) {
     for (int y : b.bal) {
         ++b.kereses;
         ++b.munka;
@@ -318,7 +362,7 @@ bool vegere(bejaras& b, int x, const int* eleje, const int* vege) {
     }
     b.munka += (std::size_t)(vege - eleje);
     for (const int* p = eleje; p < vege; ++p)
-        if (!jelolo_jelolt(b.zben, *p)) felvesz(b, *p, 0, x, true);
+        if (!jelolo_jelolt(b.zben, *p)) felvesz(b, *p, 0, x, true, false, hol);
     abbahagy(b);
     return true;
 }
@@ -327,14 +371,14 @@ bool vegere(bejaras& b, int x, const int* eleje, const int* vege) {
 // walk when the steps are kept: Z holds x, so it holds all that x's walk reached. Its attributes
 // are opened as any other: that end is closed, but a row whose part lies in it and in what else
 // Z holds can still step.
-void egeszet(bejaras& b, int x, const int* eleje, const int* vege) {
+void egeszet(bejaras& b, int x, int hol, const int* eleje, const int* vege) {
     std::size_t tol = b.z.size();
     for (const int* p = eleje; p < vege; ++p) {
         ++b.kereses;
         ++b.munka;
         if (jelolo_jelolt(b.zben, *p)) continue;
         if (b.nyomoz && b.z.size() == tol) lepestar_kezd(b.lepesek, 0, true, &x, &x + 1);
-        felvesz(b, *p, -1, x, false, true);
+        felvesz(b, *p, -1, x, false, true, hol);
     }
 }
 
@@ -345,9 +389,14 @@ bool atvesz(bejaras& b, int x) {
     int hol = b.thol[(std::size_t)x];
     if (hol < 0) return false;
     if (b.kereses > b.munka - b.kezdo_munka - b.kereses + b.meret) return false;
-    const int* eleje = b.tartott.data() + b.tkezdet[(std::size_t)hol];
-    const int* vege = b.tartott.data() + b.tkezdet[(std::size_t)hol + 1];
-    if (b.ugras != ugras_nincs && b.tvege[(std::size_t)hol] && vegere(b, x, eleje, vege)) return true;
+    bool vegere_e = b.ugras != ugras_nincs && b.tvege[(std::size_t)hol];
+    if (!vegere_e && b.hianyzik == 0) return false;
+    const int* eleje = nullptr;
+    const int* vege = nullptr;
+    std::size_t ara = tartott_olvas(b, hol, eleje, vege);
+    b.kereses += ara;
+    b.munka += ara;
+    if (vegere_e && vegere(b, x, hol, eleje, vege)) return true;
     if (b.hianyzik == 0) return false;
     lista& talalt = b.talalt;
     talalt.clear();
@@ -365,7 +414,7 @@ bool atvesz(bejaras& b, int x) {
     b.munka += db;
     for (int y : talalt)
         if (!jelolo_jelolt(b.zben, y)) felvesz(b, y, 0, x);
-    if (b.tvege[(std::size_t)hol] && b.hianyzik > 0) egeszet(b, x, eleje, vege);
+    if (b.tvege[(std::size_t)hol] && b.hianyzik > 0) egeszet(b, x, hol, eleje, vege);
     return false;
 }
 
@@ -418,6 +467,8 @@ void rendez(bejaras& b, std::size_t tol) {
 
 }  // namespace
 
+std::size_t bejaras_egeszben = SIZE_MAX;
+
 void bejaras_indit(bejaras& b, bool nyomoz) {
     b.ix = &kornyezet_epit();
     sorindex_epit(b.sorai);
@@ -450,8 +501,14 @@ void bejaras_indit(bejaras& b, bool nyomoz) {
     jelolo_meret(b.jobbra, (int)n);
     b.thol.assign(n, -1);
     b.tkezdet.assign(1, 0);
+    b.trkezdet.assign(1, 0);
+    b.trefek.clear();
+    b.tmeret.clear();
     b.tartott.clear();
     b.tvege.clear();
+    b.tolvett.assign(n, -1);
+    b.tlatott.clear();
+    b.tkor = 0;
     b.tkorlat = 2 * (b.sorai.sorai.size() + baltomb.elemek.size() + jobbtomb.elemek.size()) + tartott_alap;
     zartar_indit(b.zarak, b.tkorlat, b.sorai.sorai.size() + baltomb.elemek.size() + jobbtomb.elemek.size());
     b.nyomoz = nyomoz;
@@ -540,15 +597,14 @@ void bejaras_csoport(bejaras& b, oldal x, const int* fuggok, const int* fuggok_v
     // Of X's attributes whose walk is kept to its end, the largest end is Z's start: a closed set.
     const int* zart = nullptr;
     const int* zart_vege = nullptr;
-    int zarthoz = 0;
+    int zarthoz = 0, zarthol = -1;
     if (b.z.empty())
         for (int y : x) {
             int hol = y >= 1 ? b.thol[(std::size_t)y] : -1;
             if (hol < 0 || !b.tvege[(std::size_t)hol]) continue;
-            const int* e = b.tartott.data() + b.tkezdet[(std::size_t)hol];
-            const int* v = b.tartott.data() + b.tkezdet[(std::size_t)hol + 1];
-            if (v - e > zart_vege - zart) zart = e, zart_vege = v, zarthoz = y;
+            if (zarthol < 0 || b.tmeret[(std::size_t)hol] > b.tmeret[(std::size_t)zarthol]) zarthol = hol, zarthoz = y;
         }
+    if (zarthol >= 0) b.munka += tartott_olvas(b, zarthol, zart, zart_vege);
     auto zartbeli = [&](int y) { return zart && std::binary_search(zart, zart_vege, y); };
     std::size_t tol = b.verem.size();
     for (int y : x)
@@ -556,7 +612,7 @@ void bejaras_csoport(bejaras& b, oldal x, const int* fuggok, const int* fuggok_v
     if (zart) {
         b.munka += (std::size_t)(zart_vege - zart);
         for (const int* p = zart; p < zart_vege; ++p)
-            if (!jelolo_jelolt(b.zben, *p)) felvesz(b, *p, 0, zarthoz, true);
+            if (!jelolo_jelolt(b.zben, *p)) felvesz(b, *p, 0, zarthoz, true, false, zarthol);
     }
     rendez(b, tol);
 }
@@ -583,12 +639,38 @@ void bejaras_vegig(bejaras& b, oldal x) {
 }
 
 void bejaras_tart(bejaras& b, int x, bool vege) {
-    if (x < 1 || b.tartott.size() + b.z.size() > b.tkorlat) return;
+    if (x < 1) return;
+    std::size_t eleje = b.tartott.size(), refek = b.trefek.size();
+    // Half the room holds Zs whole; the rest, those that name the kept Zs they took whole, so that
+    // Zs that hold one another, as along a chain, keep their size.
+    if (eleje + refek + b.z.size() <= std::min(b.tkorlat / 2, bejaras_egeszben)) {
+        b.tartott.insert(b.tartott.end(), b.z.begin(), b.z.end());
+    } else {
+        // Too large to keep whole: its own entries, and the kept Zs it took whole, by name.
+        tkor_uj(b);
+        for (int y : b.z) {
+            int t = y >= 1 ? b.tolvett[(std::size_t)y] : -1;
+            if (t < 0) {
+                b.tartott.push_back(y);
+            } else if (b.tlatott[(std::size_t)t] != b.tkor) {
+                b.tlatott[(std::size_t)t] = b.tkor;
+                b.trefek.push_back(t);
+            }
+        }
+        if (b.tartott.size() + b.trefek.size() > b.tkorlat) {
+            b.tartott.resize(eleje);
+            b.trefek.resize(refek);
+            b.munka += b.z.size();
+            return;
+        }
+    }
     b.tvege.push_back(vege);
     b.thol[(std::size_t)x] = (int)b.tkezdet.size() - 1;
-    b.tartott.insert(b.tartott.end(), b.z.begin(), b.z.end());
-    std::sort(b.tartott.begin() + (long)b.tkezdet.back(), b.tartott.end());
+    std::sort(b.tartott.begin() + (long)eleje, b.tartott.end());
     b.tkezdet.push_back(b.tartott.size());
+    b.trkezdet.push_back(b.trefek.size());
+    b.tmeret.push_back(b.z.size());
+    b.tlatott.push_back(0);
     b.munka += b.z.size();
 }
 

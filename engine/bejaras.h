@@ -24,7 +24,9 @@
 // (T); and keeps at most one context per row, its own or a shared one, whose closure passes each
 // dependency's left side round once and fires it once, and whose arrivals each look at the rows
 // holding them (n + D + T). Looking into kept Zs costs at most the rest of the walk plus its X and
-// wanted entries, keeping a Z its size, and taking a walk back what it did. So a walk costs at
+// wanted entries and one more look, which may read a Z kept by name whole: each entry and name
+// that its kept Zs hold once, sorted; keeping a Z costs its size, and taking a walk back what it
+// did. So a walk costs at
 // most c (|X| + |Y| + n log n + T + R (n + D + T)), and the whole test at most
 // c (N + G (n log n + T + R (n + D + T))): bejaras_korlat, for c = 1. The closures made whole cost
 // at most a 32nd of the rest of the test's work plus N, each begun only while that holds. The walk
@@ -115,12 +117,23 @@ struct bejaras {
     std::size_t kezdo_munka = 0;     // munka when the group's walk started
     std::size_t kereses = 0;         // the group's work looking into kept Zs
     std::size_t meret = 0;           // the group's X and wanted entries
-    // The kept Zs of the walks of one-attribute left sides:
-    std::vector<int> thol;           // thol[x]: x's kept Z is tartott[tkezdet[thol[x]] .. tkezdet[thol[x] + 1]); -1: none
+    // The kept Zs of the walks of one-attribute left sides. Kept Z h is its own entries
+    // tartott[tkezdet[h] .. tkezdet[h + 1]) and every kept Z it took whole, trefek[trkezdet[h] ..
+    // trkezdet[h + 1]): a walk's Z that holds others' ends is kept by naming them once the room
+    // would not hold it whole.
+    std::vector<int> thol;           // thol[x]: the kept Z of x's walk; -1: none
     std::vector<std::size_t> tkezdet{0};
+    std::vector<std::size_t> trkezdet{0};
+    std::vector<int> trefek;
+    std::vector<std::size_t> tmeret; // tmeret[h]: kept Z h's attributes
     std::vector<char> tvege;         // tvege[h]: kept Z h is its walk's end, a closed set
     lista tartott;                   // increasing within each
-    std::size_t tkorlat = 0;         // entries kept at most
+    std::size_t tkorlat = 0;         // entries and names kept at most
+    std::vector<int> tolvett;        // tolvett[x]: the kept Z whose taking whole gave x, while x is in Z; -1: none
+    std::vector<unsigned> tlatott;   // stamps of the kept Zs met while one is read whole
+    unsigned tkor = 0;
+    lista tlapos;                    // a kept Z that names others, read whole, increasing
+    std::vector<int> tsorban;        // the kept Zs to read, while one is read whole
     // The explanation's:
     bool nyomoz = false;             // the steps that add to Z are kept in lepesek
     lepestar lepesek;
@@ -130,6 +143,11 @@ struct bejaras {
     std::vector<char> vegbol;        // vegbol[x]: x joined Z with a kept end taken whole, while x is in Z
     std::size_t munka = 0;           // the test's elementary steps so far
 };
+
+// The entries of kept Zs kept whole at most, within half their room; the other half keeps a Z by
+// its own entries and the names of the kept Zs it took whole. The tests make it 0, so that small
+// inputs keep Zs by name too.
+extern std::size_t bejaras_egeszben;
 
 // Makes b ready for the input loaded and the dependencies read; nyomoz keeps the steps.
 void bejaras_indit(bejaras& b, bool nyomoz);

@@ -72,7 +72,7 @@ TEST(Bejaras, GeneratedInputsWithinTheBound) {
 // stays within 4 N log2 N of the input's N entries: a test whose work grew with the square of some
 // part of the input would fail here, whatever the shape, at the first size past a few hundred.
 // Explained, lostwalks is the exception: each of its n lost dependencies ends with its own Z, a
-// different stretch of the chain, which the explanation lists.
+// different stretch of the chain, which its walk takes whole from the next one's and names.
 TEST(Bejaras, HardShapesGrowInProportion) {
     for (const char* fajta : {"chain", "chainback", "steps", "lostwalks", "cycle", "chainrows", "keyall", "keyeach", "keypair", "star", "hub",
                               "wideleft", "widerow", "wideone", "keywide", "widepairs", "pairchain", "lostkeys"})

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/alakzat.h"
+#include "engine/bejaras.h"
 #include "engine/fo_e.h"
 #include "tests/egyszeru.h"
 #include "tests/tablaig.h"
@@ -294,6 +295,26 @@ TEST(Magyarazat, ALostGroupInsideAKeptEndShowsNoStep) {
     EXPECT_EQ(m[1].zartban, 0);
     EXPECT_TRUE(m[1].lepesek.empty());
     EXPECT_EQ(m[1].hianyzo, (lista{keres(0, "x")}));
+}
+
+// Along a chain where every walk is lost, each walk takes the next one's end whole and names it,
+// however long the chain: the kept Zs hold one another, and are kept by name once too many to
+// keep whole, so what the traces show grows with the chain, not with its square.
+TEST(Magyarazat, LostWalksAlongAChainNameTheEndsTheyTookWhole) {
+    for (long n : {500L, 4000L}) {
+        std::size_t mutatott = 0;
+        for (const nyom& m : magyarazd(alakzat("lostwalks", n)))
+            mutatott += m.lepesek.size() + m.tovabb.size() + m.vegso.size() + m.vegek.size();
+        EXPECT_LE(mutatott, 6 * (std::size_t)n) << n;
+    }
+}
+
+// The same with no Z kept whole: a walk that took another's end whole is kept by naming it.
+TEST(Magyarazat, EveryTraceIsAPlainRunWhereKeptZsNameOthers) {
+    std::size_t volt = bejaras_egeszben;
+    bejaras_egeszben = 0;
+    minden_nyom_sima();
+    bejaras_egeszben = volt;
 }
 
 }  // namespace
