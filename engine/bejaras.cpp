@@ -98,8 +98,12 @@ void felvesz(bejaras& b, int y, int forras, int honnan = 0, bool zartban = false
         b.vegbol[(std::size_t)y] = vegbol;
     }
     if (y < 1) return;
-    if (zartban) b.nyitott[(std::size_t)y] = 1;
-    else b.verem.push_back({-1, y});
+    if (!zartban) {
+        b.verem.push_back({-1, y});
+        return;
+    }
+    b.nyitott[(std::size_t)y] = 1;
+    b.nyitatlan = std::min(b.nyitatlan, b.z.size() - 1);
 }
 
 // Returns the slot of x's shared context, making it when there is none.
@@ -367,18 +371,32 @@ bool vegere(bejaras& b, int x, int hol, const int* eleje, const int* vege) {
     return true;
 }
 
-// Takes the kept end of x's walk, from eleje to vege, whole into Z, as one step that names that
-// walk when the steps are kept: Z holds x, so it holds all that x's walk reached. Its attributes
-// are opened as any other: that end is closed, but a row whose part lies in it and in what else
-// Z holds can still step.
+// Takes the kept end hol of x's walk, from eleje to vege, whole into Z, as one step that names
+// that walk when the steps are kept: Z holds x, so it holds all that x's walk reached. That end is
+// closed, but a row whose part lies in it and in what else Z holds can still step. When every
+// other attribute of Z has its rows opened or to open, such a row is met through one of those,
+// or was met already and is given what the end adds to its part; so without the explanation's
+// steps, which show the rows' parts growing as each attribute is opened, the end's own
+// attributes are not opened. Else they are opened as any other.
 void egeszet(bejaras& b, int x, int hol, const int* eleje, const int* vege) {
     std::size_t tol = b.z.size();
+    bool zartan = !b.nyomoz && b.nyitatlan == SIZE_MAX;
     for (const int* p = eleje; p < vege; ++p) {
         ++b.kereses;
         ++b.munka;
         if (jelolo_jelolt(b.zben, *p)) continue;
         if (b.nyomoz && b.z.size() == tol) lepestar_kezd(b.lepesek, 0, true, &x, &x + 1);
-        felvesz(b, *p, -1, x, false, true, hol);
+        felvesz(b, *p, -1, x, zartan, true, hol);
+    }
+    if (!zartan) return;
+    for (std::size_t k = tol; k < b.z.size(); ++k) {
+        int y = b.z[k];
+        if (y < 1) continue;
+        for (int j = b.sorai.kezdet[y]; j < b.sorai.kezdet[y + 1]; ++j) {
+            int i = b.sorai.sorai[(std::size_t)j];
+            ++b.munka;
+            if (olvas(b, belepett, i) >= 0) ad(b, i, y);
+        }
     }
 }
 
@@ -489,6 +507,7 @@ void bejaras_indit(bejaras& b, bool nyomoz) {
     b.zhely.assign(n, 0);
     b.forras.assign(n, 0);
     b.nyitott.assign(n, 0);
+    b.nyitatlan = SIZE_MAX;
     b.zterm.assign(r, 0);
     b.zterm_naplo.clear();
     b.jegyek = allas{};
@@ -561,6 +580,7 @@ void bejaras_vissza(bejaras& b, const bejaras_pont& pont) {
         jelolo_torol(b.zben, y);
         if (y >= 1) b.nyitott[(std::size_t)y] = 0;
     }
+    if (b.nyitatlan >= b.z.size()) b.nyitatlan = SIZE_MAX;
     // The work pushed since is dropped, and the work taken from below the point put back.
     b.verem.resize(std::min(b.verem.size(), b.verem_alja));
     while (b.verem_naplo.size() > pont.verem_naplo) {

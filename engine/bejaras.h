@@ -34,6 +34,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -95,6 +96,8 @@ struct bejaras {
     lista z;                         // Z, in order of joining
     std::vector<int> zhely;          // zhely[x]: where in z attribute x is, while x is in Z
     std::vector<char> nyitott;       // nyitott[x]: x's rows have been opened, while x is in Z
+    std::size_t nyitatlan = SIZE_MAX;  // where in z the first attribute lies whose rows are not to be
+                                     //   opened, as it lies in a closed end that Z took; SIZE_MAX: none
     std::vector<int> zterm;          // zterm[i]: row i's attributes in Z that some right side holds, as far as known
     std::vector<std::pair<int, int>> zterm_naplo;  // the old values of zterm, to take back
     allas jegyek;                    // the rows' own contexts (row i's is context i)
