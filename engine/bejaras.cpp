@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/kornyezet.h"
+#include "engine/reszek.h"
 #include "model/fuggoseg.h"
 #include "model/tabla.h"
 #include "platform/memoria.h"
@@ -39,6 +40,52 @@ void ir(bejaras& b, int fajta, int i, int ertek, int id = 0) {
 
 // Returns whether row i can still add to Z: some attribute of it that a right side holds is not in Z.
 bool szamit(const bejaras& b, int i) { return b.zterm[(std::size_t)i] < b.termeltdb[(std::size_t)i]; }
+
+// Builds the parts of the graph of arcs from each left attribute, through its dependency, to the
+// right ones, and from them the lowest part that each row's context and each attribute's shared
+// context can still use.
+void reszek_epit(bejaras& b) {
+    b.reszek_probalt = true;
+    int n = std::max(ymax, 1), d = fuggszam;
+    std::vector<int> kezd((std::size_t)n + 1, 0), fuggok;
+    // A name in no subschema, -1, is node 0: the closures take every such name as one attribute.
+    for (int k = 0; k < d; ++k)
+        for (int a : baltomb[k]) ++kezd[(std::size_t)std::max(a, 0) + 1];
+    for (int a = 0; a < n; ++a) kezd[(std::size_t)a + 1] += kezd[(std::size_t)a];
+    fuggok.resize((std::size_t)kezd[(std::size_t)n]);
+    std::vector<int> hol(kezd.begin(), kezd.end() - 1);
+    for (int k = 0; k < d; ++k)
+        for (int a : baltomb[k]) fuggok[(std::size_t)hol[(std::size_t)std::max(a, 0)]++] = k;
+    // Nodes 0..n-1 are the attributes, n + k dependency k.
+    reszek_keres(n + d, 0, n + d, b.resze, [&](int v, std::size_t i, int& w) {
+        if (v < n) {
+            if (i >= (std::size_t)(kezd[(std::size_t)v + 1] - kezd[(std::size_t)v])) return false;
+            w = n + fuggok[(std::size_t)kezd[(std::size_t)v] + i];
+            return true;
+        }
+        oldal jobb = jobbtomb[v - n];
+        if (i >= jobb.size()) return false;
+        w = std::max(jobb.begin()[i], 0);
+        return true;
+    });
+    b.resze.resize((std::size_t)n);
+    b.sor_resz.assign((std::size_t)std::max(xmax, 1), INT_MAX);
+    b.kozos_resz.assign((std::size_t)n, INT_MAX);
+    for (int i = 1; i < xmax; ++i) {
+        for (int c : tabla.sorok[i])
+            if (jelolo_jelolt(b.termelt, c)) b.sor_resz[(std::size_t)i] = std::min(b.sor_resz[(std::size_t)i], b.resze[(std::size_t)c]);
+        for (int c : tabla.sorok[i]) b.kozos_resz[(std::size_t)c] = std::min(b.kozos_resz[(std::size_t)c], b.sor_resz[(std::size_t)i]);
+    }
+    b.munka += (std::size_t)n + (std::size_t)d + baltomb.elemek.size() + jobbtomb.elemek.size() + 2 * tabla.sorok.elemek.size();
+}
+
+// Returns whether x, arrived in a context whose rows' attributes that right sides hold lie in
+// parts no lower than alja, can lead to one of them: only when x's part is no lower. Every
+// arrival can until the parts are built.
+bool vezethet(bejaras& b, int x, const std::vector<int>& alja, int hol) {
+    if (!b.reszek_probalt && b.munka > b.reszek_kuszob) reszek_epit(b);
+    return b.resze.empty() || x < 1 || b.resze[(std::size_t)x] >= alja[(std::size_t)hol];
+}
 
 void zterm_ir(bejaras& b, int i, int ertek) {
     b.zterm_naplo.push_back({i, b.zterm[(std::size_t)i]});
@@ -128,6 +175,7 @@ bool kozos_lep(bejaras& b, int s) {
     if (k.erkezett == k.elert.size()) return false;
     b.kozos_naplo.push_back({s, k.erkezett, k.elert.size()});
     int x = k.elert[k.erkezett++];
+    if (!vezethet(b, x, b.kozos_resz, k.elert[0])) return true;
     kornyezet_erkezik(*b.ix, b.kozos, s, x, b.munka, [&](int f) {
         for (int y : jobbtomb[f]) {
             ++b.munka;
@@ -486,6 +534,7 @@ void rendez(bejaras& b, std::size_t tol) {
 }  // namespace
 
 std::size_t bejaras_egeszben = SIZE_MAX;
+bool bejaras_reszek_elore = false;
 
 void bejaras_indit(bejaras& b, bool nyomoz) {
     b.ix = &kornyezet_epit();
@@ -495,6 +544,9 @@ void bejaras_indit(bejaras& b, bool nyomoz) {
     jelolo_meret(b.termelt, (int)n);
     for (int y : jobbtomb.elemek) jelolo_jelol(b.termelt, y);
     b.termeltdb.assign(r, 0);
+    b.resze.clear();
+    b.reszek_probalt = false;
+    b.reszek_kuszob = bejaras_reszek_elore ? 0 : 32 * (b.sorai.sorai.size() + baltomb.elemek.size() + jobbtomb.elemek.size()) + tartott_alap;
     for (int i = 1; i < xmax; ++i)
         for (int c : tabla.sorok[i]) b.termeltdb[(std::size_t)i] += jelolo_jelolt(b.termelt, c);
     b.kozos = allas{};
@@ -646,7 +698,8 @@ void bejaras_halad(bejaras& b, bool vegig) {
         if (i < 0) {
             if (nyit(b, x)) return;
         } else if (i == 0) kozos_halad(b, x);
-        else if (szamit(b, i)) kornyezet_erkezik(*b.ix, b.jegyek, i, x, b.munka, [&](int k) { tuzel_sajat(b, i, k); });
+        else if (szamit(b, i) && vezethet(b, x, b.sor_resz, i))
+            kornyezet_erkezik(*b.ix, b.jegyek, i, x, b.munka, [&](int k) { tuzel_sajat(b, i, k); });
         rendez(b, tol);
     }
 }

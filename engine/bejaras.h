@@ -13,6 +13,12 @@
 // that closure as its context at once, and a walk ends as soon as an attribute joins Z whose walk
 // was kept to its end and whose end holds X: X's walk ends there too.
 //
+// Nor does a context follow an arrival that cannot lead to what its rows can still gain. Once the
+// test has done 32 times the input's entries of work, it finds the strongly connected parts of
+// the graph whose arcs go from each left attribute, through its dependency, to the right ones:
+// an attribute leads only to parts numbered no higher than its own, so an arrival whose part is
+// lower than every part of the rows' attributes that some right side holds leads to none of them.
+//
 // The work is a stack: the rows of an attribute that joins Z are opened when it comes off, the
 // attributes held by the fewest rows first, so that a walk that reaches what it wants early never
 // opens an attribute that many rows hold.
@@ -26,11 +32,11 @@
 // holding them (n + D + T). Looking into kept Zs costs at most the rest of the walk plus its X and
 // wanted entries and one more look, which may read a Z kept by name whole: each entry and name
 // that its kept Zs hold once, sorted; keeping a Z costs its size, and taking a walk back what it
-// did. So a walk costs at
-// most c (|X| + |Y| + n log n + T + R (n + D + T)), and the whole test at most
-// c (N + G (n log n + T + R (n + D + T))): bejaras_korlat, for c = 1. The closures made whole cost
-// at most a 32nd of the rest of the test's work plus N, each begun only while that holds. The walk
-// counts its elementary steps in munka, and the tests hold every input they make to the bound.
+// did. So a walk costs at most c (|X| + |Y| + n log n + T + R (n + D + T)), and the whole test at
+// most c (N + G (n log n + T + R (n + D + T))): bejaras_korlat, for c = 1. The closures made whole
+// cost at most a 32nd of the rest of the test's work plus N, each begun only while that holds,
+// and the parts n + N once. The walk counts its elementary steps in munka, and the tests hold
+// every input they make to the bound.
 #pragma once
 
 #include <cstddef>
@@ -85,6 +91,14 @@ struct bejaras {
     sorindex sorai;                  // the rows holding each attribute
     jelolo termelt;                  // the attributes that some right side holds
     std::vector<int> termeltdb;      // termeltdb[i]: row i's attributes that some right side holds
+    // Built once the test has done many times the input's work (reszek_kuszob), the parts of the
+    // graph of arcs from each left attribute to its dependency's right ones, which tell the
+    // arrivals in a context that can no longer lead to what its rows can gain:
+    std::vector<int> resze;          // resze[x]: x's part, numbered so that x leads only to parts no higher; empty: none
+    std::vector<int> sor_resz;       // sor_resz[i]: the lowest part of row i's attributes that some right side holds
+    std::vector<int> kozos_resz;     // kozos_resz[x]: the lowest sor_resz of the rows holding x, for x's shared context
+    std::size_t reszek_kuszob = 0;
+    bool reszek_probalt = false;
     // The shared contexts, the walk's too:
     allas kozos;                     // their notes, closure number s being slot s
     std::vector<kozos_zar> kozosek;  // the slots: the first kozos_db of them in use
@@ -151,6 +165,11 @@ struct bejaras {
 // its own entries and the names of the kept Zs it took whole. The tests make it 0, so that small
 // inputs keep Zs by name too.
 extern std::size_t bejaras_egeszben;
+
+// Whether the parts that tell the arrivals that can no longer lead to what a context's rows can
+// gain are built at the start of the test, not once it has done many times the input's work: the
+// tests set it, so that small inputs use them too.
+extern bool bejaras_reszek_elore;
 
 // Makes b ready for the input loaded and the dependencies read; nyomoz keeps the steps.
 void bejaras_indit(bejaras& b, bool nyomoz);

@@ -119,4 +119,25 @@ TEST(Bejaras, EveryVerdictOnDenseInputsWithinTheInputAndItsZs) {
         }
 }
 
+// Lost walks whose Z stays small, each meeting a row W_j,X_j whose W_j only U gives, while X_j
+// leads down a long chain of subschemas of one attribute each: nothing down the chain leads back
+// to W_j, so the row's context stops at the chain's start instead of walking it in every walk.
+// The chain's subschemas come first, so that the search for the parts finishes them first.
+TEST(Bejaras, AContextStopsWhereNothingLeadsBackToItsRow) {
+    for (long n : {500L, 2000L}) {
+        std::string be;
+        for (long i = 0; i <= n; ++i) be += "A" + std::to_string(i) + "\n";
+        for (long j = 0; j < n; ++j) be += "W" + std::to_string(j) + ",X" + std::to_string(j) + "\n";
+        be += "Y\nU\n\n";
+        for (long i = 0; i < n; ++i) be += "A" + std::to_string(i) + "->A" + std::to_string(i + 1) + "\n";
+        for (long j = 0; j < n; ++j)
+            be += "X" + std::to_string(j) + "->A0\nX" + std::to_string(j) + "->Y\nU->W" + std::to_string(j) + "\n";
+        verdiktje(be);
+        fo_e_magyaraz([](int, const nyom&) {}, false, true);
+        fo_e_munka m = fo_e_mennyi();
+        double N = (double)(tabla.sorok.elemek.size() + baltomb.elemek.size() + jobbtomb.elemek.size());
+        EXPECT_LE((double)m.lepesek, 64 * N) << n;
+    }
+}
+
 }  // namespace

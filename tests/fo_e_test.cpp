@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/alakzat.h"
+#include "engine/bejaras.h"
 #include "fuzz/ellenoriz.h"
 #include "model/fuggoseg.h"
 #include "tests/egyszeru.h"
@@ -121,7 +122,7 @@ TEST(FoE, MatchesThePlainTestWhereRowsMustStepAgain) {
 }
 
 // The shapes that are hard for the test, small, whole and with one subschema taken out.
-TEST(FoE, MatchesThePlainTestOnTheHardShapes) {
+void nehez_alakzatok() {
     std::mt19937 vel(3);
     int verdiktek[2] = {0, 0};
     for (int n = 1; n <= 12; ++n)
@@ -150,11 +151,13 @@ TEST(FoE, MatchesThePlainTestOnTheHardShapes) {
     EXPECT_GT(verdiktek[1], 100);
 }
 
+TEST(FoE, MatchesThePlainTestOnTheHardShapes) { nehez_alakzatok(); }
+
 // Every dependency's verdict, and each lost one's own Z, as the plain pass-by-pass test has them,
 // in every way the traces are asked for: on inputs where almost every name reaches every other,
 // most walks are lost and end where earlier walks did, and rows' parts lie in closures that other
 // walks made whole.
-TEST(FoE, EveryVerdictAndZAsThePlainTestHasThem) {
+void minden_verdikt() {
     std::mt19937 vel(23);
     // A's own walk meets row m,y,w,t, then reaches x, whose walk ended where A's will, before y
     // is opened: the walk of A,w -> t goes on from there, and needs y in that row. In the second,
@@ -204,6 +207,21 @@ TEST(FoE, EveryVerdictAndZAsThePlainTestHasThem) {
             }
     }
     EXPECT_GT(vesztett, 1000);
+}
+
+TEST(FoE, EveryVerdictAndZAsThePlainTestHasThem) { minden_verdikt(); }
+
+// The same with every Z that took kept ends whole kept by naming them, and with the parts that
+// stop a context's arrivals that lead nowhere built from the start: a large or long test does
+// both on its own.
+TEST(FoE, TheSameWithKeptZsByNameAndArrivalsThatLeadNowhereStopped) {
+    std::size_t volt = bejaras_egeszben;
+    bejaras_egeszben = 0;
+    bejaras_reszek_elore = true;
+    nehez_alakzatok();
+    minden_verdikt();
+    bejaras_egeszben = volt;
+    bejaras_reszek_elore = false;
 }
 
 }  // namespace

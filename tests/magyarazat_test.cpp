@@ -317,4 +317,12 @@ TEST(Magyarazat, EveryTraceIsAPlainRunWhereKeptZsNameOthers) {
     bejaras_egeszben = volt;
 }
 
+// The same with the parts that stop a context's arrivals that cannot lead to what its rows can
+// gain built from the start, as a long test builds them.
+TEST(Magyarazat, EveryTraceIsAPlainRunWhereArrivalsThatLeadNowhereStop) {
+    bejaras_reszek_elore = true;
+    minden_nyom_sima();
+    bejaras_reszek_elore = false;
+}
+
 }  // namespace
