@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/bejaras_belso.h"
 #include "engine/kornyezet.h"
-#include "engine/reszek.h"
 #include "model/fuggoseg.h"
 #include "model/tabla.h"
 #include "platform/memoria.h"
@@ -41,49 +41,11 @@ void ir(bejaras& b, int fajta, int i, int ertek, int id = 0) {
 // Returns whether row i can still add to Z: some attribute of it that a right side holds is not in Z.
 bool szamit(const bejaras& b, int i) { return b.zterm[(std::size_t)i] < b.termeltdb[(std::size_t)i]; }
 
-// Builds the parts of the graph of arcs from each left attribute, through its dependency, to the
-// right ones, and from them the lowest part that each row's context and each attribute's shared
-// context can still use.
-void reszek_epit(bejaras& b) {
-    b.reszek_probalt = true;
-    int n = std::max(ymax, 1), d = fuggszam;
-    std::vector<int> kezd((std::size_t)n + 1, 0), fuggok;
-    // A name in no subschema, -1, is node 0: the closures take every such name as one attribute.
-    for (int k = 0; k < d; ++k)
-        for (int a : baltomb[k]) ++kezd[(std::size_t)std::max(a, 0) + 1];
-    for (int a = 0; a < n; ++a) kezd[(std::size_t)a + 1] += kezd[(std::size_t)a];
-    fuggok.resize((std::size_t)kezd[(std::size_t)n]);
-    std::vector<int> hol(kezd.begin(), kezd.end() - 1);
-    for (int k = 0; k < d; ++k)
-        for (int a : baltomb[k]) fuggok[(std::size_t)hol[(std::size_t)std::max(a, 0)]++] = k;
-    // Nodes 0..n-1 are the attributes, n + k dependency k.
-    reszek_keres(n + d, 0, n + d, b.resze, [&](int v, std::size_t i, int& w) {
-        if (v < n) {
-            if (i >= (std::size_t)(kezd[(std::size_t)v + 1] - kezd[(std::size_t)v])) return false;
-            w = n + fuggok[(std::size_t)kezd[(std::size_t)v] + i];
-            return true;
-        }
-        oldal jobb = jobbtomb[v - n];
-        if (i >= jobb.size()) return false;
-        w = std::max(jobb.begin()[i], 0);
-        return true;
-    });
-    b.resze.resize((std::size_t)n);
-    b.sor_resz.assign((std::size_t)std::max(xmax, 1), INT_MAX);
-    b.kozos_resz.assign((std::size_t)n, INT_MAX);
-    for (int i = 1; i < xmax; ++i) {
-        for (int c : tabla.sorok[i])
-            if (jelolo_jelolt(b.termelt, c)) b.sor_resz[(std::size_t)i] = std::min(b.sor_resz[(std::size_t)i], b.resze[(std::size_t)c]);
-        for (int c : tabla.sorok[i]) b.kozos_resz[(std::size_t)c] = std::min(b.kozos_resz[(std::size_t)c], b.sor_resz[(std::size_t)i]);
-    }
-    b.munka += (std::size_t)n + (std::size_t)d + baltomb.elemek.size() + jobbtomb.elemek.size() + 2 * tabla.sorok.elemek.size();
-}
-
 // Returns whether x, arrived in a context whose rows' attributes that right sides hold lie in
 // parts no lower than alja, can lead to one of them: only when x's part is no lower. Every
 // arrival can until the parts are built.
 bool vezethet(bejaras& b, int x, const std::vector<int>& alja, int hol) {
-    if (!b.reszek_probalt && b.munka > b.reszek_kuszob) reszek_epit(b);
+    if (!b.reszek_probalt && b.munka > b.reszek_kuszob) bejaras_reszek_epit(b);
     return b.resze.empty() || x < 1 || b.resze[(std::size_t)x] >= alja[(std::size_t)hol];
 }
 
@@ -359,47 +321,6 @@ void abbahagy(bejaras& b) {
     while (!b.verem.empty()) levesz(b);
 }
 
-// Starts a new stamp for the kept Zs met.
-void tkor_uj(bejaras& b) {
-    if (++b.tkor != 0) return;
-    std::fill(b.tlatott.begin(), b.tlatott.end(), 0u);
-    b.tkor = 1;
-}
-
-// Sets eleje and vege to the attributes of kept Z hol, increasing: its own entries when it names
-// no other kept Z, else all that it holds, read into tlapos. Returns what reading it cost.
-std::size_t tartott_olvas(bejaras& b, int hol, const int*& eleje, const int*& vege) {
-    std::size_t h = (std::size_t)hol;
-    if (b.trkezdet[h] == b.trkezdet[h + 1]) {
-        eleje = b.tartott.data() + b.tkezdet[h];
-        vege = b.tartott.data() + b.tkezdet[h + 1];
-        return 0;
-    }
-    tkor_uj(b);
-    lista& ki = b.tlapos;
-    ki.clear();
-    b.tsorban.assign(1, hol);
-    b.tlatott[h] = b.tkor;
-    std::size_t ara = 0;
-    for (std::size_t i = 0; i < b.tsorban.size(); ++i) {
-        std::size_t g = (std::size_t)b.tsorban[i];
-        ki.insert(ki.end(), b.tartott.begin() + (long)b.tkezdet[g], b.tartott.begin() + (long)b.tkezdet[g + 1]);
-        for (std::size_t r = b.trkezdet[g]; r < b.trkezdet[g + 1]; ++r) {
-            std::size_t q = (std::size_t)b.trefek[r];
-            if (b.tlatott[q] == b.tkor) continue;
-            b.tlatott[q] = b.tkor;
-            b.tsorban.push_back((int)q);
-        }
-        ara += 1 + (b.tkezdet[g + 1] - b.tkezdet[g]) + (b.trkezdet[g + 1] - b.trkezdet[g]);
-    }
-    ara += ki.size() * (std::size_t)std::log2((double)ki.size() + 2);
-    std::sort(ki.begin(), ki.end());
-    ki.erase(std::unique(ki.begin(), ki.end()), ki.end());
-    eleje = ki.data();
-    vege = ki.data() + ki.size();
-    return ara;
-}
-
 // With b.ugras, the kept end hol of x's walk, from eleje to vege, ends this walk when it holds X:
 // Z becomes that end. Returns whether it did.
 bool vegere(bejaras& b, int x, int hol, const int* eleje, const int* vege) {
@@ -459,7 +380,7 @@ bool atvesz(bejaras& b, int x) {
     if (!vegere_e && b.hianyzik == 0) return false;
     const int* eleje = nullptr;
     const int* vege = nullptr;
-    std::size_t ara = tartott_olvas(b, hol, eleje, vege);
+    std::size_t ara = bejaras_tartott_olvas(b, hol, eleje, vege);
     b.kereses += ara;
     b.munka += ara;
     if (vegere_e && vegere(b, x, hol, eleje, vege)) return true;
@@ -533,7 +454,6 @@ void rendez(bejaras& b, std::size_t tol) {
 
 }  // namespace
 
-std::size_t bejaras_egeszben = SIZE_MAX;
 bool bejaras_reszek_elore = false;
 
 void bejaras_indit(bejaras& b, bool nyomoz) {
@@ -676,7 +596,7 @@ void bejaras_csoport(bejaras& b, oldal x, const int* fuggok, const int* fuggok_v
             if (hol < 0 || !b.tvege[(std::size_t)hol]) continue;
             if (zarthol < 0 || b.tmeret[(std::size_t)hol] > b.tmeret[(std::size_t)zarthol]) zarthol = hol, zarthoz = y;
         }
-    if (zarthol >= 0) b.munka += tartott_olvas(b, zarthol, zart, zart_vege);
+    if (zarthol >= 0) b.munka += bejaras_tartott_olvas(b, zarthol, zart, zart_vege);
     auto zartbeli = [&](int y) { return zart && std::binary_search(zart, zart_vege, y); };
     std::size_t tol = b.verem.size();
     for (int y : x)
@@ -709,42 +629,6 @@ void bejaras_vegig(bejaras& b, oldal x) {
     // The walk stood at its group's end: it was made from an empty Z, and can be made anew.
     b.ugras = b.nyomoz ? ugras_nincs : ugras_ujra;
     bejaras_halad(b, true);
-}
-
-void bejaras_tart(bejaras& b, int x, bool vege) {
-    if (x < 1) return;
-    std::size_t eleje = b.tartott.size(), refek = b.trefek.size();
-    // Half the room holds Zs whole; the rest, those that name the kept Zs they took whole, so that
-    // Zs that hold one another, as along a chain, keep their size.
-    if (eleje + refek + b.z.size() <= std::min(b.tkorlat / 2, bejaras_egeszben)) {
-        b.tartott.insert(b.tartott.end(), b.z.begin(), b.z.end());
-    } else {
-        // Too large to keep whole: its own entries, and the kept Zs it took whole, by name.
-        tkor_uj(b);
-        for (int y : b.z) {
-            int t = y >= 1 ? b.tolvett[(std::size_t)y] : -1;
-            if (t < 0) {
-                b.tartott.push_back(y);
-            } else if (b.tlatott[(std::size_t)t] != b.tkor) {
-                b.tlatott[(std::size_t)t] = b.tkor;
-                b.trefek.push_back(t);
-            }
-        }
-        if (b.tartott.size() + b.trefek.size() > b.tkorlat) {
-            b.tartott.resize(eleje);
-            b.trefek.resize(refek);
-            b.munka += b.z.size();
-            return;
-        }
-    }
-    b.tvege.push_back(vege);
-    b.thol[(std::size_t)x] = (int)b.tkezdet.size() - 1;
-    std::sort(b.tartott.begin() + (long)eleje, b.tartott.end());
-    b.tkezdet.push_back(b.tartott.size());
-    b.trkezdet.push_back(b.trefek.size());
-    b.tmeret.push_back(b.z.size());
-    b.tlatott.push_back(0);
-    b.munka += b.z.size();
 }
 
 double bejaras_korlat(std::size_t csoportok) {
