@@ -19,6 +19,7 @@
 #include "driver/futtat.h"
 #include "driver/kapcsolok.h"
 #include "driver/pontoz.h"
+#include "engine/bejaras.h"
 #include "engine/bizonyitas.h"
 #include "engine/uldoz.h"
 #include "engine/fo_e.h"
@@ -365,6 +366,28 @@ bool korlaton_belul() {
     return (double)m.lepesek <= 8 * m.korlat;
 }
 
+// Checks the same bytes with every kept Z that took ends whole kept by naming them and the walk's
+// parts built at once, as large and long tests have them, against the first run r: the same echo
+// and report, a sound explanation, and the same document.
+std::string nevvel_jo(const std::string& bemenet, const futas& r) {
+    futas j = fut(bemenet, kerve({"json"}));
+    std::size_t volt = bejaras_egeszben;
+    bejaras_egeszben = 0;
+    bejaras_reszek_elore = true;
+    futas v = fut(bemenet, false);
+    bool belul = !v.ok || korlaton_belul();
+    futas m = fut(bemenet, true);
+    belul = belul && (!m.ok || korlaton_belul());
+    futas nj = fut(bemenet, kerve({"json"}));
+    bejaras_egeszben = volt;
+    bejaras_reszek_elore = false;
+    if (!belul) return "the test with Zs kept by name worked past its bound";
+    if (v.ok != r.ok || v.echo != r.echo || v.jelentes != r.jelentes || m.jelentes != r.jelentes)
+        return "a run with Zs kept by name differs";
+    if (nj.magyarazat != j.magyarazat) return "the document with Zs kept by name differs";
+    return r.ok ? magyarazat_jo(m.magyarazat, r.orzo) : "";
+}
+
 }  // namespace
 
 std::string ellenoriz(const std::string& bemenet) {
@@ -384,5 +407,6 @@ std::string ellenoriz(const std::string& bemenet) {
     if (hiba.empty()) hiba = formak_jo(bemenet, r);
     if (hiba.empty()) hiba = bontas_jo(bemenet, r);
     if (hiba.empty()) hiba = valasz_jo(bemenet, r);
+    if (hiba.empty()) hiba = nevvel_jo(bemenet, r);
     return hiba.empty() ? tankonyv_jo(bemenet, r) : hiba;
 }
