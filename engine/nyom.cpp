@@ -73,15 +73,16 @@ void nyom_tesz(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const be
     n.megallt = lepestar_db(n.lepesek);
     if (vege.alap >= 0) nyomok[(std::size_t)vege.alap].kiindulo = true;
     fuggoket_tesz(n, cs, b, vege);
-    // Where Z ended is shown only for a lost dependency.
+    // Where Z ended is shown only for a lost dependency, and only with the steps.
     if (std::find(n.jo.begin(), n.jo.end(), 0) == n.jo.end()) return;
+    if (zvel) n.z = vege.zart_z ? *vege.zart_z : b.z;
+    if (!b.nyomoz) return;
     n.vegso.clear();
     for (std::size_t i = vege.z_eleje; i < b.z.size(); ++i)
         if (b.z[i] < 1 || !b.nyomoz || !b.vegbol[(std::size_t)b.z[i]]) n.vegso.push_back(b.z[i]);
     n.vegek.clear();
     for (std::size_t s = vege.lepes_eleje; s < lepestar_db(l); ++s)
         if (l.sorok[s] == 0 && l.ujra[s]) n.vegek.push_back(l.elemek[l.kezdet[2 * s]]);
-    if (zvel) n.z = vege.zart_z ? *vege.zart_z : b.z;
 }
 
 void nyom_kiad(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const std::function<void(int, const nyom&)>& tovabb) {

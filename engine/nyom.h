@@ -25,8 +25,8 @@ struct nyom {
     lista hianyzo;               // when Y was not reached: Y's entries that Z lacks
     int vegso_mint = -1;         // when Y was not reached: -1, Z's end is vegso; else the earlier
                                  //   dependency whose Z ended the same
-    lista vegso;                 // when Y was not reached and vegso_mint is -1: Z at the end (beside alap's Z
-                                 //   and the ends of vegek)
+    lista vegso;                 // when Y was not reached, vegso_mint is -1 and the steps were asked for: Z at
+                                 //   the end (beside alap's Z and the ends of vegek)
     std::vector<int> vegek;      // with vegso: the dependencies whose walks' ends Z took whole, as steps
                                  //   that name them
     lista z;                     // when Y was not reached and the whole Z was asked for: the Z that the
@@ -47,7 +47,7 @@ struct csoport_nyoma {
     std::vector<int> kell;      // kell[j]: the steps its j-th dependency needs
     std::vector<char> jo;       // jo[j]: its j-th dependency is preserved
     std::vector<lista> hianyzo; // hianyzo[j]: what its j-th dependency lacks, when lost
-    lista vegso;                // Z at its end, beyond its alap's and the ends it took whole
+    lista vegso;                // with the steps: Z at its end, beyond its alap's and the ends it took whole
     lista vegek;                // the attributes whose walks' ends it took whole, in turn
     lista z;                    // the whole Z at its end, when a dependency of it was lost
     int zartban = -1;           // the group in whose walk's end X lies, with no walk of its own

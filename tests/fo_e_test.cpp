@@ -196,6 +196,11 @@ void minden_verdikt() {
                     const lista& z = vart[(std::size_t)k];
                     bool jo = std::all_of(jobbtomb[k].begin(), jobbtomb[k].end(), [&](int y) { return std::binary_search(z.begin(), z.end(), y); });
                     ASSERT_EQ(m.megorzott, jo) << "dependency " << k + 1 << (lepesekkel ? ", steps" : "") << (zvel ? ", Z" : "") << "\n" << be;
+                    // Where Z ended is kept only for the steps: without them, a lost walk's trace does
+                    // not hold its Z twice.
+                    if (!lepesekkel) {
+                        ASSERT_TRUE(m.vegso.empty() && m.vegek.empty()) << "dependency " << k + 1 << "\n" << be;
+                    }
                     if (jo || !zvel) return;
                     lista sajat = m.z;
                     std::sort(sajat.begin(), sajat.end());
