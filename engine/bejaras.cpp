@@ -72,7 +72,7 @@ void felvesz(bejaras& b, int y, int forras, int honnan = 0, bool zartban = false
     jelolo_jelol(b.zben, y);
     if (y >= 1) {
         b.zhely[(std::size_t)y] = (int)b.z.size();
-        b.tolvett[(std::size_t)y] = tolvett;
+        if (!b.tolvett.empty()) b.tolvett[(std::size_t)y] = tolvett;
         b.forras[(std::size_t)y] = std::max(forras, 0);
         // The row that gave y knows at once that it holds one attribute more of Z.
         if (forras > 0 && jelolo_jelolt(b.termelt, y)) {
@@ -492,12 +492,13 @@ void bejaras_indit(bejaras& b, bool nyomoz) {
     jelolo_meret(b.jobbra, (int)n);
     b.thol.assign(n, -1);
     b.tkezdet.assign(1, 0);
-    b.trkezdet.assign(1, 0);
+    b.tnevvel = SIZE_MAX;
+    b.trkezdet.clear();
     b.trefek.clear();
     b.tmeret.clear();
     b.tartott.clear();
     b.tvege.clear();
-    b.tolvett.assign(n, -1);
+    b.tolvett.clear();
     b.tlatott.clear();
     b.tkor = 0;
     b.tkorlat = 2 * (b.sorai.sorai.size() + baltomb.elemek.size() + jobbtomb.elemek.size()) + tartott_alap;
@@ -594,7 +595,7 @@ void bejaras_csoport(bejaras& b, oldal x, const int* fuggok, const int* fuggok_v
         for (int y : x) {
             int hol = y >= 1 ? b.thol[(std::size_t)y] : -1;
             if (hol < 0 || !b.tvege[(std::size_t)hol]) continue;
-            if (zarthol < 0 || b.tmeret[(std::size_t)hol] > b.tmeret[(std::size_t)zarthol]) zarthol = hol, zarthoz = y;
+            if (zarthol < 0 || bejaras_tmerete(b, (std::size_t)hol) > bejaras_tmerete(b, (std::size_t)zarthol)) zarthol = hol, zarthoz = y;
         }
     if (zarthol >= 0) b.munka += bejaras_tartott_olvas(b, zarthol, zart, zart_vege);
     auto zartbeli = [&](int y) { return zart && std::binary_search(zart, zart_vege, y); };

@@ -135,19 +135,22 @@ struct bejaras {
     std::size_t kereses = 0;         // the group's work looking into kept Zs
     std::size_t meret = 0;           // the group's X and wanted entries
     // The kept Zs of the walks of one-attribute left sides. Kept Z h is its own entries
-    // tartott[tkezdet[h] .. tkezdet[h + 1]) and every kept Z it took whole, trefek[trkezdet[h] ..
-    // trkezdet[h + 1]): a walk's Z that holds others' ends is kept by naming them once the room
-    // would not hold it whole.
+    // tartott[tkezdet[h] .. tkezdet[h + 1]) and, from kept Z tnevvel on, every kept Z it took
+    // whole, trefek[trkezdet[h - tnevvel] .. trkezdet[h - tnevvel + 1]): a walk's Z that holds
+    // others' ends is kept by naming them once the room would not hold it whole. What naming
+    // needs is made only then, as most tests never get there.
     std::vector<int> thol;           // thol[x]: the kept Z of x's walk; -1: none
     std::vector<std::size_t> tkezdet{0};
-    std::vector<std::size_t> trkezdet{0};
+    std::size_t tnevvel = SIZE_MAX;  // the first kept Z kept once naming began; SIZE_MAX: not yet
+    std::vector<std::size_t> trkezdet;
     std::vector<int> trefek;
-    std::vector<std::size_t> tmeret; // tmeret[h]: kept Z h's attributes
+    std::vector<std::size_t> tmeret; // tmeret[h - tnevvel]: kept Z h's attributes
     std::vector<char> tvege;         // tvege[h]: kept Z h is its walk's end, a closed set
     lista tartott;                   // increasing within each
     std::size_t tkorlat = 0;         // entries and names kept at most
-    std::vector<int> tolvett;        // tolvett[x]: the kept Z whose taking whole gave x, while x is in Z; -1: none
-    std::vector<unsigned> tlatott;   // stamps of the kept Zs met while one is read whole
+    std::vector<int> tolvett;        // once naming began, tolvett[x]: the kept Z whose taking whole gave x,
+                                     //   while x is in Z; -1: none
+    std::vector<unsigned> tlatott;   // once naming began, stamps of the kept Zs met while one is read whole
     unsigned tkor = 0;
     lista tlapos;                    // a kept Z that names others, read whole, increasing
     std::vector<int> tsorban;        // the kept Zs to read, while one is read whole

@@ -3,8 +3,20 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 
 #include "engine/bejaras.h"
+
+// Returns where the names that kept Z h holds begin and end in trefek: nowhere before naming began.
+inline std::pair<std::size_t, std::size_t> bejaras_nevei(const bejaras& b, std::size_t h) {
+    if (h < b.tnevvel) return {0, 0};
+    return {b.trkezdet[h - b.tnevvel], b.trkezdet[h - b.tnevvel + 1]};
+}
+
+// Returns the attributes of kept Z h.
+inline std::size_t bejaras_tmerete(const bejaras& b, std::size_t h) {
+    return h < b.tnevvel ? b.tkezdet[h + 1] - b.tkezdet[h] : b.tmeret[h - b.tnevvel];
+}
 
 // Starts a new round of the stamps of kept Zs met.
 void bejaras_tkor_uj(bejaras& b);

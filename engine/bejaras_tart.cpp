@@ -16,7 +16,8 @@ void bejaras_tkor_uj(bejaras& b) {
 
 std::size_t bejaras_tartott_olvas(bejaras& b, int hol, const int*& eleje, const int*& vege) {
     std::size_t h = (std::size_t)hol;
-    if (b.trkezdet[h] == b.trkezdet[h + 1]) {
+    std::pair<std::size_t, std::size_t> nevei = bejaras_nevei(b, h);
+    if (nevei.first == nevei.second) {
         eleje = b.tartott.data() + b.tkezdet[h];
         vege = b.tartott.data() + b.tkezdet[h + 1];
         return 0;
@@ -30,13 +31,14 @@ std::size_t bejaras_tartott_olvas(bejaras& b, int hol, const int*& eleje, const 
     for (std::size_t i = 0; i < b.tsorban.size(); ++i) {
         std::size_t g = (std::size_t)b.tsorban[i];
         ki.insert(ki.end(), b.tartott.begin() + (long)b.tkezdet[g], b.tartott.begin() + (long)b.tkezdet[g + 1]);
-        for (std::size_t r = b.trkezdet[g]; r < b.trkezdet[g + 1]; ++r) {
+        nevei = bejaras_nevei(b, g);
+        for (std::size_t r = nevei.first; r < nevei.second; ++r) {
             std::size_t q = (std::size_t)b.trefek[r];
             if (b.tlatott[q] == b.tkor) continue;
             b.tlatott[q] = b.tkor;
             b.tsorban.push_back((int)q);
         }
-        ara += 1 + (b.tkezdet[g + 1] - b.tkezdet[g]) + (b.trkezdet[g + 1] - b.trkezdet[g]);
+        ara += 1 + (b.tkezdet[g + 1] - b.tkezdet[g]) + (nevei.second - nevei.first);
     }
     ara += ki.size() * (std::size_t)std::log2((double)ki.size() + 2);
     std::sort(ki.begin(), ki.end());
@@ -54,7 +56,16 @@ void bejaras_tart(bejaras& b, int x, bool vege) {
     if (eleje + refek + b.z.size() <= std::min(b.tkorlat / 2, bejaras_egeszben)) {
         b.tartott.insert(b.tartott.end(), b.z.begin(), b.z.end());
     } else {
-        // Too large to keep whole: its own entries, and the kept Zs it took whole, by name.
+        // Too large to keep whole: its own entries, and the kept Zs it took whole, by name. The
+        // first time, the walks begin to note which kept Z gave each attribute: this Z is then
+        // its own entries alone.
+        if (b.tnevvel == SIZE_MAX) {
+            b.tnevvel = b.tkezdet.size() - 1;
+            b.trkezdet.assign(1, 0);
+            b.tlatott.assign(b.tnevvel, 0);
+            b.tolvett.assign(b.zhely.size(), -1);
+            b.munka += b.tnevvel + b.zhely.size();
+        }
         bejaras_tkor_uj(b);
         for (int y : b.z) {
             int t = y >= 1 ? b.tolvett[(std::size_t)y] : -1;
@@ -76,8 +87,10 @@ void bejaras_tart(bejaras& b, int x, bool vege) {
     b.thol[(std::size_t)x] = (int)b.tkezdet.size() - 1;
     std::sort(b.tartott.begin() + (long)eleje, b.tartott.end());
     b.tkezdet.push_back(b.tartott.size());
-    b.trkezdet.push_back(b.trefek.size());
-    b.tmeret.push_back(b.z.size());
-    b.tlatott.push_back(0);
+    if (b.tnevvel != SIZE_MAX) {
+        b.trkezdet.push_back(b.trefek.size());
+        b.tmeret.push_back(b.z.size());
+        b.tlatott.push_back(0);
+    }
     b.munka += b.z.size();
 }
