@@ -45,7 +45,7 @@ bool szamit(const bejaras& b, int i) { return b.zterm[(std::size_t)i] < b.termel
 // parts no lower than alja, can lead to one of them: only when x's part is no lower. Every
 // arrival can until the parts are built.
 bool vezethet(bejaras& b, int x, const std::vector<int>& alja, int hol) {
-    if (!b.reszek_probalt && b.munka > b.reszek_kuszob) bejaras_reszek_epit(b);
+    if (b.resze.empty() && b.munka > b.reszek_kuszob) bejaras_reszek_epit(b);
     return b.resze.empty() || x < 1 || b.resze[(std::size_t)x] >= alja[(std::size_t)hol];
 }
 
@@ -465,7 +465,6 @@ void bejaras_indit(bejaras& b, bool nyomoz) {
     for (int y : jobbtomb.elemek) jelolo_jelol(b.termelt, y);
     b.termeltdb.assign(r, 0);
     b.resze.clear();
-    b.reszek_probalt = false;
     b.reszek_kuszob = bejaras_reszek_elore ? 0 : 32 * (b.sorai.sorai.size() + baltomb.elemek.size() + jobbtomb.elemek.size()) + tartott_alap;
     for (int i = 1; i < xmax; ++i)
         for (int c : tabla.sorok[i]) b.termeltdb[(std::size_t)i] += jelolo_jelolt(b.termelt, c);

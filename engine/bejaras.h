@@ -94,11 +94,10 @@ struct bejaras {
     // Built once the test has done many times the input's work (reszek_kuszob), the parts of the
     // graph of arcs from each left attribute to its dependency's right ones, which tell the
     // arrivals in a context that can no longer lead to what its rows can gain:
-    std::vector<int> resze;          // resze[x]: x's part, numbered so that x leads only to parts no higher; empty: none
+    std::vector<int> resze;          // resze[x]: x's part, numbered so that x leads only to parts no higher; empty: not built
     std::vector<int> sor_resz;       // sor_resz[i]: the lowest part of row i's attributes that some right side holds
     std::vector<int> kozos_resz;     // kozos_resz[x]: the lowest sor_resz of the rows holding x, for x's shared context
     std::size_t reszek_kuszob = 0;
-    bool reszek_probalt = false;
     // The shared contexts, the walk's too:
     allas kozos;                     // their notes, closure number s being slot s
     std::vector<kozos_zar> kozosek;  // the slots: the first kozos_db of them in use

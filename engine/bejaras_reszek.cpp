@@ -10,7 +10,6 @@
 #include "model/tabla.h"
 
 void bejaras_reszek_epit(bejaras& b) {
-    b.reszek_probalt = true;
     int n = std::max(ymax, 1), d = fuggszam;
     std::vector<int> kezd((std::size_t)n + 1, 0), fuggok;
     // A name in no subschema, -1, is node 0: the closures take every such name as one attribute.
