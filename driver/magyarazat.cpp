@@ -3,6 +3,7 @@
 #include "driver/magyarazat.h"
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,19 +20,21 @@
 std::string magyarazat_halmaz(const lista& l, const std::vector<std::string>& negy) {
     std::string ki = "{";
     bool elso = true;
-    auto tesz = [&](const std::string& s) {
-        if (!elso) ki += ", ";
-        ki += s;
-        elso = false;
-    };
     for (int x : l) {
         if (x >= 1) {
-            tesz(szoveg_nev(x));
+            if (!elso) ki += ", ";
+            szoveg_nev_hozza(ki, x);
+            elso = false;
             continue;
         }
-        for (const std::string& n : negy) tesz(mutat_szo(n));
+        for (const std::string& n : negy) {
+            if (!elso) ki += ", ";
+            ki += mutat_szo(n);
+            elso = false;
+        }
     }
-    return ki + "}";
+    ki += '}';
+    return ki;
 }
 
 namespace {
@@ -189,11 +192,17 @@ void magyarazat_ir(std::ostream& konzol, bool peldaval, std::vector<std::pair<in
     // The examples are drawn whole, from each lost dependency's Z, only for a small input.
     bool zvel = peldaval && ymax - 1 <= pelda_legfeljebb && xmax - 1 <= pelda_legfeljebb;
     pelda_tar tar;
+    // Each dependency's text is made in memory and written at once: the console's stream hands
+    // every piece, and every digit of a number, to the C library one by one.
+    std::ostringstream szoveg;
     fo_e_magyaraz([&](int k, const nyom& m) {
         // The heading follows an empty line.
         std::streamoff hol = fejlecek && !m.megorzott ? std::streamoff(konzol.tellp()) : std::streamoff(-1);
         if (hol >= 0) fejlecek->push_back({k, (std::size_t)hol + 1});
-        fuggoseg_ir(konzol, k, sorolo_kovetkezo(s), m, peldaval, tar);
+        szoveg.str(std::string());
+        fuggoseg_ir(szoveg, k, sorolo_kovetkezo(s), m, peldaval, tar);
+        std::string kesz = szoveg.str();
+        konzol.write(kesz.data(), (std::streamsize)kesz.size());
         if (!m.megorzott) elvesztek.push_back(k + 1);
     }, true, zvel);
     osszegzes_ir(konzol, elvesztek);

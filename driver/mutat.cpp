@@ -85,6 +85,16 @@ bool mutat_lathato(std::string_view s) {
 }
 
 bool mutat_csupasz(std::string_view nev) {
+    // Most names are printable ASCII with no blank, comma, quote or backslash: decided byte by byte.
+    bool ascii = !nev.empty();
+    for (char c : nev) {
+        unsigned char b = (unsigned char)c;
+        if (b <= 0x20 || b >= 0x7F || c == ',' || c == '"' || c == '\\') {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii) return true;
     return !nev.empty() && nev.find_first_of(" ,\"\\") == std::string_view::npos && mutat_lathato(nev);
 }
 

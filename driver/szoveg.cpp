@@ -2,10 +2,22 @@
 
 #include "driver/szoveg.h"
 
+#include <string_view>
+
 #include "driver/mutat.h"
 #include "model/tabla.h"
 
-std::string szoveg_nev(int c) { return mutat_szo(tabla_cella(0, c)); }
+void szoveg_nev_hozza(std::string& ki, int c) {
+    std::string_view nev = tabla_fejnev(c);
+    if (mutat_csupasz(nev)) ki.append(nev);
+    else ki += mutat_szo(nev);
+}
+
+std::string szoveg_nev(int c) {
+    std::string ki;
+    szoveg_nev_hozza(ki, c);
+    return ki;
+}
 
 std::string szoveg_nevek(oldal l) {
     return szoveg_felsorol(l, szoveg_nev);

@@ -23,6 +23,9 @@ std::string szoveg_felsorol(const L& l, F&& szo) {
 // Returns the name of attribute c (a column of the table), as the explanation shows it.
 std::string szoveg_nev(int c);
 
+// Appends szoveg_nev(c) to ki: the explanation's long lists, without a string for each name.
+void szoveg_nev_hozza(std::string& ki, int c);
+
 // Returns the names of the attributes l: "A, B".
 std::string szoveg_nevek(oldal l);
 inline std::string szoveg_nevek(const std::vector<int>& l) { return szoveg_nevek(oldal{l.data(), l.data() + l.size()}); }

@@ -14,12 +14,6 @@ namespace {
 // Slots of the name index to start with: it doubles as names come.
 constexpr std::size_t kezdo_rekeszek = 64;
 
-// The name in header cell (0,c).
-std::string_view fejnev(int c) {
-    return std::string_view(tabla.nevek).substr(tabla.nevkezd[(std::size_t)c],
-                                                tabla.nevkezd[(std::size_t)c + 1] - tabla.nevkezd[(std::size_t)c]);
-}
-
 // The hash that places nev in the name index.
 std::uint64_t kivonat(std::string_view nev) {
     std::uint64_t h = 0xCBF29CE484222325ull;  // FNV-1a
@@ -33,7 +27,7 @@ std::size_t rekesze(std::string_view nev, std::uint64_t h) {
     std::uint32_t kivonatresz = (std::uint32_t)(h >> 32);
     return rekesz_keres(tabla.rekesz.size(), h, [&](std::size_t i) {
         const nevrekesz& r = tabla.rekesz[i];
-        return r.oszlop == 0 || (r.kivonatresz == kivonatresz && fejnev(r.oszlop) == nev);
+        return r.oszlop == 0 || (r.kivonatresz == kivonatresz && tabla_fejnev(r.oszlop) == nev);
     });
 }
 
@@ -54,7 +48,7 @@ int oszlopa(std::string_view nev) {
         regi.resize(tabla.rekesz.size() * 2);
         regi.swap(tabla.rekesz);
         for (const nevrekesz& r : regi)
-            if (r.oszlop) tabla.rekesz[rekesze(fejnev(r.oszlop), kivonat(fejnev(r.oszlop)))] = r;
+            if (r.oszlop) tabla.rekesz[rekesze(tabla_fejnev(r.oszlop), kivonat(tabla_fejnev(r.oszlop)))] = r;
     }
     return c;
 }
@@ -115,9 +109,14 @@ int keres(int sor, const std::string& nev) {
     return -1;
 }
 
+std::string_view tabla_fejnev(int oszlop) {
+    return std::string_view(tabla.nevek).substr(tabla.nevkezd[(std::size_t)oszlop],
+                                                tabla.nevkezd[(std::size_t)oszlop + 1] - tabla.nevkezd[(std::size_t)oszlop]);
+}
+
 std::string tabla_cella(int sor, int oszlop) {
     if (sor == 0 && oszlop == 0) return "T";
-    if (sor == 0 && oszlop < ymax) return std::string(fejnev(oszlop));
+    if (sor == 0 && oszlop < ymax) return std::string(tabla_fejnev(oszlop));
     if (oszlop == 0 && sor >= 1 && sor <= xmax) return "r";
     if (oszlop > 0 && sor < xmax && std::binary_search(tabla.sorok[sor].begin(), tabla.sorok[sor].end(), oszlop))
         return "0";

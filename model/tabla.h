@@ -39,5 +39,8 @@ int keres(int sor, const std::string& nev);
 // keres in the header row: the column whose name is nev, or -1.
 int tabla_nev(std::string_view nev);
 
+// Returns the name of attribute oszlop (1..ymax-1), header cell (0, oszlop), in place.
+std::string_view tabla_fejnev(int oszlop);
+
 // Returns the text of cell (sor, oszlop) of the loaded table.
 std::string tabla_cella(int sor, int oszlop);
