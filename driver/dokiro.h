@@ -40,16 +40,23 @@ inline dokiro& operator<<(dokiro& w, int x) { return w << (long long)x; }
 // Returns s as a JSON string, quotes included: s made valid UTF-8 (see mutat_utf8) and escaped.
 std::string dokiro_szoveg(std::string_view s);
 
-// Writes the numbers of l as a list.
+// Writes the numbers of l as a list. Lists of every dependency's Z are most of a document: each
+// number is written in place, in room made for the longest (11 bytes and a comma) at once.
 template <class L>
 void dokiro_szamok(dokiro& ki, const L& l) {
-    ki << '[';
+    std::string& p = ki.puffer;
+    std::size_t eleje = p.size();
+    p.resize(eleje + 2 + 12 * l.size());
+    char* c = &p[eleje];
+    *c++ = '[';
     bool elso = true;
     for (int x : l) {
-        ki << (elso ? "" : ",") << x;
+        if (!elso) *c++ = ',';
+        c = std::to_chars(c, c + 11, x).ptr;
         elso = false;
     }
-    ki << ']';
+    *c++ = ']';
+    p.resize((std::size_t)(c - p.data()));
 }
 
 // Writes the columns of g's local attributes x as a list.

@@ -58,10 +58,29 @@ void fejlec_ir(dokiro& ki, bool formak) {
     ki << "]";
 }
 
+// Puts z's entries (columns 1..ymax-1 and -1) into rendezett in increasing order. A lost
+// dependency's Z on a dense input holds much of the schema: counted over the columns then, in
+// hany (all 0 before and after, one for each column and -1's at ymax), not sorted.
+void rendez(const lista& z, lista& rendezett, std::vector<int>& hany) {
+    rendezett.assign(z.begin(), z.end());
+    if (16 * z.size() < (std::size_t)ymax) {
+        std::sort(rendezett.begin(), rendezett.end());
+        return;
+    }
+    hany.resize((std::size_t)ymax + 1);
+    for (int a : z) ++hany[(std::size_t)(a < 1 ? ymax : a)];
+    auto hova = rendezett.begin();
+    for (; hany[(std::size_t)ymax] > 0; --hany[(std::size_t)ymax]) *hova++ = -1;
+    for (int c = 1; c < ymax; ++c)
+        for (; hany[(std::size_t)c] > 0; --hany[(std::size_t)c]) *hova++ = c;
+}
+
 // Writes the dependencies, testing them. Returns whether every one is preserved.
 bool fuggosegek_ir(dokiro& ki) {
     ki << ",\"dependencies\":[";
     bool orzo = true;
+    lista z;
+    std::vector<int> hany;
     fo_e_magyaraz([&](int k, const nyom& m) {
         orzo = orzo && m.megorzott;
         ki << (k ? "," : "") << "{\"number\":" << k + 1 << ",\"left\":";
@@ -70,8 +89,7 @@ bool fuggosegek_ir(dokiro& ki) {
         dokiro_szamok(ki, jobbtomb[k]);
         ki << ",\"preserved\":" << (m.megorzott ? "true" : "false");
         if (!m.megorzott) {
-            lista z = m.z;
-            std::sort(z.begin(), z.end());
+            rendez(m.z, z, hany);
             ki << ",\"z\":";
             dokiro_szamok(ki, z);
             ki << ",\"never_reached\":";
