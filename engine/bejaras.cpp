@@ -438,8 +438,15 @@ void rendez(bejaras& b, std::size_t tol) {
     auto rendezo = [&](const std::pair<int, int>& e) { return e.first != -1 ? INT_MAX : sorindex_db(b.sorai, e.second); };
     if (db > 16) {
         b.munka += db * (std::size_t)std::log2((double)db);
-        std::stable_sort(b.verem.begin() + (long)tol, b.verem.end(),
-                         [&](const std::pair<int, int>& p, const std::pair<int, int>& q) { return rendezo(p) > rendezo(q); });
+        // Each entry's count read once, in a key that sorts as the stable order would: the count
+        // reversed above, the place below.
+        std::vector<std::uint64_t>& kulcs = b.rendez_kulcs;
+        kulcs.resize(db);
+        for (std::size_t i = 0; i < db; ++i)
+            kulcs[i] = (std::uint64_t)(std::uint32_t)(INT_MAX - rendezo(b.verem[tol + i])) << 32 | i;
+        std::sort(kulcs.begin(), kulcs.end());
+        b.rendez_masolat.assign(b.verem.begin() + (long)tol, b.verem.end());
+        for (std::size_t i = 0; i < db; ++i) b.verem[tol + i] = b.rendez_masolat[kulcs[i] & 0xFFFFFFFFu];
         return;
     }
     for (std::size_t i = tol + 1; i < b.verem.size(); ++i) {

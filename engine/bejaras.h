@@ -123,6 +123,8 @@ struct bejaras {
                                      //   context; (0, s) shared slot s goes on; (-1, x) x's rows open
     std::size_t verem_alja = 0;      // the stack's lowest size since the last point marked
     std::vector<std::pair<int, int>> verem_naplo;  // the work taken from below that point, in turn
+    std::vector<std::uint64_t> rendez_kulcs;  // room for ordering the work, kept for the next
+    std::vector<std::pair<int, int>> rendez_masolat;
     std::vector<int> forras;         // forras[x]: the row whose step gave x, while x is in Z; 0: none
     // The group's:
     oldal bal;                       // X
