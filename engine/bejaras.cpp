@@ -242,6 +242,36 @@ bool keszbe(bejaras& b, int i, int kulcs, const lista* resz, bool csinal) {
     return true;
 }
 
+// keszbe for the kept closures of the attributes of row i's part resz in turn, none made: the
+// first that holds the whole part. The part's entries looked for in them stay within twice the
+// part, so that a wide part costs what reading it does; a kept closure that failed counts once.
+bool keszbe_barmelyik(bejaras& b, int i, const lista& resz) {
+    std::size_t keret = 2 * resz.size();
+    bool volt = false;
+    for (int kulcs : resz) {
+        oldal k = zartar_keres(b.zarak, kulcs, false, b.munka);
+        if (!k.eleje) continue;
+        volt = true;
+        bool tartja = true;
+        for (int c : resz) {
+            if (keret == 0 || !kesz_benne(b, k, c)) {
+                tartja = false;
+                break;
+            }
+            --keret;
+        }
+        if (tartja) {
+            ++b.zarak.tartja;
+            ir(b, keszben, i, zartar_kore(b.zarak, kulcs) + 1);
+            atvesz_zarbol(b, i, k, [&](int c) { return std::binary_search(k.begin(), k.end(), c); });
+            return true;
+        }
+        if (keret == 0) break;
+    }
+    if (volt) ++b.zarak.nem_tartja;
+    return false;
+}
+
 // Meets row i: reads its part of Z, and puts it in x's shared context when the part lies in
 // the closure of its first attribute x so far, else in a context of its own.
 void belep(bejaras& b, int i) {
@@ -254,7 +284,8 @@ void belep(bejaras& b, int i) {
     zterm_ir(b, i, db);
     if (!szamit(b, i)) return;
     for (int c : resz) magot_ir(b, i, c);
-    if (keszbe(b, i, resz[0], &resz, false)) return;
+    // The explanation's steps are those of the first attribute's closure alone.
+    if (b.nyomoz ? keszbe(b, i, resz[0], &resz, false) : keszbe_barmelyik(b, i, resz)) return;
     int s = kozos_slot(b, resz[0]);
     b.munka += resz.size();
     bool kozos = std::all_of(resz.begin() + 1, resz.end(), [&](int c) { return kornyezet_benne(b.kozos, s, c); });

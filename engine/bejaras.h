@@ -8,10 +8,11 @@
 // closed again from the start; its context only takes the part's new attributes. A row whose part
 // lies in what the closure of one attribute x has reached shares x's context with the other rows
 // of the walk. A row stops mattering once every attribute of it that some right side holds is in
-// Z: no closure reaches an attribute that no right side holds. Without the explanation's steps, a
-// row whose part lies in the closure of one attribute that the test has made whole (zartar) takes
-// that closure as its context at once, and a walk ends as soon as an attribute joins Z whose walk
-// was kept to its end and whose end holds X: X's walk ends there too.
+// Z: no closure reaches an attribute that no right side holds. A row whose part lies in the
+// closure of its first attribute that the test has made whole (zartar) takes that closure as its
+// context at once; without the explanation's steps, the closure of any attribute of the part will
+// do, and a walk ends as soon as an attribute joins Z whose walk was kept to its end and whose end
+// holds X: X's walk ends there too.
 //
 // Nor does a context follow an arrival that cannot lead to what its rows can still gain. Once the
 // test has done 32 times the input's entries of work, it finds the strongly connected parts of
@@ -26,8 +27,8 @@
 // The bound, in the input's measures: n attributes, R rows holding T entries in all, D entries in
 // all of the dependencies' sides, N = T + D, and G groups of dependencies that share a left side.
 // A walk opens each attribute of Z once, reading its rows, and orders what it opens, the fewest
-// rows first (n log n + T); reads each row it meets once, through the shorter of the row and Z
-// (T); and keeps at most one context per row, its own or a shared one, whose closure passes each
+// rows first (n log n + T); reads each row it meets once, through the shorter of the row and Z,
+// and looks for a kept closure that holds its part within twice the part (T); and keeps at most one context per row, its own or a shared one, whose closure passes each
 // dependency's left side round once and fires it once, and whose arrivals each look at the rows
 // holding them (n + D + T). Looking into kept Zs costs at most the rest of the walk plus its X and
 // wanted entries and one more look, which may read a Z kept by name whole: each entry and name

@@ -141,3 +141,26 @@ TEST(Bejaras, AContextStopsWhereNothingLeadsBackToItsRow) {
 }
 
 }  // namespace
+
+// Walks X_j -> H,Q that each meet a wide row A1..Am,B whose part A1..Am joined Z at once, through
+// H -> A1..Am, where every attribute of the part but Am has one kept closure, A1..A(m-1) reaching
+// one another, that lacks only Am: looking for a kept closure that holds the part stops within
+// twice the part, so each walk costs a few times m, its context walking the circle once; checking
+// the part against the closure of each of its attributes would cost m squared a walk.
+TEST(Bejaras, AWidePartIsCheckedAgainstKeptClosuresWithinTwiceItsSize) {
+    const long walks = 40;
+    for (long m : {400L, 1600L}) {
+        std::string v, a, be;
+        for (long j = 0; j < walks; ++j) v += "X" + std::to_string(j) + ",";
+        for (long i = 1; i <= m; ++i) a += (i > 1 ? ",A" : "A") + std::to_string(i);
+        be = v + "H," + a + "\n" + a + ",B\nQ\n\nQ->B\n";
+        for (long i = 1; i < m - 1; ++i) be += "A" + std::to_string(i) + "->A" + std::to_string(i + 1) + "\n";
+        be += "A" + std::to_string(m - 1) + "->A1\nH->" + a + "\n";
+        for (long j = 0; j < walks; ++j) be += "X" + std::to_string(j) + "->H,Q\n";
+        verdiktje(be);
+        fo_e_magyaraz([](int, const nyom&) {}, false, true);
+        fo_e_munka mm = fo_e_mennyi();
+        EXPECT_LE((double)mm.lepesek, szorzo * mm.korlat) << m;
+        EXPECT_LE(mm.lepesek, (std::size_t)(64 * walks * m)) << m;
+    }
+}
