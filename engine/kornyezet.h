@@ -38,7 +38,7 @@ const kornyezet_index& kornyezet_epit();
 
 // The notes of a closure: what kind of note a key holds.
 enum kornyezet_jegy : std::uint64_t {
-    kornyezet_elert = 0,  // (closure, attribute): the attribute is in the closure
+    kornyezet_elert = 0,  // (closure, block of attributes): those in the closure, a bit each
     kornyezet_poz = 1,    // (closure, dependency): where in its left side it watches now, once moved
     kornyezet_kov = 2,    // (closure, dependency): the next one watching the same entry, plus 1
     kornyezet_fej = 3,    // (closure, attribute): the first dependency watching it once moved, plus 1
@@ -49,14 +49,29 @@ inline std::uint64_t kornyezet_cim(std::uint64_t fajta, int melyik, int id) {
     return allas_legkisebb + ((fajta << 60) | ((std::uint64_t)melyik << 32) | (std::uint32_t)(id + 1));
 }
 
+// A closure's attributes are kept as bits, kornyezet_blokk of them to a note: the note of kind
+// kornyezet_elert on (closure, b) holds those of the attributes y with y + 1 in block b, so that a
+// closure of many attributes takes few notes, and finding one of them rarely leaves the cache.
+constexpr unsigned kornyezet_blokk = 16;  // a power of two, within a count's bits
+
+// The note of closure melyik that holds y's bit.
+inline std::uint64_t kornyezet_blokkja(int melyik, int y) {
+    return kornyezet_cim(kornyezet_elert, melyik, (int)((unsigned)(y + 1) / kornyezet_blokk) - 1);
+}
+inline int kornyezet_bit(int y) { return 1 << ((unsigned)(y + 1) % kornyezet_blokk); }
+
 // Returns whether y is in closure melyik, whose notes are in t.
-inline bool kornyezet_benne(const allas& t, int melyik, int y) { return allas_olvas(t, kornyezet_cim(kornyezet_elert, melyik, y)) >= 0; }
+inline bool kornyezet_benne(const allas& t, int melyik, int y) {
+    int w = allas_olvas(t, kornyezet_blokkja(melyik, y));
+    return w >= 0 && (w & kornyezet_bit(y));
+}
 
 // Takes y into closure melyik; returns whether it was not in already (its arrival is then to come).
 inline bool kornyezet_vesz(allas& t, int melyik, int y) {
-    std::uint64_t k = kornyezet_cim(kornyezet_elert, melyik, y);
-    if (allas_olvas(t, k) >= 0) return false;
-    allas_ir(t, k, 0);
+    std::uint64_t k = kornyezet_blokkja(melyik, y);
+    int w = allas_olvas(t, k), bit = kornyezet_bit(y);
+    if (w >= 0 && (w & bit)) return false;
+    allas_ir(t, k, (w < 0 ? 0 : w) | bit);
     return true;
 }
 
