@@ -28,9 +28,10 @@
 // all of the dependencies' sides, N = T + D, and G groups of dependencies that share a left side.
 // A walk opens each attribute of Z once, reading its rows, and orders what it opens, the fewest
 // rows first (n log n + T); reads each row it meets once, through the shorter of the row and Z,
-// and looks for a kept closure that holds its part within twice the part (T); and keeps at most one context per row, its own or a shared one, whose closure passes each
-// dependency's left side round once and fires it once, and whose arrivals each look at the rows
-// holding them (n + D + T). Looking into kept Zs costs at most the rest of the walk plus its X and
+// and looks for a kept closure that holds its part within twice the part (T); and keeps at most
+// one context per row, its own or a shared one, whose closure passes each dependency's left side
+// round once and fires it once, and whose arrivals each look at the rows holding them
+// (n + D + T). Looking into kept Zs costs at most the rest of the walk plus its X and
 // wanted entries and one more look, which may read a Z kept by name whole: each entry and name
 // that its kept Zs hold once, sorted; keeping a Z costs its size, and taking a walk back what it
 // did. So a walk costs at most c (|X| + |Y| + n log n + T + R (n + D + T)), and the whole test at
