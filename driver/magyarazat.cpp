@@ -3,7 +3,7 @@
 #include "driver/magyarazat.h"
 
 #include <algorithm>
-#include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -165,6 +165,25 @@ void fuggoseg_ir(std::ostream& konzol, int k, const nevsor& n, const nyom& m, bo
     if (peldaval) pelda_ir(konzol, k, m, kivul, tar);
 }
 
+// A buffer in front of a stream: what is written goes on to it in pieces of the buffer's size.
+struct gyujto : std::streambuf {
+    std::ostream& tovabb;
+    char tar[1 << 16];
+    explicit gyujto(std::ostream& t) : tovabb(t) { setp(tar, tar + sizeof tar); }
+
+protected:
+    int overflow(int c) override {
+        if (sync() != 0) return traits_type::eof();
+        if (c != traits_type::eof()) sputc((char)c);
+        return traits_type::not_eof(c);
+    }
+    int sync() override {
+        tovabb.write(pbase(), pptr() - pbase());
+        setp(tar, tar + sizeof tar);
+        return tovabb ? 0 : -1;
+    }
+};
+
 // Writes the summary: how many were preserved, the numbers of those lost, and the verdict.
 void osszegzes_ir(std::ostream& konzol, const std::vector<int>& elvesztek) {
     konzol << '\n'
@@ -192,17 +211,17 @@ void magyarazat_ir(std::ostream& konzol, bool peldaval, std::vector<std::pair<in
     // The examples are drawn whole, from each lost dependency's Z, only for a small input.
     bool zvel = peldaval && ymax - 1 <= pelda_legfeljebb && xmax - 1 <= pelda_legfeljebb;
     pelda_tar tar;
-    // Each dependency's text is made in memory and written at once: the console's stream hands
-    // every piece, and every digit of a number, to the C library one by one.
-    std::ostringstream szoveg;
+    // Each dependency's text goes through a buffer of its own, written on at each dependency's end
+    // and whenever it fills: the console's stream hands every piece, and every digit of a number,
+    // to the C library one by one.
+    gyujto puffer(konzol);
+    std::ostream szoveg(&puffer);
     fo_e_magyaraz([&](int k, const nyom& m) {
         // The heading follows an empty line.
         std::streamoff hol = fejlecek && !m.megorzott ? std::streamoff(konzol.tellp()) : std::streamoff(-1);
         if (hol >= 0) fejlecek->push_back({k, (std::size_t)hol + 1});
-        szoveg.str(std::string());
         fuggoseg_ir(szoveg, k, sorolo_kovetkezo(s), m, peldaval, tar);
-        std::string kesz = szoveg.str();
-        konzol.write(kesz.data(), (std::streamsize)kesz.size());
+        szoveg.flush();
         if (!m.megorzott) elvesztek.push_back(k + 1);
     }, true, zvel);
     osszegzes_ir(konzol, elvesztek);

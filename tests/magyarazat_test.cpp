@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench/alakzat.h"
+#include "driver/magyarazat.h"
 #include "engine/bejaras.h"
 #include "engine/fo_e.h"
 #include "tests/egyszeru.h"
@@ -49,6 +51,52 @@ TEST(Magyarazat, StepsThatAddToZ) {
     EXPECT_EQ(m[2].lepesek[0].resz, (lista{2}));
     EXPECT_EQ(m[2].lepesek[0].uj, (lista{3}));
     EXPECT_EQ(m[2].lepesek[0].honnan, 0);
+}
+
+// Each dependency's text is written on in pieces: where the explanation says each lost
+// dependency's heading starts, it starts, after other text too, and a text longer than a piece
+// passes whole.
+TEST(Magyarazat, LostHeadingsStartWhereTheySayAndLongTextsPassWhole) {
+    // A chain walked to its end for A0 -> X: a lost dependency's text of a few thousand steps,
+    // and another after it.
+    std::string lanc, fuggek;
+    for (int i = 0; i < 3000; ++i) {
+        lanc += "A" + std::to_string(i) + ",A" + std::to_string(i + 1) + "\n";
+        fuggek += "A" + std::to_string(i) + "->A" + std::to_string(i + 1) + "\n";
+    }
+    struct eset {
+        std::string be;
+        bool hosszu;  // a lost dependency's text passes the 64 KiB that is written on at once
+    } esetek[] = {{alakzat("lostwalks", 300), false}, {lanc + "\n" + fuggek + "A0->X\nA5->Y\n", true}, {"A,B\nA,C\n\nA->B\nB->C\nC->B\n", false}};
+    for (const eset& e : esetek) {
+        const std::string& be = e.be;
+        verdiktje(be);
+        std::ostringstream ki;
+        ki << "the echo before it\n";
+        std::vector<std::pair<int, std::size_t>> fejlecek;
+        magyarazat_ir(ki, false, &fejlecek);
+        std::string szoveg = ki.str();
+        ASSERT_FALSE(fejlecek.empty());
+        std::size_t leghosszabb = 0;
+        for (std::size_t i = 0; i < fejlecek.size(); ++i) {
+            std::string fej = "dependency " + std::to_string(fejlecek[i].first + 1) + ": not preserved";
+            ASSERT_EQ(szoveg.compare(fejlecek[i].second, fej.size(), fej), 0) << fej;
+            std::size_t vege = i + 1 < fejlecek.size() ? fejlecek[i + 1].second : szoveg.size();
+            leghosszabb = std::max(leghosszabb, vege - fejlecek[i].second);
+        }
+        EXPECT_EQ(leghosszabb > (1u << 16), e.hosszu) << leghosszabb;
+        if (!e.hosszu) continue;
+        // Every step of the chain's text, pieces of which are written on apart, is whole.
+        std::istringstream sorok(szoveg);
+        std::regex lepes(R"(  subschema \d+ \(2 attributes\): the closure of Z's part \{A\d+\} adds \{A\d+\})");
+        int lepesek = 0;
+        for (std::string sor; std::getline(sorok, sor);)
+            if (sor.rfind("  subschema ", 0) == 0) {
+                ASSERT_TRUE(std::regex_match(sor, lepes)) << sor;
+                ++lepesek;
+            }
+        EXPECT_GE(lepesek, 3000);
+    }
 }
 
 TEST(Magyarazat, EveryDependencyEvenAfterALostOne) {
