@@ -220,6 +220,14 @@ void reszet(bejaras& b, int i, lista& resz) {
         if (jelolo_jelolt(b.zben, c)) resz.push_back(c);
 }
 
+// Makes k, the kept closure of kulcs, which holds row i's part, the row's context: the row takes
+// what it holds of the row at once.
+void zarba(bejaras& b, int i, int kulcs, oldal k) {
+    ++b.zarak.tartja;
+    ir(b, keszben, i, zartar_kore(b.zarak, kulcs) + 1);
+    atvesz_zarbol(b, i, k, [&](int c) { return std::binary_search(k.begin(), k.end(), c); });
+}
+
 // Puts row i in the kept closure of kulcs, an attribute of its part, when that closure holds the
 // whole part (resz, read here only once the closure is found when it is null): the row's context
 // is then that closure, whole, and the row takes what it holds of the row at once. With csinal,
@@ -236,9 +244,7 @@ bool keszbe(bejaras& b, int i, int kulcs, const lista* resz, bool csinal) {
             ++b.zarak.nem_tartja;
             return false;
         }
-    ++b.zarak.tartja;
-    ir(b, keszben, i, zartar_kore(b.zarak, kulcs) + 1);
-    atvesz_zarbol(b, i, k, [&](int c) { return std::binary_search(k.begin(), k.end(), c); });
+    zarba(b, i, kulcs, k);
     return true;
 }
 
@@ -261,9 +267,7 @@ bool keszbe_barmelyik(bejaras& b, int i, const lista& resz) {
             --keret;
         }
         if (tartja) {
-            ++b.zarak.tartja;
-            ir(b, keszben, i, zartar_kore(b.zarak, kulcs) + 1);
-            atvesz_zarbol(b, i, k, [&](int c) { return std::binary_search(k.begin(), k.end(), c); });
+            zarba(b, i, kulcs, k);
             return true;
         }
         if (keret == 0) break;

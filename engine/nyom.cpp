@@ -79,7 +79,7 @@ void nyom_tesz(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const be
     if (!b.nyomoz) return;
     n.vegso.clear();
     for (std::size_t i = vege.z_eleje; i < b.z.size(); ++i)
-        if (b.z[i] < 1 || !b.nyomoz || !b.vegbol[(std::size_t)b.z[i]]) n.vegso.push_back(b.z[i]);
+        if (b.z[i] < 1 || !b.vegbol[(std::size_t)b.z[i]]) n.vegso.push_back(b.z[i]);
     n.vegek.clear();
     for (std::size_t s = vege.lepes_eleje; s < lepestar_db(l); ++s)
         if (l.sorok[s] == 0 && l.ujra[s]) n.vegek.push_back(l.elemek[l.kezdet[2 * s]]);

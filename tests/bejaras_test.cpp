@@ -140,8 +140,6 @@ TEST(Bejaras, AContextStopsWhereNothingLeadsBackToItsRow) {
     }
 }
 
-}  // namespace
-
 // Walks X_j -> H,Q that each meet a wide row A1..Am,B whose part A1..Am joined Z at once, through
 // H -> A1..Am, where every attribute of the part but Am has one kept closure, A1..A(m-1) reaching
 // one another, that lacks only Am: looking for a kept closure that holds the part stops within
@@ -164,3 +162,5 @@ TEST(Bejaras, AWidePartIsCheckedAgainstKeptClosuresWithinTwiceItsSize) {
         EXPECT_LE(mm.lepesek, (std::size_t)(64 * walks * m)) << m;
     }
 }
+
+}  // namespace
