@@ -81,9 +81,11 @@ bool masodik_mod(vago& v, const varo_resz& r, sertes& ki, bool& dontott) {
     vetulet_halmazra(v.t, p, oszlopok);
     helyi_keret(p, v.lezarasok);
     std::vector<vetulet_fugg> sajat;
-    if (p.u == p.k)
+    // Its dependencies are its own already when its closures pass through no other attribute.
+    bool sajatok = p.u == p.k && v.t.atugrott == 0;
+    if (sajatok)
         for (std::size_t d = 0; d < p.jobb.size(); ++d) sajat.push_back({halmaz(p.bal[(int)d].begin(), p.bal[(int)d].end()), p.jobb[d]});
-    dontott = p.u == p.k || vetulet_fedes(p, sajat);
+    dontott = sajatok || vetulet_fedes(p, sajat);
     bool van = false;
     for (std::size_t i = 0; dontott && !van && i < sajat.size(); ++i) {
         if (helyi_tullep(p)) dontott = false;

@@ -16,6 +16,13 @@ namespace {
 // A dependency and one of its right attributes.
 using par = std::pair<int, int>;
 
+// The dependency whose left side dependency k has in the part built last: where k ends a pass
+// over relays, the pass's first.
+int balja(const vetulet_tar& t, int k) { return t.helyett_kor[(std::size_t)k] == t.utan_kor ? t.helyett[(std::size_t)k] : k; }
+
+// Dependency k's left side in the part built last.
+oldal bal(const vetulet_tar& t, int k) { return baltomb[balja(t, k)]; }
+
 // Walks forward and back in turn from sora, each within a bound that grows, until one of them
 // ends: the part needed lies within either. Returns whether the walk forward ended.
 bool bejar_vegig(vetulet_tar& t, const lista& sora, std::vector<int>& attrs, std::vector<int>& fuggok, std::uint64_t& munka) {
@@ -53,15 +60,18 @@ void vissza_lezar(vetulet_tar& t, const lista& sora, const std::vector<int>& att
     std::vector<int> pkezd = parok_rendez(t, attrs, fuggok, parok);
     // hasznal[kezd[i] .. kezd[i + 1]): the dependencies whose left side holds attrs[i].
     std::vector<int> kezd(attrs.size() + 1, 0), hasznal;
-    for (int k : fuggok)
-        for (std::size_t p = kx.balkezd[(std::size_t)k]; p < kx.balkezd[(std::size_t)k + 1]; ++p) ++kezd[(std::size_t)t.helye[(std::size_t)kx.bal[p]] + 1];
+    for (int k : fuggok) {
+        int b = balja(t, k);
+        for (std::size_t p = kx.balkezd[(std::size_t)b]; p < kx.balkezd[(std::size_t)b + 1]; ++p) ++kezd[(std::size_t)t.helye[(std::size_t)kx.bal[p]] + 1];
+    }
     for (std::size_t i = 0; i < attrs.size(); ++i) kezd[i + 1] += kezd[i];
     hasznal.resize((std::size_t)kezd.back());
     munka += 2 * (hasznal.size() + parok.size() + attrs.size() + fuggok.size());
     std::vector<int> hova(kezd.begin(), kezd.end() - 1);
     for (int k : fuggok) {
-        t.fugg_hiany[(std::size_t)k] = (int)(kx.balkezd[(std::size_t)k + 1] - kx.balkezd[(std::size_t)k]);
-        for (std::size_t p = kx.balkezd[(std::size_t)k]; p < kx.balkezd[(std::size_t)k + 1]; ++p)
+        int b = balja(t, k);
+        t.fugg_hiany[(std::size_t)k] = (int)(kx.balkezd[(std::size_t)b + 1] - kx.balkezd[(std::size_t)b]);
+        for (std::size_t p = kx.balkezd[(std::size_t)b]; p < kx.balkezd[(std::size_t)b + 1]; ++p)
             hasznal[(std::size_t)hova[(std::size_t)t.helye[(std::size_t)kx.bal[p]]]++] = k;
     }
     std::vector<int> sor_e(sora.begin(), sora.end());
@@ -100,8 +110,9 @@ std::vector<int> visszavezet(vetulet_tar& t, const lista& sora, std::uint64_t& m
             ++munka;
             if (t.tuzelt[(std::size_t)k] != t.utan_kor || t.fugg_belyeg[(std::size_t)k] == t.belyeg_kor) continue;
             t.fugg_belyeg[(std::size_t)k] = t.belyeg_kor;
-            munka += baltomb[k].size();
-            for (int b : baltomb[k])
+            oldal x = bal(t, k);
+            munka += x.size();
+            for (int b : x)
                 if (t.vissza[(std::size_t)b] != t.utan_kor) {
                     t.vissza[(std::size_t)b] = t.utan_kor;
                     sorrend.push_back(b);
@@ -127,8 +138,12 @@ void helyit_rak(vetulet_tar& t, helyi& h, int k, const std::vector<int>& sorrend
         while (vege < parok.size() && parok[vege].first == d) ++vege;
         x.clear();
         bool bent = t.tuzelt[(std::size_t)d] == t.utan_kor;
-        munka += vege - i + (bent ? baltomb[d].size() : 0);
-        for (int a : baltomb[d]) {
+        oldal bald = bal(t, d);
+        munka += vege - i + (bent ? bald.size() : 0);
+        // The relays a pass went over into the part stood in it before: the budget stays theirs.
+        if (t.helyett_kor[(std::size_t)d] == t.utan_kor && t.helye[(std::size_t)parok[i].second] >= 0)
+            t.atugrott += (std::size_t)t.helyett_db[(std::size_t)d];
+        for (int a : bald) {
             if (!bent) break;
             if (t.helye[(std::size_t)a] < 0) bent = false;
             else x.push_back(t.helye[(std::size_t)a]);
@@ -146,6 +161,9 @@ void helyit_rak(vetulet_tar& t, helyi& h, int k, const std::vector<int>& sorrend
     for (int a : sorrend) t.helye[(std::size_t)a] = -1;
     h.munka = munka + parok.size() + sorrend.size();
     helyi_index(h);
+    // Each relay passed was a column, a dependency and its left entry.
+    h.meret += 3 * (std::uint64_t)t.atugrott;
+    helyi_keret(h);
 }
 
 }  // namespace
@@ -158,8 +176,14 @@ void vetulet_halmazra(vetulet_tar& t, helyi& h, const lista& sora) {
     std::vector<int> attrs, fuggok;
     bool elorol = bejar_vegig(t, sora, attrs, fuggok, munka);
     if (++t.utan_kor == 0) {
-        for (auto* v : {&t.tuzelt, &t.elert, &t.vissza}) std::fill(v->begin(), v->end(), 0);
+        for (auto* v : {&t.tuzelt, &t.elert, &t.vissza, &t.helyett_kor}) std::fill(v->begin(), v->end(), 0);
         t.utan_kor = 1;
+    }
+    t.atugrott = 0;
+    for (const vetulet_ugras& u : t.ugrasok) {
+        t.helyett_kor[(std::size_t)u.utolso] = t.utan_kor;
+        t.helyett[(std::size_t)u.utolso] = u.elso;
+        t.helyett_db[(std::size_t)u.utolso] = u.db;
     }
     // Within that part: the dependencies that the row's closure fires, and of each the right
     // attributes that matter, as pairs grouped by dependency.

@@ -12,6 +12,12 @@
 // A dependency of one right attribute, on local attributes.
 using vetulet_fugg = std::pair<halmaz, int>;
 
+// A walk's pass over a run of relays: the dependency out of its last relay (utolso), the one into
+// its first (elso), and the relays passed.
+struct vetulet_ugras {
+    int utolso, elso, db;
+};
+
 // What the projections of a run keep from one subschema to the next: the dependency list by
 // column, built once for the list read, and the stamps of the walks over it. The caller keeps one
 // for its questions about a run's subschemas.
@@ -23,6 +29,27 @@ struct vetulet_tar {
     std::vector<int> baldb;         // baldb[k]: dependency k's different left entries; 0: left out
     std::vector<int> rend;          // rend[c]: column c's place in an order where a column comes after
                                     // every column that leads to it, unless they lead to each other
+    // The relays: a column that one dependency gives, and that is the one left column of the one
+    // dependency whose left side holds it, which gives one column more. A walk passes a run of
+    // relays that are not the row's own in one step, forward from the dependency into the first to
+    // the one out of the last, or back: what the row's closures derive is the same without them.
+    std::vector<int> lanc;          // lanc[c]: relay c's chain; -1: c is no relay
+    std::vector<int> lanc_hely;     // lanc_hely[c]: relay c's place on its chain
+    std::vector<int> lanc_ki;       // lanc_ki[c]: the dependency out of relay c
+    std::vector<int> lanc_kezd, lanc_elemek;  // chain l's relays in turn: lanc_elemek[lanc_kezd[l] .. lanc_kezd[l + 1])
+    std::vector<int> lanc_vege;     // lanc_vege[l]: the column after chain l's last relay; -1: the chain is a circle
+    // What walking the relays one by one costs, in a walk's steps: lanc_elott[i], the relays before
+    // lanc_elemek[i] on its chain; lanc_ara[l], all of chain l's; the same for a walk back.
+    std::vector<std::uint64_t> lanc_elott, lanc_ara;
+    std::vector<std::uint64_t> lanc_hatra_elott, lanc_hatra_ara;
+    // Of the last walk: the row's own relays as (chain, place), increasing, and its passes.
+    std::vector<std::pair<int, int>> sajat_lanc;
+    std::vector<vetulet_ugras> ugrasok;
+    // Of the part built last (utan_kor): a pass's last dependency stands for the pass, its left side
+    // that of the pass's first (helyett), and atugrott counts the relays passed into the part.
+    std::vector<unsigned> helyett_kor;
+    std::vector<int> helyett, helyett_db;
+    std::size_t atugrott = 0;
     std::vector<unsigned> attr_belyeg, fugg_belyeg;  // stamps of the walk under way: equal to belyeg_kor once met
     std::vector<int> fugg_hiany;    // a dependency's left entries the walk under way has yet to meet
     std::vector<int> helye;         // a column's local attribute while one is built; -1 otherwise

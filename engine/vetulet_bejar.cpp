@@ -36,6 +36,70 @@ inline void vesz(vetulet_tar& t, std::vector<int>& ered, int a) {
     ered.push_back(a);
 }
 
+// Where a walk forward that meets relay w, not the row's own, goes on in one step: to the first
+// relay of the row's own on w's chain past w (round a circle), or to the column after the chain.
+// Returns the column, -1 for none, with the dependency into it and the relays passed.
+int atugrik(const vetulet_tar& t, int w, int& be, int& db) {
+    int l = t.lanc[(std::size_t)w], p = t.lanc_hely[(std::size_t)w];
+    int kezd = t.lanc_kezd[(std::size_t)l], hossz = t.lanc_kezd[(std::size_t)l + 1] - kezd;
+    const auto& s = t.sajat_lanc;
+    auto q = std::lower_bound(s.begin(), s.end(), std::make_pair(l, p + 1));
+    if ((q == s.end() || q->first != l) && t.lanc_vege[(std::size_t)l] < 0) q = std::lower_bound(s.begin(), s.end(), std::make_pair(l, 0));
+    if (q != s.end() && q->first == l) {
+        int hova = q->second;
+        db = (hova - p + hossz) % hossz;
+        be = t.lanc_ki[(std::size_t)t.lanc_elemek[(std::size_t)(kezd + (hova + hossz - 1) % hossz)]];
+        return t.lanc_elemek[(std::size_t)(kezd + hova)];
+    }
+    if (t.lanc_vege[(std::size_t)l] < 0) return -1;
+    db = hossz - p;
+    be = t.lanc_ki[(std::size_t)t.lanc_elemek[(std::size_t)(kezd + hossz - 1)]];
+    return t.lanc_vege[(std::size_t)l];
+}
+
+// What walking db relays one by one from relay w on costs.
+std::uint64_t elore_ara(const vetulet_tar& t, int w, int db) {
+    int l = t.lanc[(std::size_t)w], p = t.lanc_hely[(std::size_t)w];
+    int kezd = t.lanc_kezd[(std::size_t)l], hossz = t.lanc_kezd[(std::size_t)l + 1] - kezd;
+    auto elott = [&](int q) { return q == hossz ? t.lanc_ara[(std::size_t)l] : t.lanc_elott[(std::size_t)(kezd + q)]; };
+    if (p + db <= hossz) return elott(p + db) - elott(p);
+    return t.lanc_ara[(std::size_t)l] - elott(p) + elott(p + db - hossz);
+}
+
+// Where a walk back that meets relay w, not the row's own, goes on in one step: to the last relay
+// of the row's own on w's chain before w (round a circle), or to the chain's first relay. Returns
+// it, -1 for none, with the dependency out of it and the relays passed, w the last of them.
+int visszaugrik(const vetulet_tar& t, int w, int& ki, int& db) {
+    int l = t.lanc[(std::size_t)w], p = t.lanc_hely[(std::size_t)w];
+    int kezd = t.lanc_kezd[(std::size_t)l], hossz = t.lanc_kezd[(std::size_t)l + 1] - kezd;
+    const auto& s = t.sajat_lanc;
+    auto q = std::lower_bound(s.begin(), s.end(), std::make_pair(l, p));
+    int hova = -1;
+    if (q != s.begin() && std::prev(q)->first == l) hova = std::prev(q)->second;
+    else if (t.lanc_vege[(std::size_t)l] < 0) {
+        q = std::lower_bound(s.begin(), s.end(), std::make_pair(l + 1, 0));
+        if (q != s.begin() && std::prev(q)->first == l) hova = std::prev(q)->second;
+    }
+    if (hova < 0) {
+        if (t.lanc_vege[(std::size_t)l] < 0 || p == 0) return -1;
+        hova = 0;
+    }
+    db = (p - hova + hossz) % hossz;
+    int c = t.lanc_elemek[(std::size_t)(kezd + hova)];
+    ki = t.lanc_ki[(std::size_t)c];
+    return db > 0 ? c : -1;
+}
+
+// What walking back db relays one by one, from relay w down, costs.
+std::uint64_t hatra_ara(const vetulet_tar& t, int w, int db) {
+    int l = t.lanc[(std::size_t)w], p = t.lanc_hely[(std::size_t)w];
+    int kezd = t.lanc_kezd[(std::size_t)l], hossz = t.lanc_kezd[(std::size_t)l + 1] - kezd;
+    auto elott = [&](int q) { return q == hossz ? t.lanc_hatra_ara[(std::size_t)l] : t.lanc_hatra_elott[(std::size_t)(kezd + q)]; };
+    int tol = p + 1 - db;  // the first relay passed
+    if (tol >= 0) return elott(p + 1) - elott(tol);
+    return t.lanc_hatra_ara[(std::size_t)l] - elott(tol + hossz) + elott(p + 1);
+}
+
 }  // namespace
 
 bool vetulet_bejar(vetulet_tar& t, const lista& sor, bool elore, std::size_t hatar, std::vector<int>& ered, std::vector<int>& fuggok,
@@ -53,6 +117,11 @@ bool vetulet_bejar(vetulet_tar& t, const lista& sor, bool elore, std::size_t hat
     int utolso, elso;
     hatarok(t, sor, utolso, elso);
     for (int a : sor) vesz(t, ered, a);
+    t.ugrasok.clear();
+    t.sajat_lanc.clear();
+    for (int a : sor)
+        if (t.lanc[(std::size_t)a] >= 0) t.sajat_lanc.push_back({t.lanc[(std::size_t)a], t.lanc_hely[(std::size_t)a]});
+    std::sort(t.sajat_lanc.begin(), t.sajat_lanc.end());
     const std::vector<int>& kezd = elore ? t.bkezd : t.jkezd;
     const std::vector<int>& fuggoi = elore ? t.bfugg : t.jfugg;
     for (std::size_t i = 0; i < ered.size(); ++i) {
@@ -69,8 +138,25 @@ bool vetulet_bejar(vetulet_tar& t, const lista& sor, bool elore, std::size_t hat
                 fuggok.push_back(k);
                 lepes += jobbtomb[k].size();
                 if (lepes > hatar) return false;
-                for (int b : jobbtomb[k])
-                    if (b >= 1 && t.rend[(std::size_t)b] <= utolso) vesz(t, ered, b);
+                for (int b : jobbtomb[k]) {
+                    if (b < 1 || t.rend[(std::size_t)b] > utolso) continue;
+                    if (t.lanc[(std::size_t)b] < 0 || t.attr_belyeg[(std::size_t)b] == t.belyeg_kor) {
+                        vesz(t, ered, b);
+                        continue;
+                    }
+                    int be = -1, db = 0, c = atugrik(t, b, be, db);
+                    if (c >= 0 && t.rend[(std::size_t)c] <= utolso) {
+                        // The pass costs what the steps on its relays would: the walk's choices stay.
+                        lepes += (std::size_t)elore_ara(t, b, db);
+                        if (lepes > hatar) return false;
+                        fuggok.push_back(be);
+                        t.ugrasok.push_back({be, k, db});
+                        vesz(t, ered, c);
+                        continue;
+                    }
+                    // Somewhere on the chain the columns stop leading back: its relays one by one.
+                    vesz(t, ered, b);
+                }
                 continue;
             }
             if (!uj) continue;
@@ -80,6 +166,17 @@ bool vetulet_bejar(vetulet_tar& t, const lista& sor, bool elore, std::size_t hat
             if (lepes > hatar) return false;
             if (std::any_of(x.begin(), x.end(), [&](int b) { return t.rend[(std::size_t)b] < elso; })) continue;
             fuggok.push_back(k);
+            int w = x.size() == 1 ? *x.begin() : -1;
+            if (w >= 1 && t.lanc[(std::size_t)w] >= 0 && t.lanc_ki[(std::size_t)w] == k && t.attr_belyeg[(std::size_t)w] != t.belyeg_kor) {
+                int elso_ki = -1, db = 0, c = visszaugrik(t, w, elso_ki, db);
+                if (c >= 0 && t.rend[(std::size_t)c] >= elso) {
+                    lepes += (std::size_t)hatra_ara(t, w, db);
+                    if (lepes > hatar) return false;
+                    t.ugrasok.push_back({k, elso_ki, db});
+                    vesz(t, ered, c);
+                    continue;
+                }
+            }
             for (int b : x) vesz(t, ered, b);
         }
     }

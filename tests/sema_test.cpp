@@ -357,6 +357,61 @@ TEST(Sema, KeysDoubleUntilTheBudget) {
     }
 }
 
+// An input rich in relays, names that one dependency gives and that are the one left name of the
+// one dependency, of one name more, whose left side holds them: the names a1..a12 on chains and
+// circles of such dependencies, now and then one of two names a side or one read twice, and two to
+// four subschemas of up to 7 of them, so that a row's closures pass runs of relays of other rows.
+std::string relek_bemenet(std::mt19937& vel) {
+    auto egy = [&](int h) { return (int)(vel() % (unsigned)h); };
+    auto a = [](int i) { return "a" + std::to_string(i); };
+    std::string be;
+    for (int j = 0, m = 2 + egy(3); j < m; ++j) {
+        for (int i = 0, w = 1 + egy(7); i < w; ++i) be += (i ? "," : "") + a(1 + egy(12));
+        be += "\n";
+    }
+    be += "\n";
+    std::vector<int> sorrend(12);
+    for (int i = 0; i < 12; ++i) sorrend[(std::size_t)i] = i + 1;
+    std::shuffle(sorrend.begin(), sorrend.end(), vel);
+    for (int i = 0; i + 1 < 12; ++i)
+        if (egy(8)) be += a(sorrend[(std::size_t)i]) + "->" + a(sorrend[(std::size_t)i + 1]) + "\n";
+    if (egy(2)) be += a(sorrend[11]) + "->" + a(sorrend[(std::size_t)egy(11)]) + "\n";
+    for (int k = 0, d = egy(4); k < d; ++k) {
+        int x = 1 + egy(12), y = 1 + egy(12), z = 1 + egy(12);
+        if (egy(2)) be += a(x) + "," + a(y) + "->" + a(z) + "\n";
+        else be += a(x) + "->" + a(y) + (egy(2) ? "," + a(z) : "") + "\n";
+    }
+    return be;
+}
+
+TEST(Sema, RelaysAgainstEverySubset) {
+    std::mt19937 vel(4242);
+    for (int i = 0; i < 3000; ++i) {
+        mind_egyezik(relek_bemenet(vel));
+        if (HasFatalFailure()) return;
+    }
+}
+
+// A row B,A whose part comes by the walk back: A gives 200 names, so the walk forward is the longer,
+// and A comes from B down a chain of relays C_0..C_m, passed in one step to the first: the part is
+// B, A and C_0. On the row alone, B gives A; and a row C_j,A sees its relay's place on the chain.
+TEST(Sema, ARunOfRelaysPassedWalkingBack) {
+    for (int m : {1, 2, 20}) {
+        std::string be = "B,A\nC0,A\nC" + std::to_string(m / 2) + ",A\n";
+        std::string d = "B->C0\n";
+        for (int j = 0; j < m; ++j) be += "C" + std::to_string(j) + "\n", d += "C" + std::to_string(j) + "->C" + std::to_string(j + 1) + "\n";
+        be += "C" + std::to_string(m) + "\n";
+        d += "C" + std::to_string(m) + "->A\nA->";
+        for (int i = 0; i < 200; ++i) be += "D" + std::to_string(i) + "\n", d += (i ? ",D" : "D") + std::to_string(i);
+        mind_egyezik(be + "\n" + d + "\n");
+        if (HasFatalFailure()) return;
+        helyi h;
+        vetulet_tar t;
+        vetulet_epit(t, h, 1);
+        EXPECT_EQ(h.u, 3) << m;
+    }
+}
+
 // The whole schema's questions asked one by one, as sema_vizsgal asks them, each holding to its
 // budget: the cover to one, the keys to the rest's, the normal form to one more and what more
 // keys it asks for; each may pass its budget by one closure, or one key, at the most.
