@@ -86,8 +86,9 @@ measure() {
   rm -f "$dir/$c.txt"
 }
 # Every shape at four sizes, the three-line input (wideone) at 20,000 to 160,000, and a random input
-# whose Zs grow with it; lostwalks is explained at 1,000 and 2,000 alone, its output growing with the
-# square of n.
+# whose Zs grow with it; lostwalks is explained from 1,000 to 8,000 alone: each of its n lost walks
+# takes the next one's end, a Z of most of the chain, so its time grows with the square of n, though
+# its output, which names that walk, does not.
 echo
 echo "hard shapes, medians of $shape_runs runs, plain and --explain (peak KiB of the explained run)"
 {
@@ -96,13 +97,13 @@ echo "hard shapes, medians of $shape_runs runs, plain and --explain (peak KiB of
     sizes=$shape_sizes
     [ $kind != wideone ] || sizes=${DPCHECK_BENCH_WIDEONE_SIZES:-20000 40000 80000 160000}
     [ $kind != randomwide ] || sizes=${DPCHECK_BENCH_RANDOM_SIZES:-750 1500 3000}
-    [ $kind != lostwalks ] || sizes=${DPCHECK_BENCH_LOSTWALKS_SIZES:-1000 2000 $shape_sizes}
+    [ $kind != lostwalks ] || sizes=${DPCHECK_BENCH_LOSTWALKS_SIZES:-1000 2000 4000 $shape_sizes}
     for n in $sizes; do
       m=$((n / 2))
       [ $kind != randomwide ] || m=1
       "$b/bench/shapes" $kind $n $m >"$dir/$kind-$n.txt"
       skip=
-      [ $kind != lostwalks ] || [ "$n" -le 2000 ] || skip=1
+      [ $kind != lostwalks ] || [ "$n" -le 8000 ] || skip=1
       measure "$kind-$n" $skip
     done
   done
@@ -137,8 +138,9 @@ row() {
 
 # Every dependency's verdict, which --json, --batch and --explain give, beside the plain run that
 # stops at the first lost one: on dense random inputs, most walks lost (gen 400 20 10000 random,
-# and randomdense at DPCHECK_BENCH_DENSE_SIZES), and on randomwide (DPCHECK_BENCH_WIDE_SIZES),
-# whose lost walks each pass most attributes, with the document's size against the input's.
+# and randomdense at DPCHECK_BENCH_DENSE_SIZES), on randomwide (DPCHECK_BENCH_WIDE_SIZES), whose
+# lost walks each pass most attributes, and on lostwalks (DPCHECK_BENCH_LOST_SIZES), a lost walk per
+# dependency, each Z most of a chain; with the document's size against the input's.
 echo
 echo "every dependency's verdict, medians of $shape_runs runs: plain, --json, --batch, --explain"
 printf '%-18s %10s %10s %10s %8s %10s %8s %10s %8s %10s\n' "case" "bytes" "plain ms" "json ms" "/plain" "batch ms" "/plain" \
@@ -152,6 +154,10 @@ done
 for n in ${DPCHECK_BENCH_WIDE_SIZES:-1500 3000}; do
   "$b/bench/shapes" randomwide $n 1 >"$dir/randomwide-$n.txt"
   dense+=("randomwide-$n")
+done
+for n in ${DPCHECK_BENCH_LOST_SIZES:-2000 4000 8000}; do
+  "$b/bench/shapes" lostwalks $n $((n / 2)) >"$dir/lostwalks-$n.txt"
+  dense+=("lostwalks-$n")
 done
 for c in "${dense[@]}"; do
   bytes=$(stat -c %s "$dir/$c.txt")
