@@ -187,6 +187,24 @@ bal_csoportok bal_szerint(helyi& h) {
     return cs;
 }
 
+// The dependencies of one left side that give the same attribute, twins: iker[d], d's class, -1
+// for none; ikrek[c], how many of class c are kept. A dependency whose twin is kept is implied by it.
+void ikreket_keres(helyi& h, const bal_csoportok& cs, std::vector<int>& iker, std::vector<int>& ikrek) {
+    iker.assign(h.jobb.size(), -1);
+    std::vector<std::size_t> tagok;
+    for (std::size_t g = 0; g + 1 < cs.kezdet.size(); ++g) {
+        tagok.assign(cs.tagok.begin() + (long)cs.kezdet[g], cs.tagok.begin() + (long)cs.kezdet[g + 1]);
+        std::sort(tagok.begin(), tagok.end(), [&](std::size_t p, std::size_t q) { return std::make_pair(h.jobb[p], p) < std::make_pair(h.jobb[q], q); });
+        h.munka += 2 * tagok.size();
+        for (std::size_t i = 0, j; i < tagok.size(); i = j) {
+            for (j = i + 1; j < tagok.size() && h.jobb[tagok[j]] == h.jobb[tagok[i]];) ++j;
+            if (j - i < 2) continue;
+            for (std::size_t q = i; q < j; ++q) iker[tagok[q]] = (int)ikrek.size();
+            ikrek.push_back((int)(j - i));
+        }
+    }
+}
+
 // Marks in lehet those of the dependencies tagok[eleje .. vege), whose left side x is, that the
 // others could imply: the closure of x fires another that gives the same attribute. Dropping
 // dependencies only makes a closure smaller, so one that this closure, taken under the
@@ -277,6 +295,16 @@ bool elhagy(helyi& h, bool dontott, std::vector<fedes_lepes>* naplo) {
     bool csoportban = !cs.tagok.empty();
     std::vector<int> adott(csoportban ? (std::size_t)h.u : 0, 0);
     std::vector<char> lehet(csoportban ? nd : 0, 1), kesz(cs.kezdet.size() - 1, 0);
+    std::vector<int> iker, ikrek;
+    if (csoportban) ikreket_keres(h, cs, iker, ikrek);
+    // d is dropped, implied by those kept.
+    auto elhagyja = [&](std::size_t d) {
+        if (h.bal[(int)d].size() == 1) terkep_hely(tudott.tenyek, teny(*h.bal[(int)d].begin(), h.jobb[d]), 0);
+        h.elhagyva[d] = 1;
+        if (naplo) naplo->push_back({h.bal[(int)d], h.jobb[d], {}, false, {}});
+        --adja[(std::size_t)h.jobb[d]];
+        if (csoportban && iker[d] >= 0) --ikrek[(std::size_t)iker[d]];
+    };
     for (std::size_t d = 0; d < nd && dontott; ++d) {
         if (adja[(std::size_t)h.jobb[d]] < 2) continue;
         if (helyi_tullep(h)) {
@@ -288,14 +316,17 @@ bool elhagy(helyi& h, bool dontott, std::vector<fedes_lepes>* naplo) {
             lehet_jelol(h, h.bal[(int)d], cs.tagok.data() + cs.kezdet[(std::size_t)g], cs.tagok.data() + cs.kezdet[(std::size_t)g + 1], lehet, adott);
         }
         if (csoportban && !lehet[d]) continue;
+        // A twin kept gives what d gives from the same left side: no closure needs to show it.
+        if (csoportban && iker[d] >= 0 && ikrek[(std::size_t)iker[d]] >= 2) {
+            ++h.munka;
+            elhagyja(d);
+            continue;
+        }
         if (!tuzelhet_e(h, t, adja, h.bal[(int)d], -1, h.jobb[d], (int)d)) continue;
         int felso = -1;
         helyi_lezar_rovid(h, h.bal[(int)d], ki, (int)d, h.jobb[d], UINT64_MAX, [&](int y) { return ismert_e(h, tudott, d, y, felso); });
         if (!helyi_benne(h, h.jobb[d])) continue;
-        if (h.bal[(int)d].size() == 1) terkep_hely(tudott.tenyek, teny(*h.bal[(int)d].begin(), h.jobb[d]), 0);
-        h.elhagyva[d] = 1;
-        if (naplo) naplo->push_back({h.bal[(int)d], h.jobb[d], {}, false, {}});
-        --adja[(std::size_t)h.jobb[d]];
+        elhagyja(d);
     }
     std::vector<char> marad(nd);
     for (std::size_t d = 0; d < nd; ++d) marad[d] = !h.elhagyva[d];

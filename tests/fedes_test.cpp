@@ -202,6 +202,57 @@ TEST(Fedes, TheCoverIsTheOneThatAClosureForEachQuestionMakes) {
     }
 }
 
+// Schemas of 64 to 100 dependencies, each one of a few drawn first, so that those of one left side
+// share a closure and each is read many times: a twin kept implies each other, and the cover is
+// still the one that a closure for every question makes.
+TEST(Fedes, TwinsGoAsAClosureForEachQuestionWouldHaveThemGo) {
+    std::mt19937 vel(11);
+    for (int eset = 0; eset < 1500; ++eset) {
+        int u = 6 + (int)(vel() % 9), nd = 64 + (int)(vel() % 37);
+        std::vector<fugg> alap;
+        for (int d = 0, db = 3 + (int)(vel() % 10); d < db; ++d) {
+            fugg e;
+            e.jobb = (int)(vel() % (unsigned)u);
+            for (int i = 0, w = 1 + (int)(vel() % 2); i < w; ++i) {
+                int a = (int)(vel() % (unsigned)u);
+                if (a != e.jobb && std::find(e.bal.begin(), e.bal.end(), a) == e.bal.end()) e.bal.push_back(a);
+            }
+            if (e.bal.empty()) continue;
+            std::sort(e.bal.begin(), e.bal.end());
+            alap.push_back(e);
+        }
+        if (alap.empty()) continue;
+        std::vector<fugg> f;
+        for (int d = 0; d < nd; ++d) f.push_back(alap[vel() % alap.size()]);
+        helyi h;
+        h.k = h.u = u;
+        for (int a = 0; a < u; ++a) h.oszlop.push_back(a + 1);
+        for (const auto& d : f) helyi_fugg(h, d.bal, d.jobb);
+        helyi_index(h);
+        ASSERT_TRUE(fedes_minimal(h, true));
+        std::vector<fugg> kapott;
+        for (std::size_t d = 0; d < h.jobb.size(); ++d) kapott.push_back({halmaz(h.bal[(int)d].begin(), h.bal[(int)d].end()), h.jobb[d]});
+        ASSERT_EQ(kapott, egyszeru_fedes(u, f)) << "case " << eset;
+    }
+}
+
+TEST(Fedes, ADependencyReadTwiceGoesByItsTwinWithoutAClosure) {
+    // K -> Y_i for each of n attributes, then each again: the first of each two goes, implied by
+    // the second, where a closure of K for each would pass n dependencies, n^2 steps in all.
+    const int n = 3000;
+    helyi h;
+    h.k = h.u = n + 1;
+    for (int a = 0; a < h.u; ++a) h.oszlop.push_back(a + 1);
+    for (int kor = 0; kor < 2; ++kor)
+        for (int i = 0; i < n; ++i) helyi_fugg(h, halmaz{n}, i);
+    helyi_index(h);
+    std::uint64_t elotte = h.munka, meret = h.meret;
+    ASSERT_TRUE(fedes_minimal(h, true));
+    ASSERT_EQ(h.jobb.size(), (std::size_t)n);
+    for (int i = 0; i < n; ++i) EXPECT_EQ(h.jobb[(std::size_t)i], i);
+    EXPECT_LE(h.munka - elotte, 20 * meret);
+}
+
 TEST(Fedes, AClosureThatNothingCanFireInIsNotTaken) {
     // K -> B_i for each i < n, B_{n-1} -> Y, and K, D_i -> W for each i: neither K nor D_i alone,
     // nor K and D_i without K, D_i -> W, gives W, as no dependency gives K or another D_j; a
