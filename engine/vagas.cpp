@@ -88,6 +88,8 @@ bool masodik_mod(vago& v, const varo_resz& r, sertes& ki, bool& dontott) {
     dontott = sajatok || vetulet_fedes(p, sajat);
     bool van = false;
     for (std::size_t i = 0; dontott && !van && i < sajat.size(); ++i) {
+        // A left side tested just before breaks nothing again.
+        if (i > 0 && sajat[i].first == sajat[i - 1].first) continue;
         if (helyi_tullep(p)) dontott = false;
         else if (helyi_lezar(p, sajat[i].first, v.ki) < p.k) {
             // p's own attribute j is r.attr[j]: both are in column order. The dependency holds,

@@ -359,6 +359,27 @@ void korlaton_belul(const std::string& be, bool bcnf_kell, std::uint64_t lezaras
     EXPECT_TRUE(xmax <= 1 || uldoz_fut(u, false));
 }
 
+// Subschemas K,A_1..A_n and B, dependencies K -> A_i: the split by K leaves K,A_1..A_n, whose
+// own dependencies all have K on the left. Testing whether they break it closes K once, not once
+// for each of the n, which would take n^2 steps.
+TEST(Felbontas, ALeftSideSharedByManyIsClosedOnce) {
+    for (int n : {500, 2000}) {
+        std::string be = "K";
+        for (int i = 1; i <= n; ++i) be += ",A" + std::to_string(i);
+        be += "\nB\n\n";
+        for (int i = 1; i <= n; ++i) be += "K->A" + std::to_string(i) + "\n";
+        verdiktje(be);
+        helyi h;
+        vetulet_egesz(h);
+        felbontas fb;
+        std::uint64_t meret = h.meret;
+        h.munka = 0;
+        felbontas_bcnf(h, fb);
+        ASSERT_EQ(fb.vagasok.size(), 1u) << n;
+        EXPECT_LE(h.munka, 64 * meret) << n;
+    }
+}
+
 TEST(Felbontas, WorkWithinItsBoundOnTheShapes) {
     struct eset {
         const char* fajta;
