@@ -87,10 +87,13 @@ bool masodik_mod(vago& v, const varo_resz& r, sertes& ki, bool& dontott) {
         for (std::size_t d = 0; d < p.jobb.size(); ++d) sajat.push_back({halmaz(p.bal[(int)d].begin(), p.bal[(int)d].end()), p.jobb[d]});
     dontott = sajatok || vetulet_fedes(p, sajat);
     bool van = false;
+    // A left side tested just before breaks nothing again. Its closure is not made, but the
+    // budget counts it still (tukor, left out of the work done), so that the answer is the same.
+    std::uint64_t ara = 0, tukor = 0;  // what the last closure cost, and the closures not made
     for (std::size_t i = 0; dontott && !van && i < sajat.size(); ++i) {
-        // A left side tested just before breaks nothing again.
-        if (i > 0 && sajat[i].first == sajat[i - 1].first) continue;
+        std::uint64_t elotte = p.munka;
         if (helyi_tullep(p)) dontott = false;
+        else if (i > 0 && sajat[i].first == sajat[i - 1].first) p.munka += ara, tukor += ara;
         else if (helyi_lezar(p, sajat[i].first, v.ki) < p.k) {
             // p's own attribute j is r.attr[j]: both are in column order. The dependency holds,
             // so the closure holds more than its left side.
@@ -101,8 +104,9 @@ bool masodik_mod(vago& v, const varo_resz& r, sertes& ki, bool& dontott) {
             std::sort(ki.zart.begin(), ki.zart.end());
             van = true;
         }
+        ara = p.munka - elotte;
     }
-    v.h.munka += p.munka;
+    v.h.munka += p.munka - tukor;
     return van;
 }
 

@@ -377,6 +377,13 @@ TEST(Felbontas, ALeftSideSharedByManyIsClosedOnce) {
         felbontas_bcnf(h, fb);
         ASSERT_EQ(fb.vagasok.size(), 1u) << n;
         EXPECT_LE(h.munka, 64 * meret) << n;
+        EXPECT_TRUE(fb.tsou_fischer.empty()) << n;
+        // Within a budget of 16 closures, the closures not made count as made: the cover's test
+        // runs out of it, as it did when each was made, and Tsou and Fischer's test answers.
+        verdiktje(be);
+        vetulet_egesz(h);
+        felbontas_bcnf(h, fb, 16);
+        EXPECT_FALSE(fb.tsou_fischer.empty()) << n;
     }
 }
 
