@@ -194,7 +194,8 @@ void ikreket_keres(helyi& h, const bal_csoportok& cs, std::vector<int>& iker, st
     std::vector<std::size_t> tagok;
     for (std::size_t g = 0; g + 1 < cs.kezdet.size(); ++g) {
         tagok.assign(cs.tagok.begin() + (long)cs.kezdet[g], cs.tagok.begin() + (long)cs.kezdet[g + 1]);
-        std::sort(tagok.begin(), tagok.end(), [&](std::size_t p, std::size_t q) { return std::make_pair(h.jobb[p], p) < std::make_pair(h.jobb[q], q); });
+        std::sort(tagok.begin(), tagok.end(),
+                  [&](std::size_t p, std::size_t q) { return std::make_pair(h.jobb[p], p) < std::make_pair(h.jobb[q], q); });
         h.munka += 2 * tagok.size();
         for (std::size_t i = 0, j; i < tagok.size(); i = j) {
             for (j = i + 1; j < tagok.size() && h.jobb[tagok[j]] == h.jobb[tagok[i]];) ++j;
