@@ -163,6 +163,30 @@ std::vector<fugg> egyszeru_fedes(int u, std::vector<fugg> f) {
     return ki;
 }
 
+// The cover that fedes_minimal makes of f on u attributes; dontott: it answered within its budget.
+std::vector<fugg> minimalisan(int u, const std::vector<fugg>& f, bool& dontott) {
+    helyi h;
+    h.k = h.u = u;
+    for (int a = 0; a < u; ++a) h.oszlop.push_back(a + 1);
+    for (const auto& d : f) helyi_fugg(h, d.bal, d.jobb);
+    helyi_index(h);
+    dontott = fedes_minimal(h, true);
+    std::vector<fugg> ki;
+    for (std::size_t d = 0; d < h.jobb.size(); ++d) ki.push_back({halmaz(h.bal[(int)d].begin(), h.bal[(int)d].end()), h.jobb[d]});
+    return ki;
+}
+
+// A left side of db attributes drawn of u, less jobb and repeats, increasing; empty at times.
+halmaz veletlen_bal(std::mt19937& vel, int u, int db, int jobb) {
+    halmaz bal;
+    for (int i = 0; i < db; ++i) {
+        int a = (int)(vel() % (unsigned)u);
+        if (a != jobb && std::find(bal.begin(), bal.end(), a) == bal.end()) bal.push_back(a);
+    }
+    std::sort(bal.begin(), bal.end());
+    return bal;
+}
+
 // Random schemas where some attributes no dependency gives: the closures that cannot reach the
 // right attribute are left out, and the cover is the one that a closure for every question makes.
 TEST(Fedes, TheCoverIsTheOneThatAClosureForEachQuestionMakes) {
@@ -176,23 +200,13 @@ TEST(Fedes, TheCoverIsTheOneThatAClosureForEachQuestionMakes) {
             fugg e;
             do e.jobb = (int)(vel() % (unsigned)u);
             while (!adott[(std::size_t)e.jobb] && std::count(adott.begin(), adott.end(), 1) > 0 && vel() % 4 != 0);
-            int db = 1 + (int)(vel() % 3);
-            for (int i = 0; i < db; ++i) {
-                int a = (int)(vel() % (unsigned)u);
-                if (a != e.jobb && std::find(e.bal.begin(), e.bal.end(), a) == e.bal.end()) e.bal.push_back(a);
-            }
+            e.bal = veletlen_bal(vel, u, 1 + (int)(vel() % 3), e.jobb);
             if (e.bal.empty()) continue;
-            std::sort(e.bal.begin(), e.bal.end());
             f.push_back(e);
         }
-        helyi h;
-        h.k = h.u = u;
-        for (int a = 0; a < u; ++a) h.oszlop.push_back(a + 1);
-        for (const auto& d : f) helyi_fugg(h, d.bal, d.jobb);
-        helyi_index(h);
-        ASSERT_TRUE(fedes_minimal(h, true));
-        std::vector<fugg> kapott;
-        for (std::size_t d = 0; d < h.jobb.size(); ++d) kapott.push_back({halmaz(h.bal[(int)d].begin(), h.bal[(int)d].end()), h.jobb[d]});
+        bool dontott = false;
+        std::vector<fugg> kapott = minimalisan(u, f, dontott);
+        ASSERT_TRUE(dontott);
         std::string be;
         for (const auto& d : f) {
             for (int a : d.bal) be += std::to_string(a) + " ";
@@ -213,25 +227,16 @@ TEST(Fedes, TwinsGoAsAClosureForEachQuestionWouldHaveThemGo) {
         for (int d = 0, db = 3 + (int)(vel() % 10); d < db; ++d) {
             fugg e;
             e.jobb = (int)(vel() % (unsigned)u);
-            for (int i = 0, w = 1 + (int)(vel() % 2); i < w; ++i) {
-                int a = (int)(vel() % (unsigned)u);
-                if (a != e.jobb && std::find(e.bal.begin(), e.bal.end(), a) == e.bal.end()) e.bal.push_back(a);
-            }
+            e.bal = veletlen_bal(vel, u, 1 + (int)(vel() % 2), e.jobb);
             if (e.bal.empty()) continue;
-            std::sort(e.bal.begin(), e.bal.end());
             alap.push_back(e);
         }
         if (alap.empty()) continue;
         std::vector<fugg> f;
         for (int d = 0; d < nd; ++d) f.push_back(alap[vel() % alap.size()]);
-        helyi h;
-        h.k = h.u = u;
-        for (int a = 0; a < u; ++a) h.oszlop.push_back(a + 1);
-        for (const auto& d : f) helyi_fugg(h, d.bal, d.jobb);
-        helyi_index(h);
-        ASSERT_TRUE(fedes_minimal(h, true));
-        std::vector<fugg> kapott;
-        for (std::size_t d = 0; d < h.jobb.size(); ++d) kapott.push_back({halmaz(h.bal[(int)d].begin(), h.bal[(int)d].end()), h.jobb[d]});
+        bool dontott = false;
+        std::vector<fugg> kapott = minimalisan(u, f, dontott);
+        ASSERT_TRUE(dontott);
         ASSERT_EQ(kapott, egyszeru_fedes(u, f)) << "case " << eset;
     }
 }
