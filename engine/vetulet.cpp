@@ -138,12 +138,12 @@ void helyit_rak(vetulet_tar& t, helyi& h, int k, const std::vector<int>& sorrend
         while (vege < parok.size() && parok[vege].first == d) ++vege;
         x.clear();
         bool bent = t.tuzelt[(std::size_t)d] == t.utan_kor;
-        oldal bald = bal(t, d);
-        munka += vege - i + (bent ? bald.size() : 0);
+        oldal bal_d = bal(t, d);
+        munka += vege - i + (bent ? bal_d.size() : 0);
         // The relays a pass went over into the part stood in it before: the budget stays theirs.
         if (t.helyett_kor[(std::size_t)d] == t.utan_kor && t.helye[(std::size_t)parok[i].second] >= 0)
             t.atugrott += (std::size_t)t.helyett_db[(std::size_t)d];
-        for (int a : bald) {
+        for (int a : bal_d) {
             if (!bent) break;
             if (t.helye[(std::size_t)a] < 0) bent = false;
             else x.push_back(t.helye[(std::size_t)a]);
