@@ -20,17 +20,19 @@
 std::string magyarazat_halmaz(const lista& l, const std::vector<std::string>& negy) {
     std::string ki = "{";
     bool elso = true;
+    auto vesszo = [&] {
+        if (!elso) ki += ", ";
+        elso = false;
+    };
     for (int x : l) {
         if (x >= 1) {
-            if (!elso) ki += ", ";
+            vesszo();
             szoveg_nev_hozza(ki, x);
-            elso = false;
             continue;
         }
         for (const std::string& n : negy) {
-            if (!elso) ki += ", ";
+            vesszo();
             ki += mutat_szo(n);
-            elso = false;
         }
     }
     ki += '}';

@@ -138,8 +138,7 @@ void sema_vizsgal(vetulet_tar& t, int sor, sema& s) {
             vetulet_epit(t, h, sor);
             std::uint64_t bejart = h.munka, hossz = 16 * ((std::uint64_t)h.k + 1);
             std::vector<vetulet_fugg> fuggok;
-            if (h.u == h.k && t.atugrott == 0) {
-                // Its closures pass through no other attribute: the dependencies are its own already.
+            if (vetulet_sajat(t, h)) {
                 if (kicsi) s.g = h;
                 else s.g = std::move(h);
                 s.fedes = true;

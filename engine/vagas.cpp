@@ -81,8 +81,7 @@ bool masodik_mod(vago& v, const varo_resz& r, sertes& ki, bool& dontott) {
     vetulet_halmazra(v.t, p, oszlopok);
     helyi_keret(p, v.lezarasok);
     std::vector<vetulet_fugg> sajat;
-    // Its dependencies are its own already when its closures pass through no other attribute.
-    bool sajatok = p.u == p.k && v.t.atugrott == 0;
+    bool sajatok = vetulet_sajat(v.t, p);
     if (sajatok)
         for (std::size_t d = 0; d < p.jobb.size(); ++d) sajat.push_back({halmaz(p.bal[(int)d].begin(), p.bal[(int)d].end()), p.jobb[d]});
     dontott = sajatok || vetulet_fedes(p, sajat);

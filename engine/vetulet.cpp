@@ -16,9 +16,12 @@ namespace {
 // A dependency and one of its right attributes.
 using par = std::pair<int, int>;
 
+// Returns whether dependency k ends a pass over relays in the part built last.
+bool atugro(const vetulet_tar& t, int k) { return t.helyett_kor[(std::size_t)k] == t.utan_kor; }
+
 // The dependency whose left side dependency k has in the part built last: where k ends a pass
 // over relays, the pass's first.
-int balja(const vetulet_tar& t, int k) { return t.helyett_kor[(std::size_t)k] == t.utan_kor ? t.helyett[(std::size_t)k] : k; }
+int balja(const vetulet_tar& t, int k) { return atugro(t, k) ? t.helyett[(std::size_t)k] : k; }
 
 // Dependency k's left side in the part built last.
 oldal bal(const vetulet_tar& t, int k) { return baltomb[balja(t, k)]; }
@@ -141,7 +144,7 @@ void helyit_rak(vetulet_tar& t, helyi& h, int k, const std::vector<int>& sorrend
         oldal bal_d = bal(t, d);
         munka += vege - i + (bent ? bal_d.size() : 0);
         // The relays a pass went over into the part stood in it before: the budget stays theirs.
-        if (t.helyett_kor[(std::size_t)d] == t.utan_kor && t.helye[(std::size_t)parok[i].second] >= 0)
+        if (atugro(t, d) && t.helye[(std::size_t)parok[i].second] >= 0)
             t.atugrott += (std::size_t)t.helyett_db[(std::size_t)d];
         for (int a : bal_d) {
             if (!bent) break;

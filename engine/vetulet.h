@@ -77,6 +77,11 @@ void vetulet_epit(vetulet_tar& t, helyi& h, int sor);
 // vetulet_epit for the attributes oszlopok, increasing columns, in place of a table row's.
 void vetulet_halmazra(vetulet_tar& t, helyi& h, const lista& oszlopok);
 
+// Returns whether h, built last by vetulet_epit or vetulet_halmazra with t, holds the row's own
+// dependencies already: its closures pass through no other attribute, and none of those they
+// passed in a run of relays leads back into it.
+inline bool vetulet_sajat(const vetulet_tar& t, const helyi& h) { return h.u == h.k && t.atugrott == 0; }
+
 // Builds in h the whole schema: every attribute, its own, and the dependencies read, taken as
 // vetulet_epit takes them, split into one right attribute each, repeats dropped.
 void vetulet_egesz(helyi& h);

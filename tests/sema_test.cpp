@@ -393,8 +393,9 @@ TEST(Sema, RelaysAgainstEverySubset) {
 }
 
 // A row B,A whose part comes by the walk back: A gives 200 names, so the walk forward is the longer,
-// and A comes from B down a chain of relays C_0..C_m, passed in one step to the first: the part is
-// B, A and C_0. On the row alone, B gives A; and a row C_j,A sees its relay's place on the chain.
+// and A comes from B down a chain of relays C_0..C_m, passed in one step to the first (the part's
+// size is Vetulet.ARunOfRelaysCostsTheWalksWhatItsStepsWould's). On the row alone, B gives A; and
+// a row C_j,A sees its relay's place on the chain.
 TEST(Sema, ARunOfRelaysPassedWalkingBack) {
     for (int m : {1, 2, 20}) {
         std::string be = "B,A\nC0,A\nC" + std::to_string(m / 2) + ",A\n";
@@ -405,10 +406,6 @@ TEST(Sema, ARunOfRelaysPassedWalkingBack) {
         for (int i = 0; i < 200; ++i) be += "D" + std::to_string(i) + "\n", d += (i ? ",D" : "D") + std::to_string(i);
         mind_egyezik(be + "\n" + d + "\n");
         if (HasFatalFailure()) return;
-        helyi h;
-        vetulet_tar t;
-        vetulet_epit(t, h, 1);
-        EXPECT_EQ(h.u, 3) << m;
     }
 }
 

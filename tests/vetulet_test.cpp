@@ -144,13 +144,13 @@ TEST(Vetulet, RelaysPassedKeepTheirShareOfTheBudget) {
 
 // A row B,A whose closures go from B down a run of m relays C_0..C_m to A, which gives f names:
 // the walk forward passes the run whole, the walk back all but C_0. Each costs what stepping on
-// every relay would, so the cheaper walk is found as then: back when m = 20, f = 40 (the part
-// then B, A and C_0), forward when m = 50, f = 90 (B and A).
+// every relay would, so the cheaper walk is found as then: back when f = 200 or m = 20, f = 40
+// (the part then B, A and C_0), forward when m = 50, f = 90 (B and A).
 TEST(Vetulet, ARunOfRelaysCostsTheWalksWhatItsStepsWould) {
     struct eset {
         int m, f, u;
     };
-    for (eset e : std::vector<eset>{{20, 40, 3}, {50, 90, 2}}) {
+    for (eset e : std::vector<eset>{{1, 200, 3}, {2, 200, 3}, {20, 200, 3}, {20, 40, 3}, {50, 90, 2}}) {
         std::string be = "B,A\n", d = "B->C0\n";
         for (int j = 0; j <= e.m; ++j) be += "C" + std::to_string(j) + "\n";
         for (int j = 0; j < e.m; ++j) d += "C" + std::to_string(j) + "->C" + std::to_string(j + 1) + "\n";
