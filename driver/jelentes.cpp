@@ -21,10 +21,10 @@ const std::string nem_szoveg = "nem ";
 std::string jelentes_szoveg(const std::string& adat, bool orzo) {
     std::string szoveg;
     szoveg.reserve(adat.size() + 32);
-    std::string szovegsor;
+    std::string_view szovegsor;  // within adat: a line as large as the input is not copied twice
     std::size_t honnan = 0;
     for (;;) {
-        bool vege = olvaso_szovegsor(adat, honnan, szovegsor);
+        bool vege = olvaso_sor(adat, honnan, szovegsor);
         szoveg += szovegsor;
         szoveg += '\n';
         if (vege) {

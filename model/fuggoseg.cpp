@@ -56,8 +56,7 @@ std::size_t fuggoseg_nyil(std::string_view szovegsor) {
     return szovegsor.size() < 2 ? std::string_view::npos : szovegsor.substr(0, szovegsor.size() - 1).find('-');
 }
 
-bool fuggoseg_bont(const std::string& szovegsor, lista& bal, lista& jobb) {
-    std::string_view s(szovegsor);
+bool fuggoseg_bont(std::string_view s, lista& bal, lista& jobb) {
     std::size_t nyil = fuggoseg_nyil(s);
     if (nyil == std::string_view::npos) return false;
     teret(bal, s.data(), s.data() + nyil);
@@ -89,10 +88,13 @@ bool fuggoseg_beolvas(std::ostream& konzol, hibajel& hiba) {
     fuggoseg_torol();
     std::string szovegsor;
     while (!f.vege) {
-        olvaso_kovetkezo(f, str);
-        if (str.empty()) break;
+        // The line is read where it lies in the input: a dependency as large as the input is not
+        // copied.
+        std::string_view sor;
+        olvaso_kovetkezo_sor(f, sor);
+        if (sor.empty()) break;
         // The sides are split straight into the lists' own storage.
-        if (!fuggoseg_bont(str, baltomb.elemek, jobbtomb.elemek)) {
+        if (!fuggoseg_bont(sor, baltomb.elemek, jobbtomb.elemek)) {
             hiba = {hibajel_nyil, input, f.sorszam, ""};
             return false;
         }

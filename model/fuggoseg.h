@@ -70,7 +70,7 @@ bool fuggoseg_szetvag(std::string_view szovegsor, F&& nevre) {
 // Splits the dependency line in szovegsor, appending the entries of its left side to bal and those of
 // its right side to jobb. Returns false, appending nothing, when the line has no "-" before its
 // last byte.
-bool fuggoseg_bont(const std::string& szovegsor, lista& bal, lista& jobb);
+bool fuggoseg_bont(std::string_view szovegsor, lista& bal, lista& jobb);
 
 // Appends the echo line of bal -> jobb, line feed included, to szoveg.
 void fuggoseg_visszhang(const lista& bal, const lista& jobb, std::string& szoveg);

@@ -2,6 +2,7 @@
 
 #include "model/olvaso.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -75,21 +76,34 @@ bool olvaso_fajlbol(olvaso& r, const std::string& nev, hibajel& hiba) {
     return folyam && olvaso_tolt(r, folyam, nev, hiba);
 }
 
-bool olvaso_szovegsor(const std::string& adat, std::size_t& hely, std::string& szovegsor) {
-    std::size_t lf = adat.find('\n', hely);
-    if (lf == std::string::npos) {
-        szovegsor.assign(adat, hely, std::string::npos);
-        hely = adat.size();
+bool olvaso_sor(const std::string& adat, std::size_t& hely, std::string_view& sor) {
+    std::string_view a(adat);
+    std::size_t lf = a.find('\n', hely);
+    if (lf == std::string_view::npos) {
+        sor = a.substr(std::min(hely, a.size()));
+        hely = a.size();
         return true;
     }
     std::size_t veg = lf;
-    if (veg > hely && adat[veg - 1] == '\r') --veg;
-    szovegsor.assign(adat, hely, veg - hely);
+    if (veg > hely && a[veg - 1] == '\r') --veg;
+    sor = a.substr(hely, veg - hely);
     hely = lf + 1;
     return false;
 }
 
+bool olvaso_szovegsor(const std::string& adat, std::size_t& hely, std::string& szovegsor) {
+    std::string_view sor;
+    bool vege = olvaso_sor(adat, hely, sor);
+    szovegsor.assign(sor.data(), sor.size());
+    return vege;
+}
+
 void olvaso_kovetkezo(olvaso& r, std::string& szovegsor) {
     if (olvaso_szovegsor(r.adat, r.hely, szovegsor)) r.vege = true;
+    ++r.sorszam;
+}
+
+void olvaso_kovetkezo_sor(olvaso& r, std::string_view& sor) {
+    if (olvaso_sor(r.adat, r.hely, sor)) r.vege = true;
     ++r.sorszam;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "model/hibajel.h"
 
@@ -18,7 +19,7 @@ struct olvaso {
 
 extern std::string input;   // input file name: set by the driver
 extern olvaso f;            // input reader: filled by the driver (or by feltolt), read by feltolt, then by the dependency reader
-extern std::string str;     // line buffer of f: written by every read of f
+extern std::string str;     // line buffer of f: written by every olvaso_kovetkezo of f
 
 // Opens r on bytes already in memory.
 void olvaso_memoriabol(olvaso& r, std::string adat);
@@ -35,9 +36,15 @@ bool olvaso_tolt(olvaso& r, std::FILE* folyam, const std::string& nev, hibajel& 
 // the file cannot be opened or read.
 bool olvaso_fajlbol(olvaso& r, const std::string& nev, hibajel& hiba);
 
-// Reads the line that starts at hely in adat into szovegsor and moves hely past it. Returns true when the
-// read ran into the end of adat: no line feed ended it (also when no byte was left).
+// Points sor at the line that starts at hely in adat, within adat, and moves hely past it. Returns
+// true when the read ran into the end of adat: no line feed ended it (also when no byte was left).
+bool olvaso_sor(const std::string& adat, std::size_t& hely, std::string_view& sor);
+
+// olvaso_sor, the line copied into szovegsor.
 bool olvaso_szovegsor(const std::string& adat, std::size_t& hely, std::string& szovegsor);
 
 // Reads r's next line into szovegsor, noting in r when the read runs into the end of the input.
 void olvaso_kovetkezo(olvaso& r, std::string& szovegsor);
+
+// olvaso_kovetkezo, sor pointing into r's bytes: valid while r holds them.
+void olvaso_kovetkezo_sor(olvaso& r, std::string_view& sor);
