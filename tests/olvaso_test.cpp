@@ -20,13 +20,21 @@ struct olvasas {
     bool vege;
 };
 
-std::vector<olvasas> mind(const std::string& adat) {
+// Every read of adat, each line copied, or with nezet pointed at where it lies in the reader's bytes.
+std::vector<olvasas> mind(const std::string& adat, bool nezet) {
     olvaso r;
     olvaso_memoriabol(r, adat);
     std::vector<olvasas> olvasasok;
     while (!r.vege) {
         std::string s;
-        olvaso_kovetkezo(r, s);
+        if (nezet) {
+            std::string_view sor;
+            olvaso_kovetkezo_sor(r, sor);
+            EXPECT_TRUE(sor.data() >= r.adat.data() && sor.data() + sor.size() <= r.adat.data() + r.adat.size());
+            s = sor;
+        } else {
+            olvaso_kovetkezo(r, s);
+        }
         olvasasok.push_back({s, r.vege});
     }
     return olvasasok;
@@ -50,14 +58,15 @@ TEST(Olvaso, LinesAndTheirEnd) {
         {"A\r\r\n", {{"A\r", false}, {"", true}}},
         {"a\0b\x1A\n"s, {{"a\0b\x1A"s, false}, {"", true}}},
     };
-    for (const auto& e : esetek) {
-        auto kapott = mind(e.adat);
-        ASSERT_EQ(kapott.size(), e.vart.size()) << "input: " << e.adat;
-        for (std::size_t i = 0; i < kapott.size(); ++i) {
-            EXPECT_EQ(kapott[i].szovegsor, e.vart[i].szovegsor) << "input: " << e.adat << ", line " << i;
-            EXPECT_EQ(kapott[i].vege, e.vart[i].vege) << "input: " << e.adat << ", line " << i;
+    for (const auto& e : esetek)
+        for (bool nezet : {false, true}) {
+            auto kapott = mind(e.adat, nezet);
+            ASSERT_EQ(kapott.size(), e.vart.size()) << "input: " << e.adat;
+            for (std::size_t i = 0; i < kapott.size(); ++i) {
+                EXPECT_EQ(kapott[i].szovegsor, e.vart[i].szovegsor) << "input: " << e.adat << ", line " << i << ", nezet " << nezet;
+                EXPECT_EQ(kapott[i].vege, e.vart[i].vege) << "input: " << e.adat << ", line " << i << ", nezet " << nezet;
+            }
         }
-    }
 }
 
 TEST(Olvaso, CountsLines) {
