@@ -24,7 +24,7 @@ std::string jelentes_szoveg(const std::string& adat, bool orzo) {
     std::string_view szovegsor;  // within adat: a line as large as the input is not copied twice
     std::size_t honnan = 0;
     for (;;) {
-        bool vege = olvaso_sor(adat, honnan, szovegsor);
+        bool vege = olvaso_nezet(adat, honnan, szovegsor);
         szoveg += szovegsor;
         szoveg += '\n';
         if (vege) {

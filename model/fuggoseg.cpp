@@ -90,11 +90,11 @@ bool fuggoseg_beolvas(std::ostream& konzol, hibajel& hiba) {
     while (!f.vege) {
         // The line is read where it lies in the input: a dependency as large as the input is not
         // copied.
-        std::string_view sor;
-        olvaso_kovetkezo_sor(f, sor);
-        if (sor.empty()) break;
+        std::string_view nezet;
+        olvaso_kovetkezo_nezet(f, nezet);
+        if (nezet.empty()) break;
         // The sides are split straight into the lists' own storage.
-        if (!fuggoseg_bont(sor, baltomb.elemek, jobbtomb.elemek)) {
+        if (!fuggoseg_bont(nezet, baltomb.elemek, jobbtomb.elemek)) {
             hiba = {hibajel_nyil, input, f.sorszam, ""};
             return false;
         }

@@ -76,25 +76,25 @@ bool olvaso_fajlbol(olvaso& r, const std::string& nev, hibajel& hiba) {
     return folyam && olvaso_tolt(r, folyam, nev, hiba);
 }
 
-bool olvaso_sor(const std::string& adat, std::size_t& hely, std::string_view& sor) {
+bool olvaso_nezet(const std::string& adat, std::size_t& hely, std::string_view& szovegsor) {
     std::string_view a(adat);
     std::size_t lf = a.find('\n', hely);
     if (lf == std::string_view::npos) {
-        sor = a.substr(std::min(hely, a.size()));
+        szovegsor = a.substr(std::min(hely, a.size()));
         hely = a.size();
         return true;
     }
     std::size_t veg = lf;
     if (veg > hely && a[veg - 1] == '\r') --veg;
-    sor = a.substr(hely, veg - hely);
+    szovegsor = a.substr(hely, veg - hely);
     hely = lf + 1;
     return false;
 }
 
 bool olvaso_szovegsor(const std::string& adat, std::size_t& hely, std::string& szovegsor) {
-    std::string_view sor;
-    bool vege = olvaso_sor(adat, hely, sor);
-    szovegsor.assign(sor.data(), sor.size());
+    std::string_view nezet;
+    bool vege = olvaso_nezet(adat, hely, nezet);
+    szovegsor.assign(nezet.data(), nezet.size());
     return vege;
 }
 
@@ -103,7 +103,7 @@ void olvaso_kovetkezo(olvaso& r, std::string& szovegsor) {
     ++r.sorszam;
 }
 
-void olvaso_kovetkezo_sor(olvaso& r, std::string_view& sor) {
-    if (olvaso_sor(r.adat, r.hely, sor)) r.vege = true;
+void olvaso_kovetkezo_nezet(olvaso& r, std::string_view& szovegsor) {
+    if (olvaso_nezet(r.adat, r.hely, szovegsor)) r.vege = true;
     ++r.sorszam;
 }

@@ -36,15 +36,16 @@ bool olvaso_tolt(olvaso& r, std::FILE* folyam, const std::string& nev, hibajel& 
 // the file cannot be opened or read.
 bool olvaso_fajlbol(olvaso& r, const std::string& nev, hibajel& hiba);
 
-// Points sor at the line that starts at hely in adat, within adat, and moves hely past it. Returns
-// true when the read ran into the end of adat: no line feed ended it (also when no byte was left).
-bool olvaso_sor(const std::string& adat, std::size_t& hely, std::string_view& sor);
+// Points szovegsor at the line that starts at hely in adat, within adat, and moves hely past it.
+// Returns true when the read ran into the end of adat: no line feed ended it (also when no byte was
+// left).
+bool olvaso_nezet(const std::string& adat, std::size_t& hely, std::string_view& szovegsor);
 
-// olvaso_sor, the line copied into szovegsor.
+// olvaso_nezet, the line copied into szovegsor.
 bool olvaso_szovegsor(const std::string& adat, std::size_t& hely, std::string& szovegsor);
 
 // Reads r's next line into szovegsor, noting in r when the read runs into the end of the input.
 void olvaso_kovetkezo(olvaso& r, std::string& szovegsor);
 
-// olvaso_kovetkezo, sor pointing into r's bytes: valid while r holds them.
-void olvaso_kovetkezo_sor(olvaso& r, std::string_view& sor);
+// olvaso_kovetkezo, szovegsor pointing into r's bytes: valid while r holds them.
+void olvaso_kovetkezo_nezet(olvaso& r, std::string_view& szovegsor);

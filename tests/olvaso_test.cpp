@@ -28,10 +28,10 @@ std::vector<olvasas> mind(const std::string& adat, bool nezet) {
     while (!r.vege) {
         std::string s;
         if (nezet) {
-            std::string_view sor;
-            olvaso_kovetkezo_sor(r, sor);
-            EXPECT_TRUE(sor.data() >= r.adat.data() && sor.data() + sor.size() <= r.adat.data() + r.adat.size());
-            s = sor;
+            std::string_view szovegsor;
+            olvaso_kovetkezo_nezet(r, szovegsor);
+            EXPECT_TRUE(szovegsor.data() >= r.adat.data() && szovegsor.data() + szovegsor.size() <= r.adat.data() + r.adat.size());
+            s = szovegsor;
         } else {
             olvaso_kovetkezo(r, s);
         }
