@@ -77,16 +77,16 @@ bool olvaso_fajlbol(olvaso& r, const std::string& nev, hibajel& hiba) {
 }
 
 bool olvaso_nezet(const std::string& adat, std::size_t& hely, std::string_view& szovegsor) {
-    std::string_view a(adat);
-    std::size_t lf = a.find('\n', hely);
+    std::string_view bajtok(adat);
+    std::size_t lf = bajtok.find('\n', hely);
     if (lf == std::string_view::npos) {
-        szovegsor = a.substr(std::min(hely, a.size()));
-        hely = a.size();
+        szovegsor = bajtok.substr(std::min(hely, bajtok.size()));
+        hely = bajtok.size();
         return true;
     }
     std::size_t veg = lf;
-    if (veg > hely && a[veg - 1] == '\r') --veg;
-    szovegsor = a.substr(hely, veg - hely);
+    if (veg > hely && bajtok[veg - 1] == '\r') --veg;
+    szovegsor = bajtok.substr(hely, veg - hely);
     hely = lf + 1;
     return false;
 }
