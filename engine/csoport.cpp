@@ -17,17 +17,18 @@ std::uint64_t bal_kivonat(const lista& bal) {
     return h ^ (h >> 29);
 }
 
-// Lists, for every group, the groups that name it as alapja, as kezdet lists the dependencies.
-void raepulok(csoportok& cs) {
-    std::size_t db = cs.alapja.size();
+// Lists, for every group, the groups whose alapja it is (alapja[g]: the group whose walk g
+// continues; -1: none), as kezdet lists the dependencies.
+void raepulok(csoportok& cs, const std::vector<int>& alapja) {
+    std::size_t db = alapja.size();
     cs.rkezdet.assign(db + 1, 0);
-    for (int b : cs.alapja)
+    for (int b : alapja)
         if (b >= 0) ++cs.rkezdet[(std::size_t)b + 1];
     for (std::size_t g = 1; g <= db; ++g) cs.rkezdet[g] += cs.rkezdet[g - 1];
     cs.raepulo.resize((std::size_t)cs.rkezdet[db]);
     std::vector<int> hova(cs.rkezdet.begin(), cs.rkezdet.end() - 1);
     for (std::size_t g = 0; g < db; ++g)
-        if (cs.alapja[g] >= 0) cs.raepulo[(std::size_t)hova[(std::size_t)cs.alapja[g]]++] = (int)g;
+        if (alapja[g] >= 0) cs.raepulo[(std::size_t)hova[(std::size_t)alapja[g]]++] = (int)g;
 }
 
 }  // namespace
@@ -83,7 +84,8 @@ void csoportosit(csoportok& cs) {
     std::vector<int> hova(cs.kezdet.begin(), cs.kezdet.end() - 1);
     for (int k = 0; k < fuggszam; ++k) cs.fuggok[(std::size_t)hova[(std::size_t)cs.csoport[(std::size_t)k]]++] = k;
     // A group of several attributes continues the walk of the earliest group that is one of them.
-    cs.alapja.assign(db, -1);
+    // Only the lists of those that continue each walk are kept: the test does not need the rest.
+    std::vector<int> alapja(db, -1);
     for (std::size_t g = 0; g < db; ++g) {
         oldal bal = baltomb[elsok[g]];
         int legjobb = -1;
@@ -91,7 +93,7 @@ void csoportosit(csoportok& cs) {
             int b = x >= 1 ? cs.egyes[(std::size_t)x] : -1;
             if (b >= 0 && b != (int)g && (legjobb < 0 || b < legjobb)) legjobb = b;
         }
-        if (legjobb >= 0 && legjobb < (int)g) cs.alapja[g] = legjobb;
+        if (legjobb >= 0 && legjobb < (int)g) alapja[g] = legjobb;
     }
-    raepulok(cs);
+    raepulok(cs, alapja);
 }

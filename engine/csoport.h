@@ -12,9 +12,10 @@ struct csoportok {
     std::vector<int> kezdet;      // group g's dependencies are fuggok[kezdet[g] .. kezdet[g + 1]),
     std::vector<int> fuggok;      //   increasing
     std::vector<int> egyes;       // egyes[x]: the group whose left side is attribute x alone; -1: none
-    std::vector<int> alapja;      // alapja[g]: an earlier group whose left side is one attribute of g's; -1: none
-    std::vector<int> raepulo;     // the groups whose alapja is b are raepulo[rkezdet[b] .. rkezdet[b + 1]),
-    std::vector<int> rkezdet;     //   increasing
+    // The groups that continue the walk of group b, as each continues that of the earliest group
+    // whose left side is one attribute of its own: raepulo[rkezdet[b] .. rkezdet[b + 1]), increasing.
+    std::vector<int> raepulo;
+    std::vector<int> rkezdet;
 };
 
 // Sorts the dependencies read into groups by the different entries of their left side, as a set.
