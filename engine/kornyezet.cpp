@@ -43,7 +43,7 @@ std::vector<int> balok(kornyezet_index& ix) {
     ix.sajat_balkezd.push_back(0);
     for (int k = 0; k < fuggszam; ++k) {
         jelolo_egyszer(latott, baltomb[k], [&](int x) { ix.sajat_bal.push_back(x); });
-        ix.sajat_balkezd.push_back(ix.sajat_bal.size());
+        ix.sajat_balkezd.push_back((std::uint32_t)ix.sajat_bal.size());
     }
     ix.bal = ix.sajat_bal.data();
     ix.balkezd = ix.sajat_balkezd.data();

@@ -18,9 +18,9 @@ struct kornyezet_index {
     // Dependency k's different left entries are bal[balkezd[k] .. balkezd[k + 1]): the left sides
     // read themselves when none names an entry twice, else sajat_bal and sajat_balkezd.
     const int* bal = nullptr;
-    const std::size_t* balkezd = nullptr;
+    const std::uint32_t* balkezd = nullptr;
     std::vector<int> sajat_bal;
-    std::vector<std::size_t> sajat_balkezd;
+    std::vector<std::uint32_t> sajat_balkezd;
     std::vector<int> egyes;             // the dependencies whose left side is x alone: egyes[egyeskezd[x + 1] .. egyeskezd[x + 2])
     std::vector<int> egyeskezd;
     std::vector<int> figyelo;           // the others watching x at first: figyelo[figyelokezd[x + 1] .. figyelokezd[x + 2])

@@ -207,8 +207,8 @@ void fuggosegeket_vesz(uldozes& u, std::vector<char>& termelt) {
             termelt[(std::size_t)a] = 1;
         }
         if (csonka) u.csonka.push_back(k);
-        u.bal.kezdet.push_back(u.bal.elemek.size());
-        u.jobb.kezdet.push_back(u.jobb.elemek.size());
+        oldalak_lezar(u.bal);
+        oldalak_lezar(u.jobb);
         u.fugg.push_back(k);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 
 #include "platform/memoria.h"
 #include "model/olvaso.h"
@@ -37,9 +38,11 @@ int oszlopa(std::string_view nev) {
     std::size_t i = rekesze(nev, h);
     if (tabla.rekesz[i].oszlop != 0) return tabla.rekesz[i].oszlop;
     int c = (int)tabla.nevkezd.size() - 1;
+    // The names' starts are 32 bits: names of 4 GiB in all are refused as the memory runs out.
+    if (tabla.nevek.size() + nev.size() >= UINT32_MAX) throw std::bad_alloc();
     tabla.nevek.append(nev.data(), nev.size());
     memoria_bovit(tabla.nevkezd, 1);
-    tabla.nevkezd.push_back(tabla.nevek.size());
+    tabla.nevkezd.push_back((std::uint32_t)tabla.nevek.size());
     tabla.rekesz[i] = {(std::uint32_t)(h >> 32), c};
     // Kept at most three quarters full, so that a search ends soon at a free slot.
     if (4 * (std::size_t)c >= 3 * tabla.rekesz.size()) {
@@ -68,7 +71,7 @@ void sort_felvesz() {
     std::sort(oszlopok.begin() + (long)eleje, oszlopok.end());
     oszlopok.erase(std::unique(oszlopok.begin() + (long)eleje, oszlopok.end()), oszlopok.end());
     memoria_bovit(tabla.sorok.kezdet, 1);
-    tabla.sorok.kezdet.push_back(oszlopok.size());
+    oldalak_lezar(tabla.sorok);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ struct nevrekesz {
 // The decomposition table, kept as what its cells are derived from (see tabla_cella()).
 struct tablazat {
     std::string nevek;                     // the header names, one after another
-    std::vector<std::size_t> nevkezd{0, 0};  // header cell (0,c) is nevek[nevkezd[c] .. nevkezd[c + 1])
+    std::vector<std::uint32_t> nevkezd{0, 0};  // header cell (0,c) is nevek[nevkezd[c] .. nevkezd[c + 1])
     std::vector<nevrekesz> rekesz;         // name -> column, open addressing by hash
     oldalak sorok;             // sorok[j]: the columns whose cell (j,c) is "0", increasing
 };
