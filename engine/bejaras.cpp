@@ -75,7 +75,7 @@ void felvesz(bejaras& b, int y, int forras, int honnan = 0, bool zartban = false
         if (!b.tolvett.empty()) b.tolvett[(std::size_t)y] = tolvett;
         b.forras[(std::size_t)y] = std::max(forras, 0);
         // The row that gave y knows at once that it holds one attribute more of Z.
-        if (forras > 0 && jelolo_jelolt(b.termelt, y)) {
+        if (forras > 0 && bejaras_termelt(b, y)) {
             zterm_ir(b, forras, b.zterm[(std::size_t)forras] + 1);
             int s = olvas(b, kozosben, forras) - 1;
             if (s >= 0 && !szamit(b, forras)) ir(b, elo, s, olvas(b, elo, s) - 1);
@@ -194,12 +194,12 @@ void atvesz_zarbol(bejaras& b, int i, const L& zar, B&& benne) {
     if (zar.size() < sor.size()) {
         for (int c : zar) {
             ++b.munka;
-            if (c >= 1 && jelolo_jelolt(b.termelt, c) && !jelolo_jelolt(b.zben, c) && sorindex_tartja(i, c)) felvesz(b, c, i);
+            if (c >= 1 && bejaras_termelt(b, c) && !jelolo_jelolt(b.zben, c) && sorindex_tartja(i, c)) felvesz(b, c, i);
         }
     } else {
         for (int c : sor) {
             ++b.munka;
-            if (jelolo_jelolt(b.termelt, c) && !jelolo_jelolt(b.zben, c) && benne(c)) felvesz(b, c, i);
+            if (bejaras_termelt(b, c) && !jelolo_jelolt(b.zben, c) && benne(c)) felvesz(b, c, i);
         }
     }
 }
@@ -284,7 +284,7 @@ void belep(bejaras& b, int i) {
     lista& resz = b.resz;
     reszet(b, i, resz);
     int db = 0;
-    for (int c : resz) db += jelolo_jelolt(b.termelt, c);
+    for (int c : resz) db += bejaras_termelt(b, c);
     zterm_ir(b, i, db);
     if (!szamit(b, i)) return;
     for (int c : resz) magot_ir(b, i, c);
@@ -305,7 +305,7 @@ void belep(bejaras& b, int i) {
 
 // Gives x, which joined Z after row i was met, to row i's context.
 void ad(bejaras& b, int i, int x) {
-    if (jelolo_jelolt(b.termelt, x) && b.forras[(std::size_t)x] != i) {
+    if (bejaras_termelt(b, x) && b.forras[(std::size_t)x] != i) {
         zterm_ir(b, i, b.zterm[(std::size_t)i] + 1);
         int s = olvas(b, kozosben, i) - 1;
         if (!szamit(b, i)) {
@@ -502,14 +502,13 @@ void bejaras_indit(bejaras& b, bool nyomoz) {
     b.ix = &kornyezet_epit();
     sorindex_epit(b.sorai);
     std::size_t n = (std::size_t)std::max(ymax, 1), r = (std::size_t)std::max(xmax, 1);
-    jelolo_urit(b.termelt);
-    jelolo_meret(b.termelt, (int)n);
-    for (int y : jobbtomb.elemek) jelolo_jelol(b.termelt, y);
+    b.termelt.assign(n + 1, 0);
+    for (int y : jobbtomb.elemek) b.termelt[(std::size_t)(y + 1)] = 1;
     b.termeltdb.assign(r, 0);
     b.resze.clear();
     b.reszek_kuszob = bejaras_reszek_elore ? 0 : 32 * (b.sorai.sorai.size() + baltomb.elemek.size() + jobbtomb.elemek.size()) + tartott_alap;
     for (int i = 1; i < xmax; ++i)
-        for (int c : tabla.sorok[i]) b.termeltdb[(std::size_t)i] += jelolo_jelolt(b.termelt, c);
+        for (int c : tabla.sorok[i]) b.termeltdb[(std::size_t)i] += bejaras_termelt(b, c);
     b.kozos = allas{};
     b.kozos_db = 0;
     b.kozos_hol.assign(n, -1);

@@ -91,7 +91,7 @@ struct bejaras {
     // The input's, built by bejaras_indit:
     const kornyezet_index* ix = nullptr;  // the dependency list as closures read it
     sorindex sorai;                  // the rows holding each attribute
-    jelolo termelt;                  // the attributes that some right side holds
+    std::vector<char> termelt;       // termelt[x + 1]: some right side holds x (-1 and up); a byte, as it never changes
     std::vector<int> termeltdb;      // termeltdb[i]: row i's attributes that some right side holds
     // Built once the test has done many times the input's work (reszek_kuszob), the parts of the
     // graph of arcs from each left attribute to its dependency's right ones, which tell the

@@ -7,6 +7,9 @@
 
 #include "engine/bejaras.h"
 
+// Returns whether some right side holds x.
+inline bool bejaras_termelt(const bejaras& b, int x) { return b.termelt[(std::size_t)(x + 1)]; }
+
 // Returns where the names that kept Z h holds begin and end in trefek: nowhere before naming began.
 inline std::pair<std::size_t, std::size_t> bejaras_nevei(const bejaras& b, std::size_t h) {
     if (h < b.tnevvel) return {0, 0};

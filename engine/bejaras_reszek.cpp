@@ -37,7 +37,7 @@ void bejaras_reszek_epit(bejaras& b) {
     b.kozos_resz.assign((std::size_t)n, INT_MAX);
     for (int i = 1; i < xmax; ++i) {
         for (int c : tabla.sorok[i])
-            if (jelolo_jelolt(b.termelt, c)) b.sor_resz[(std::size_t)i] = std::min(b.sor_resz[(std::size_t)i], b.resze[(std::size_t)c]);
+            if (bejaras_termelt(b, c)) b.sor_resz[(std::size_t)i] = std::min(b.sor_resz[(std::size_t)i], b.resze[(std::size_t)c]);
         for (int c : tabla.sorok[i]) b.kozos_resz[(std::size_t)c] = std::min(b.kozos_resz[(std::size_t)c], b.sor_resz[(std::size_t)i]);
     }
     b.munka += (std::size_t)n + (std::size_t)d + baltomb.elemek.size() + jobbtomb.elemek.size() + 2 * tabla.sorok.elemek.size();
