@@ -40,7 +40,7 @@ struct helyi {
 template <class L>
 void helyi_fugg(helyi& h, const L& x, int a) {
     h.bal.elemek.insert(h.bal.elemek.end(), x.begin(), x.end());
-    oldalak_lezar(h.bal);
+    oldalak_befejez(h.bal);
     h.jobb.push_back(a);
 }
 
@@ -54,7 +54,7 @@ void helyi_megtart(helyi& h, const std::vector<char>& marad, F&& uj) {
         if (!marad[d]) continue;
         const auto& x = uj(d);
         bal.elemek.insert(bal.elemek.end(), x.begin(), x.end());
-        oldalak_lezar(bal);
+        oldalak_befejez(bal);
         jobb.push_back(h.jobb[d]);
     }
     h.bal = std::move(bal);

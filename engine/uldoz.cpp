@@ -207,8 +207,8 @@ void fuggosegeket_vesz(uldozes& u, std::vector<char>& termelt) {
             termelt[(std::size_t)a] = 1;
         }
         if (csonka) u.csonka.push_back(k);
-        oldalak_lezar(u.bal);
-        oldalak_lezar(u.jobb);
+        oldalak_befejez(u.bal);
+        oldalak_befejez(u.jobb);
         u.fugg.push_back(k);
     }
 }

@@ -70,9 +70,9 @@ void fuggoseg_visszhang(const lista& bal, const lista& jobb, std::string& szoveg
 
 void fuggoseg_felvesz(const lista& bal, const lista& jobb) {
     baltomb.elemek.insert(baltomb.elemek.end(), bal.begin(), bal.end());
-    oldalak_lezar(baltomb);
+    oldalak_befejez(baltomb);
     jobbtomb.elemek.insert(jobbtomb.elemek.end(), jobb.begin(), jobb.end());
-    oldalak_lezar(jobbtomb);
+    oldalak_befejez(jobbtomb);
     ++fuggszam;
     ++fuggvaltozas;
 }
@@ -100,8 +100,8 @@ bool fuggoseg_beolvas(std::ostream& konzol, hibajel& hiba) {
         }
         memoria_bovit(baltomb.kezdet, 1);
         memoria_bovit(jobbtomb.kezdet, 1);
-        oldalak_lezar(baltomb);
-        oldalak_lezar(jobbtomb);
+        oldalak_befejez(baltomb);
+        oldalak_befejez(jobbtomb);
         szovegsor.clear();
         visszhangoz(baltomb[fuggszam], jobbtomb[fuggszam], szovegsor, &konzol);
         konzol.write(szovegsor.data(), (std::streamsize)szovegsor.size());

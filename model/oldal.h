@@ -22,7 +22,7 @@ struct oldal {
 
 // One side of every dependency, all in one array: oldalak[k] is dependency k's. The starts are
 // 32 bits, half the room of the largest arrays of a large input; from 2^32 - 1 entries in all on,
-// oldalak_lezar refuses as the memory runs out.
+// oldalak_befejez refuses as the memory runs out.
 struct oldalak {
     lista elemek;                          // every entry, dependency after dependency
     std::vector<std::uint32_t> kezdet{0};  // dependency k's entries: elemek[kezdet[k] .. kezdet[k + 1])
@@ -35,7 +35,7 @@ struct oldalak {
 
 // Ends the side whose entries were appended to o.elemek since the last one ended. Throws
 // std::bad_alloc when o holds more entries than its starts can count.
-inline void oldalak_lezar(oldalak& o) {
+inline void oldalak_befejez(oldalak& o) {
     if (o.elemek.size() >= UINT32_MAX) throw std::bad_alloc();
     o.kezdet.push_back((std::uint32_t)o.elemek.size());
 }

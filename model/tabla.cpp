@@ -71,7 +71,7 @@ void sort_felvesz() {
     std::sort(oszlopok.begin() + (long)eleje, oszlopok.end());
     oszlopok.erase(std::unique(oszlopok.begin() + (long)eleje, oszlopok.end()), oszlopok.end());
     memoria_bovit(tabla.sorok.kezdet, 1);
-    oldalak_lezar(tabla.sorok);
+    oldalak_befejez(tabla.sorok);
 }
 
 }  // namespace
