@@ -56,7 +56,7 @@ void csoportosit(csoportok& cs) {
     std::vector<int> elsok;                // elsok[g]: group g's first dependency
     lista bal, masik;
     jelolo latott;
-    cs.csoport.assign((std::size_t)fuggszam, 0);
+    std::vector<int> csoportja((std::size_t)fuggszam, 0);  // csoportja[k]: dependency k's group
     cs.egyes.assign((std::size_t)std::max(ymax, 1), -1);
     for (int k = 0; k < fuggszam; ++k) {
         csoport_bal(k, bal, latott);
@@ -74,15 +74,15 @@ void csoportosit(csoportok& cs) {
             kivonatok.push_back(h);
             if (bal.size() == 1 && bal[0] >= 1) cs.egyes[(std::size_t)bal[0]] = rekesz[i];
         }
-        cs.csoport[(std::size_t)k] = rekesz[i];
+        csoportja[(std::size_t)k] = rekesz[i];
     }
     std::size_t db = elsok.size();
     cs.kezdet.assign(db + 1, 0);
-    for (int g : cs.csoport) ++cs.kezdet[(std::size_t)g + 1];
+    for (int g : csoportja) ++cs.kezdet[(std::size_t)g + 1];
     for (std::size_t g = 1; g <= db; ++g) cs.kezdet[g] += cs.kezdet[g - 1];
     cs.fuggok.resize((std::size_t)fuggszam);
     std::vector<int> hova(cs.kezdet.begin(), cs.kezdet.end() - 1);
-    for (int k = 0; k < fuggszam; ++k) cs.fuggok[(std::size_t)hova[(std::size_t)cs.csoport[(std::size_t)k]]++] = k;
+    for (int k = 0; k < fuggszam; ++k) cs.fuggok[(std::size_t)hova[(std::size_t)csoportja[(std::size_t)k]]++] = k;
     // A group of several attributes continues the walk of the earliest group that is one of them.
     // Only the lists of those that continue each walk are kept: the test does not need the rest.
     std::vector<int> alapja(db, -1);

@@ -7,8 +7,8 @@
 #include "engine/jelolo.h"
 #include "model/oldal.h"
 
+// The groups are numbered in the order of their first dependencies.
 struct csoportok {
-    std::vector<int> csoport;     // csoport[k]: dependency k's group, the groups numbered in order of first use
     std::vector<int> kezdet;      // group g's dependencies are fuggok[kezdet[g] .. kezdet[g + 1]),
     std::vector<int> fuggok;      //   increasing
     std::vector<int> egyes;       // egyes[x]: the group whose left side is attribute x alone; -1: none

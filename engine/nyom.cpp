@@ -99,8 +99,11 @@ void nyom_kiad(std::vector<csoport_nyoma>& nyomok, const csoportok& cs, const st
         if (e.sor == 0) e.honnan = csoport_elso(cs, cs.egyes[(std::size_t)e.resz[0]]);
         return e;
     };
+    std::vector<int> csoportja((std::size_t)fuggszam);  // csoportja[k]: dependency k's group
+    for (std::size_t g = 0; g < nyomok.size(); ++g)
+        for (int j = cs.kezdet[g]; j < cs.kezdet[g + 1]; ++j) csoportja[(std::size_t)cs.fuggok[(std::size_t)j]] = (int)g;
     for (int k = 0; k < fuggszam; ++k) {
-        int g = cs.csoport[(std::size_t)k];
+        int g = csoportja[(std::size_t)k];
         csoport_nyoma& cn = nyomok[(std::size_t)g];
         allas_& h = hol[(std::size_t)g];
         std::size_t j = (std::size_t)h.hanyadik++;

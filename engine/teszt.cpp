@@ -155,9 +155,8 @@ bool teszt_megvan(const bejaras& b, const csoportok& cs, int g) {
 bool teszt_fut(bejaras& b, const csoportok& cs, const std::function<bool(const bejaras&, const teszt_vege&)>& vege,
                bool sajat) {
     futas f{b, cs, vege, std::vector<char>(cs.kezdet.size() - 1, 0), {}, jelolo{}, {}, 0, -1, sajat};
-    for (int k = 0; k < fuggszam; ++k) {
-        int g = cs.csoport[(std::size_t)k];
-        if (!f.elert[(std::size_t)g] && !vegig(f, g)) return false;
-    }
+    // In the order of the dependencies read, as the groups are numbered by their first.
+    for (std::size_t g = 0; g + 1 < cs.kezdet.size(); ++g)
+        if (!f.elert[g] && !vegig(f, (int)g)) return false;
     return true;
 }

@@ -78,13 +78,28 @@ TEST(Csoport, GroupsLeftSidesAsSetsShortAndLong) {
     betolt(fuggok);
     csoportok cs;
     csoportosit(cs);
+    // Each dependency's group, from the groups' lists; the groups are numbered in the order of
+    // their first dependencies, which the test's order of walks relies on.
+    std::vector<int> csoportja(fuggok.size(), -1);
+    ASSERT_EQ(cs.kezdet.back(), (int)fuggok.size());
+    for (std::size_t g = 0; g + 1 < cs.kezdet.size(); ++g) {
+        if (g > 0) {
+            EXPECT_LT(csoport_elso(cs, (int)g - 1), csoport_elso(cs, (int)g)) << g;
+        }
+        for (int j = cs.kezdet[g]; j < cs.kezdet[g + 1]; ++j) {
+            if (j > cs.kezdet[g]) {
+                EXPECT_LT(cs.fuggok[(std::size_t)j - 1], cs.fuggok[(std::size_t)j]) << g;
+            }
+            csoportja[(std::size_t)cs.fuggok[(std::size_t)j]] = (int)g;
+        }
+    }
     std::vector<std::vector<int>> egyutt = {{0, 1, 2}, {3, 4}, {5, 6}, {7}};
     for (std::size_t i = 0; i < egyutt.size(); ++i)
         for (std::size_t j = 0; j < egyutt.size(); ++j)
             for (int k : egyutt[i])
                 for (int m : egyutt[j])
-                    EXPECT_EQ(cs.csoport[(std::size_t)k] == cs.csoport[(std::size_t)m], i == j) << k << " and " << m;
-    EXPECT_EQ(cs.egyes[1], cs.csoport[3]);
+                    EXPECT_EQ(csoportja[(std::size_t)k] == csoportja[(std::size_t)m], i == j) << k << " and " << m;
+    EXPECT_EQ(cs.egyes[1], csoportja[3]);
 
     struct eset {
         int k;
