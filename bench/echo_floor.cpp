@@ -10,8 +10,10 @@
 #include "model/fuggoseg.h"
 #include "model/olvaso.h"
 #include "model/tabla.h"
+#include "platform/memoria.h"
 
 int main(int argc, char* argv[]) {
+    memoria_beallit();  // the allocator as the tool sets it up
     if (argc < 3) return 2;
     input = argv[1];
     output = argv[2];

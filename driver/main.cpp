@@ -20,6 +20,7 @@
 #include "platform/csere.h"
 #include "platform/fajl.h"
 #include "platform/kodlap.h"
+#include "platform/memoria.h"
 #include "platform/parancssor.h"
 #include "model/allapot.h"
 #include "model/olvaso.h"
@@ -123,6 +124,7 @@ int fut(std::vector<std::string>& szavak) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    memoria_beallit();
     csere_jelzesek();
     konzol_beallit();
     // Names typed at a Windows console arrive as the console's wide characters, turned into UTF-8.

@@ -12,6 +12,10 @@ void memoria_nagy_lapok(void* p, std::size_t n);
 // Arrays smaller than this, two huge pages, are left to the allocator as they come.
 constexpr std::size_t memoria_nagy = (std::size_t)2 << 20;
 
+// Sets the C library's allocator up for a run: every block from memoria_nagy on is a mapping of its
+// own, given back to the system when it is freed. Called first thing by a program.
+void memoria_beallit();
+
 // Gives v room for n elements, in huge pages when that room is large.
 template <class T>
 void memoria_foglal(std::vector<T>& v, std::size_t n) {
