@@ -36,68 +36,80 @@ inline void vesz(vetulet_tar& t, std::vector<int>& ered, int a) {
     ered.push_back(a);
 }
 
+// Where relay w stands: its chain l, its place p on it, and the chain's relays,
+// lanc_elemek[kezd .. kezd + hossz).
+struct lanc_pont {
+    int l, p, kezd, hossz;
+};
+
+lanc_pont lanc_pontja(const vetulet_tar& t, int w) {
+    int l = t.lanc[(std::size_t)w], kezd = t.lanc_kezd[(std::size_t)l];
+    return {l, t.lanc_hely[(std::size_t)w], kezd, t.lanc_kezd[(std::size_t)l + 1] - kezd};
+}
+
+// What walking c's chain's relays tol .. ig - 1 one by one costs, round its circle past either
+// end (0 <= ig - tol <= its length): from elott, what the relays before each one cost, and ossz,
+// what all of them do.
+std::uint64_t lancon_ara(const std::vector<std::uint64_t>& elott, std::uint64_t ossz, const lanc_pont& c, int tol, int ig) {
+    if (tol < 0) tol += c.hossz, ig += c.hossz;
+    auto e = [&](int q) { return q == c.hossz ? ossz : elott[(std::size_t)(c.kezd + q)]; };
+    if (ig <= c.hossz) return e(ig) - e(tol);
+    return ossz - e(tol) + e(ig - c.hossz);
+}
+
 // Where a walk forward that meets relay w, not the row's own, goes on in one step: to the first
 // relay of the row's own on w's chain past w (round a circle), or to the column after the chain.
 // Returns the column, -1 for none, with the dependency into it and the relays passed.
 int atugrik(const vetulet_tar& t, int w, int& be, int& db) {
-    int l = t.lanc[(std::size_t)w], p = t.lanc_hely[(std::size_t)w];
-    int kezd = t.lanc_kezd[(std::size_t)l], hossz = t.lanc_kezd[(std::size_t)l + 1] - kezd;
+    lanc_pont c = lanc_pontja(t, w);
     const auto& s = t.sajat_lanc;
-    auto q = std::lower_bound(s.begin(), s.end(), std::make_pair(l, p + 1));
-    if ((q == s.end() || q->first != l) && t.lanc_vege[(std::size_t)l] < 0) q = std::lower_bound(s.begin(), s.end(), std::make_pair(l, 0));
-    if (q != s.end() && q->first == l) {
+    auto q = std::lower_bound(s.begin(), s.end(), std::make_pair(c.l, c.p + 1));
+    if ((q == s.end() || q->first != c.l) && t.lanc_vege[(std::size_t)c.l] < 0) q = std::lower_bound(s.begin(), s.end(), std::make_pair(c.l, 0));
+    if (q != s.end() && q->first == c.l) {
         int hova = q->second;
-        db = (hova - p + hossz) % hossz;
-        be = t.lanc_ki[(std::size_t)t.lanc_elemek[(std::size_t)(kezd + (hova + hossz - 1) % hossz)]];
-        return t.lanc_elemek[(std::size_t)(kezd + hova)];
+        db = (hova - c.p + c.hossz) % c.hossz;
+        be = t.lanc_ki[(std::size_t)t.lanc_elemek[(std::size_t)(c.kezd + (hova + c.hossz - 1) % c.hossz)]];
+        return t.lanc_elemek[(std::size_t)(c.kezd + hova)];
     }
-    if (t.lanc_vege[(std::size_t)l] < 0) return -1;
-    db = hossz - p;
-    be = t.lanc_ki[(std::size_t)t.lanc_elemek[(std::size_t)(kezd + hossz - 1)]];
-    return t.lanc_vege[(std::size_t)l];
+    if (t.lanc_vege[(std::size_t)c.l] < 0) return -1;
+    db = c.hossz - c.p;
+    be = t.lanc_ki[(std::size_t)t.lanc_elemek[(std::size_t)(c.kezd + c.hossz - 1)]];
+    return t.lanc_vege[(std::size_t)c.l];
 }
 
 // What walking db relays one by one from relay w on costs.
 std::uint64_t elore_ara(const vetulet_tar& t, int w, int db) {
-    int l = t.lanc[(std::size_t)w], p = t.lanc_hely[(std::size_t)w];
-    int kezd = t.lanc_kezd[(std::size_t)l], hossz = t.lanc_kezd[(std::size_t)l + 1] - kezd;
-    auto elott = [&](int q) { return q == hossz ? t.lanc_ara[(std::size_t)l] : t.lanc_elott[(std::size_t)(kezd + q)]; };
-    if (p + db <= hossz) return elott(p + db) - elott(p);
-    return t.lanc_ara[(std::size_t)l] - elott(p) + elott(p + db - hossz);
+    lanc_pont c = lanc_pontja(t, w);
+    return lancon_ara(t.lanc_elott, t.lanc_ara[(std::size_t)c.l], c, c.p, c.p + db);
 }
 
 // Where a walk back that meets relay w, not the row's own, goes on in one step: to the last relay
 // of the row's own on w's chain before w (round a circle), or to the chain's first relay. Returns
 // it, -1 for none, with the dependency out of it and the relays passed, w the last of them.
 int visszaugrik(const vetulet_tar& t, int w, int& ki, int& db) {
-    int l = t.lanc[(std::size_t)w], p = t.lanc_hely[(std::size_t)w];
-    int kezd = t.lanc_kezd[(std::size_t)l], hossz = t.lanc_kezd[(std::size_t)l + 1] - kezd;
+    lanc_pont c = lanc_pontja(t, w);
     const auto& s = t.sajat_lanc;
-    auto q = std::lower_bound(s.begin(), s.end(), std::make_pair(l, p));
+    auto q = std::lower_bound(s.begin(), s.end(), std::make_pair(c.l, c.p));
     int hova = -1;
-    if (q != s.begin() && std::prev(q)->first == l) hova = std::prev(q)->second;
-    else if (t.lanc_vege[(std::size_t)l] < 0) {
-        q = std::lower_bound(s.begin(), s.end(), std::make_pair(l + 1, 0));
-        if (q != s.begin() && std::prev(q)->first == l) hova = std::prev(q)->second;
+    if (q != s.begin() && std::prev(q)->first == c.l) hova = std::prev(q)->second;
+    else if (t.lanc_vege[(std::size_t)c.l] < 0) {
+        q = std::lower_bound(s.begin(), s.end(), std::make_pair(c.l + 1, 0));
+        if (q != s.begin() && std::prev(q)->first == c.l) hova = std::prev(q)->second;
     }
     if (hova < 0) {
-        if (t.lanc_vege[(std::size_t)l] < 0 || p == 0) return -1;
+        if (t.lanc_vege[(std::size_t)c.l] < 0 || c.p == 0) return -1;
         hova = 0;
     }
-    db = (p - hova + hossz) % hossz;
-    int c = t.lanc_elemek[(std::size_t)(kezd + hova)];
-    ki = t.lanc_ki[(std::size_t)c];
-    return db > 0 ? c : -1;
+    db = (c.p - hova + c.hossz) % c.hossz;
+    int elso = t.lanc_elemek[(std::size_t)(c.kezd + hova)];
+    ki = t.lanc_ki[(std::size_t)elso];
+    return db > 0 ? elso : -1;
 }
 
 // What walking back db relays one by one, from relay w down, costs.
 std::uint64_t hatra_ara(const vetulet_tar& t, int w, int db) {
-    int l = t.lanc[(std::size_t)w], p = t.lanc_hely[(std::size_t)w];
-    int kezd = t.lanc_kezd[(std::size_t)l], hossz = t.lanc_kezd[(std::size_t)l + 1] - kezd;
-    auto elott = [&](int q) { return q == hossz ? t.lanc_hatra_ara[(std::size_t)l] : t.lanc_hatra_elott[(std::size_t)(kezd + q)]; };
-    int tol = p + 1 - db;  // the first relay passed
-    if (tol >= 0) return elott(p + 1) - elott(tol);
-    return t.lanc_hatra_ara[(std::size_t)l] - elott(tol + hossz) + elott(p + 1);
+    lanc_pont c = lanc_pontja(t, w);
+    return lancon_ara(t.lanc_hatra_elott, t.lanc_hatra_ara[(std::size_t)c.l], c, c.p + 1 - db, c.p + 1);
 }
 
 }  // namespace
