@@ -52,9 +52,9 @@ lanc_pont lanc_pontja(const vetulet_tar& t, int w) {
 // what all of them do.
 std::uint64_t lancon_ara(const std::vector<std::uint64_t>& elott, std::uint64_t ossz, const lanc_pont& c, int tol, int ig) {
     if (tol < 0) tol += c.hossz, ig += c.hossz;
-    auto e = [&](int q) { return q == c.hossz ? ossz : elott[(std::size_t)(c.kezd + q)]; };
-    if (ig <= c.hossz) return e(ig) - e(tol);
-    return ossz - e(tol) + e(ig - c.hossz);
+    auto eddig = [&](int q) { return q == c.hossz ? ossz : elott[(std::size_t)(c.kezd + q)]; };
+    if (ig <= c.hossz) return eddig(ig) - eddig(tol);
+    return ossz - eddig(tol) + eddig(ig - c.hossz);
 }
 
 // Where a walk forward that meets relay w, not the row's own, goes on in one step: to the first
